@@ -1,0 +1,188 @@
+#include "frame/amount.h"
+
+#include "frame/errors.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace frame {
+
+namespace {
+
+using Wide = __int128;
+
+constexpr qint64 kPow10[] = {1, 10, 100, 1000, 10000};
+
+constexpr Wide kMin = std::numeric_limits<qint64>::min();
+constexpr Wide kMax = std::numeric_limits<qint64>::max();
+
+[[noreturn]] void throwOverflow(const char *operation) {
+  throw EConvertError(QStringLiteral("Amount overflow in %1").arg(QLatin1StringView(operation)));
+}
+
+qint64 narrow(Wide value, const char *operation) {
+  if (value < kMin || value > kMax)
+    throwOverflow(operation);
+  return static_cast<qint64>(value);
+}
+
+// num / den rounded to the nearest whole number, a half to the even one; den > 0.
+Wide divideHalfEven(Wide num, Wide den) {
+  Wide q = num / den;  // truncated toward zero
+  Wide r = num % den;  // same sign as num
+  if (r == 0)
+    return q;
+  const Wide twice = (r < 0 ? -r : r) * 2;
+  const Wide step = num < 0 ? -1 : 1;
+  if (twice > den || (twice == den && (q % 2) != 0))
+    q += step;
+  return q;
+}
+
+int checkedDecimals(int decimals) {
+  if (decimals < 0)
+    return 0;
+  if (decimals > Amount::Decimals)
+    return Amount::Decimals;
+  return decimals;
+}
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace
+
+Amount Amount::fromInt(qint64 whole) {
+  return Amount(narrow(Wide(whole) * Scale, "fromInt"));
+}
+
+std::optional<Amount> Amount::parse(const QString &text) {
+  const QString s = text.trimmed();
+  qsizetype i = 0;
+  const qsizetype n = s.size();
+  bool negative = false;
+  if (i < n && (s[i] == u'-' || s[i] == u'+')) {
+    negative = s[i] == u'-';
+    ++i;
+  }
+
+  // The whole part; anything beyond the range of an amount is refused, so stop counting early.
+  constexpr Wide kWholeLimit = kMax / Scale + 1;
+  Wide whole = 0;
+  int digits = 0;
+  for (; i < n && isAsciiDigit(s[i]); ++i, ++digits) {
+    whole = whole * 10 + (s[i].unicode() - u'0');
+    if (whole > kWholeLimit)
+      return std::nullopt;
+  }
+
+  // The decimals: the first four count, the fifth decides the rounding, and any non-zero
+  // digit after it means "more than a half" when the fifth is 5.
+  Wide fraction = 0;
+  int fractionDigits = 0;
+  int roundingDigit = 0;
+  bool sticky = false;
+  if (i < n && (s[i] == u'.' || s[i] == u',')) {
+    ++i;
+    for (; i < n && isAsciiDigit(s[i]); ++i, ++digits) {
+      const int d = s[i].unicode() - u'0';
+      if (fractionDigits < Decimals) {
+        fraction = fraction * 10 + d;
+        ++fractionDigits;
+      } else if (fractionDigits == Decimals) {
+        roundingDigit = d;
+        ++fractionDigits;
+      } else if (d != 0) {
+        sticky = true;
+      }
+    }
+  }
+  if (i != n || digits == 0)
+    return std::nullopt;
+
+  for (int k = std::min(fractionDigits, Decimals); k < Decimals; ++k)
+    fraction *= 10;
+  Wide magnitude = whole * Scale + fraction;
+  if (roundingDigit > 5 || (roundingDigit == 5 && (sticky || magnitude % 2 != 0)))
+    ++magnitude;
+
+  const Wide value = negative ? -magnitude : magnitude;
+  if (value < kMin || value > kMax)
+    return std::nullopt;
+  return Amount(static_cast<qint64>(value));
+}
+
+Amount Amount::rounded(int decimals) const {
+  const qint64 step = kPow10[Decimals - checkedDecimals(decimals)];
+  if (step == 1)
+    return *this;
+  return Amount(narrow(divideHalfEven(units_, step) * step, "rounding"));
+}
+
+QString Amount::toString(int decimals) const {
+  decimals = checkedDecimals(decimals);
+  const qint64 step = kPow10[Decimals - decimals];
+  // Rounded count of 10^-decimals; kept wide so that rounding the extremes cannot overflow.
+  const Wide count = divideHalfEven(units_, step);
+  const bool negative = count < 0;
+  const Wide magnitude = negative ? -count : count;
+  const Wide unit = kPow10[decimals];
+
+  const auto wholePart = static_cast<quint64>(magnitude / unit);
+  QString result;
+  if (negative)
+    result += u'-';
+  result += QString::number(wholePart);
+  if (decimals > 0) {
+    const auto fractionPart = static_cast<qint64>(magnitude % unit);
+    result += u'.';
+    result += QStringLiteral("%1").arg(fractionPart, decimals, 10, QChar(u'0'));
+  }
+  return result;
+}
+
+Amount Amount::operator+(Amount other) const {
+  qint64 r;
+  if (__builtin_add_overflow(units_, other.units_, &r))
+    throwOverflow("addition");
+  return Amount(r);
+}
+
+Amount Amount::operator-(Amount other) const {
+  qint64 r;
+  if (__builtin_sub_overflow(units_, other.units_, &r))
+    throwOverflow("subtraction");
+  return Amount(r);
+}
+
+Amount Amount::operator-() const {
+  return Amount(narrow(-Wide(units_), "negation"));
+}
+
+Amount &Amount::operator+=(Amount other) {
+  *this = *this + other;
+  return *this;
+}
+
+Amount &Amount::operator-=(Amount other) {
+  *this = *this - other;
+  return *this;
+}
+
+Amount Amount::operator*(Amount other) const {
+  // Both factors are below 2^63, so the product of the counts fits in 127 bits.
+  const Wide product = Wide(units_) * Wide(other.units_);
+  return Amount(narrow(divideHalfEven(product, Scale), "multiplication"));
+}
+
+Amount Amount::mulInt(qint64 factor) const {
+  qint64 r;
+  if (__builtin_mul_overflow(units_, factor, &r))
+    throwOverflow("multiplication");
+  return Amount(r);
+}
+
+Amount Amount::percent(qint32 rate) const {
+  return Amount(narrow(divideHalfEven(Wide(units_) * rate, 100), "percentage"));
+}
+
+} // namespace frame

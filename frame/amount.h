@@ -1,0 +1,68 @@
+#pragma once
+// Money as a fixed-point decimal: a signed 64-bit count of ten-thousandths, so that 1234.5 is
+// held as 12345000. Every result with more than four decimals is rounded to the nearest
+// ten-thousandth, a half going to the even neighbour. Amounts never pass through a binary
+// floating-point type.
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+
+#include <compare>
+#include <optional>
+
+namespace frame {
+
+class Amount {
+public:
+  // Ten-thousandths in one unit of currency.
+  static constexpr qint64 Scale = 10000;
+  static constexpr int Decimals = 4;
+
+  constexpr Amount() = default;
+
+  // The amount of `units` ten-thousandths.
+  static constexpr Amount fromUnits(qint64 units) { return Amount(units); }
+  // A whole amount; throws EConvertError when it does not fit.
+  static Amount fromInt(qint64 whole);
+
+  // Reads a decimal number: the text of a DECIMAL column as the server returns it
+  // ("1234.5000", "-0.0001", "12") or what an operator types ("1234,5", "1234.5"), with
+  // leading and trailing blanks allowed and an optional sign. "." and "," both separate the
+  // decimals; thousands separators are not accepted. More than four decimals are rounded
+  // half to even. Anything else, or a value out of range, gives nullopt.
+  static std::optional<Amount> parse(const QString &text);
+
+  constexpr qint64 units() const { return units_; }
+  constexpr bool isZero() const { return units_ == 0; }
+
+  // The amount rounded half to even to `decimals` places (0..4), written with "." and exactly
+  // that many decimals ("1234.50" for two, "1235" for none); no sign for a result of zero.
+  QString toString(int decimals = Decimals) const;
+
+  // The amount rounded half to even to `decimals` places (0..4).
+  Amount rounded(int decimals) const;
+
+  Amount operator+(Amount other) const;
+  Amount operator-(Amount other) const;
+  Amount operator-() const;
+  Amount &operator+=(Amount other);
+  Amount &operator-=(Amount other);
+
+  // The product, rounded half to even to four decimals.
+  Amount operator*(Amount other) const;
+  // The amount times a whole number.
+  Amount mulInt(qint64 factor) const;
+  // The amount times rate / 100 (a rate in whole percent), rounded half to even.
+  Amount percent(qint32 rate) const;
+
+  constexpr auto operator<=>(const Amount &) const = default;
+  constexpr bool operator==(const Amount &) const = default;
+
+private:
+  constexpr explicit Amount(qint64 units) : units_(units) {}
+  qint64 units_ = 0;
+};
+
+} // namespace frame
+
+Q_DECLARE_METATYPE(frame::Amount)

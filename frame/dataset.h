@@ -1,0 +1,269 @@
+#pragma once
+// Datasets: a current row over rows of a table, a query or memory, with the states inactive,
+// browse, insert and edit. Controls bound to a dataset write into its current row; the row is
+// written to the database when it is posted (explicitly, or by moving to another row).
+//
+//   Table          one table of the database, ordered by its key, read in pages as it is
+//                  scrolled; editable; may be the detail of a master dataset.
+//   Query          a statement of the window; editable only when an update table is named.
+//   ReadOnlyQuery  a statement whose rows are only read.
+//   MemDataSet     rows kept in memory only.
+#include <QDate>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+class QSqlQuery;
+class QSqlRecord;
+
+#include "frame/amount.h"
+
+namespace frame {
+
+class Connection;
+class DataSet;
+
+enum class DataSetState { Inactive, Browse, Insert, Edit };
+
+enum class FieldKind { Integer, Text, Amount, Float, Date, DateTime, Time, Other };
+
+struct FieldDef {
+  QString name;
+  FieldKind kind = FieldKind::Text;
+  int length = 0; // maximum length of a text field where the database tells it
+};
+
+// One column of a dataset's current row (or, for the grid, of any row).
+class Field {
+public:
+  Field(DataSet *ds, int index) : ds_(ds), index_(index) {}
+  QString name() const;
+  FieldKind kind() const;
+  bool isNull() const;
+  QVariant value() const;
+  // A NULL reads as 0, the empty text or a null date.
+  qint32 asInteger() const;
+  qint64 asLargeInt() const;
+  QString asString() const;
+  Amount asAmount() const;
+  QDate asDate() const;
+  bool asBoolean() const;
+
+  // Writing puts the dataset into editing (or inserting, when it is empty).
+  void setValue(const QVariant &v);
+  void setString(const QString &v) { setValue(v); }
+  void setInteger(qint64 v) { setValue(QVariant::fromValue(v)); }
+  void setAmount(const Amount &v);
+  void setDate(const QDate &v) { setValue(v); }
+  void clear() { setValue(QVariant()); }
+
+private:
+  DataSet *ds_;
+  int index_;
+};
+
+class DataSet : public QObject {
+  Q_OBJECT
+public:
+  using Row = QVector<QVariant>;
+  using Handler = std::function<void(DataSet &)>;
+
+  DataSet(QObject *parent, const QString &objectName);
+  ~DataSet() override;
+
+  DataSetState state() const { return state_; }
+  bool active() const { return state_ != DataSetState::Inactive; }
+  bool editing() const { return state_ == DataSetState::Insert || state_ == DataSetState::Edit; }
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool v) { readOnly_ = v; }
+
+  void open();
+  // Discards a row in editing, forgets the rows.
+  void close();
+  // Reads the rows again; the current row stays on the same key where it still exists.
+  void refresh();
+
+  void first();
+  void prior();
+  void next();
+  void last();
+  // Makes `row` (0-based) the current row, posting a row in editing first.
+  void setRecNo(int row);
+  int recNo() const { return current_; }
+  bool bof() const;
+  bool eof() const;
+  bool isEmpty() const { return rowCount() == 0; }
+  // Rows the dataset holds, a row being inserted included.
+  int rowCount() const;
+
+  void insert();
+  void append() { insert(); }
+  void edit();
+  void post();
+  void cancel();
+  // Deletes the current row (from the table at once).
+  void remove();
+  // Posts a row in editing; does nothing otherwise.
+  void checkBrowseMode();
+
+  // Fields of the current row.
+  int fieldCount() const { return int(fields_.size()); }
+  const QVector<FieldDef> &fields() const { return fields_; }
+  int fieldIndex(const QString &name) const; // -1 when missing
+  Field fieldByName(const QString &name);    // throws EConvertError when missing
+  Field field(int index) { return Field(this, index); }
+  bool modified() const { return !modifiedFields_.isEmpty(); }
+
+  // Values of any row, for grids; an unread row is read on demand.
+  QVariant rowValue(int row, int col);
+  // Sets a value of `row`, making it the current row first.
+  void setRowValue(int row, int col, const QVariant &v);
+
+  // Master/detail: this dataset shows only the rows whose `detailField` equals the master's
+  // `masterField` of its current row, follows the master, and copies the master's value into a
+  // new row before any handler sees it.
+  void setMasterSource(DataSet *master, const QString &masterField, const QString &detailField);
+  DataSet *master() const { return master_; }
+
+  // Events the windows handle. Before-post handlers may refuse by throwing.
+  Handler beforePost;
+  Handler afterPost;
+  Handler afterInsert;   // a new row has been started (master values already copied)
+  Handler afterScroll;   // the current row has changed
+  Handler beforeDelete;
+
+Q_SIGNALS:
+  void stateChanged(frame::DataSetState state);
+  void currentChanged(int row);
+  void rowChanged(int row);     // values of one row changed
+  void rowsReset();             // rows read anew, added or removed
+
+protected:
+  // Reads the field definitions and the first rows; the rows not yet read stay empty
+  // (a QVector of size 0) in `rows_`, which must already have the full length.
+  virtual void doOpen() = 0;
+  // Reads row `row` (and its neighbours) where it was not read yet.
+  virtual void fetchRow(int row) { Q_UNUSED(row); }
+  // Writes a new row; returns the row as stored (or the buffer as it stands) and where it goes.
+  virtual Row doInsert(const Row &buffer, const QSet<int> &modified, int &position);
+  virtual Row doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified);
+  virtual void doDelete(const Row &row);
+  virtual bool editable() const { return !readOnly_; }
+  virtual void masterChanged();
+
+  void setFieldsFromRecord(const QSqlRecord &rec);
+  Row rowFromQuery(const QSqlQuery &q) const;
+  QVariant masterValue() const;
+  QString detailFieldName() const { return detailField_; }
+
+  QVector<FieldDef> fields_;
+  QVector<Row> rows_;
+  int current_ = -1;
+  bool readOnly_ = false;
+
+private:
+  friend class Field;
+  void setState(DataSetState s);
+  void moveTo(int row);
+  void setFieldValue(int index, const QVariant &v);
+  QVariant currentValue(int index) const;
+  const Row *currentRow() const;
+  void loadCurrent();
+
+  DataSetState state_ = DataSetState::Inactive;
+  Row buffer_;
+  QSet<int> modifiedFields_;
+  QSet<int> presetFields_;   // values a new row got before the operator typed
+  int insertReturnRow_ = -1; // the current row before an insert, where Cancel goes back to
+  DataSet *master_ = nullptr;
+  QString masterField_, detailField_;
+  QList<DataSet *> details_;
+};
+
+// One table of the database, read in pages ordered by its key.
+class Table : public DataSet {
+  Q_OBJECT
+public:
+  Table(QObject *parent, Connection *connection, const QString &objectName = QStringLiteral("ZTable1"));
+  QString tableName() const { return tableName_; }
+  void setTableName(const QString &name) { tableName_ = name; }
+  QString keyField() const { return keyField_; }
+  void setKeyField(const QString &name) { keyField_ = name; }
+  static int pageSize();
+  // Number of rows actually read from the database so far (for tests and benchmarks).
+  int loadedRowCount() const;
+
+protected:
+  void doOpen() override;
+  void fetchRow(int row) override;
+  Row doInsert(const Row &buffer, const QSet<int> &modified, int &position) override;
+  Row doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified) override;
+  void doDelete(const Row &row) override;
+
+private:
+  QString whereClause(QVariantList &binds) const;
+  Row readByKey(const QVariant &key);
+  Connection *connection_;
+  QString tableName_;
+  QString keyField_ = QStringLiteral("id");
+};
+
+// A statement run on the window's connection. Its rows are read when it is opened; the
+// statement itself bounds how many there are.
+class Query : public DataSet {
+  Q_OBJECT
+public:
+  Query(QObject *parent, Connection *connection, const QString &objectName = QStringLiteral("ZQuery1"));
+  QString sql() const { return sql_; }
+  // Setting the statement forgets the bound values.
+  void setSql(const QString &sql);
+  // Values for the statement's placeholders, in the order they stand.
+  void setParams(const QVariantList &params) { params_ = params; }
+  const QVariantList &params() const { return params_; }
+  // Runs a statement that returns no rows; gives the number of rows affected.
+  int execSql();
+  // Edits write to this table, naming a row by its key.
+  void setUpdateTable(const QString &table, const QString &keyField = QStringLiteral("id"));
+
+protected:
+  void doOpen() override;
+  Row doInsert(const Row &buffer, const QSet<int> &modified, int &position) override;
+  Row doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified) override;
+  void doDelete(const Row &row) override;
+  bool editable() const override { return !readOnly_ && !updateTable_.isEmpty(); }
+  void masterChanged() override;
+
+  Connection *connection_;
+  QString sql_;
+  QVariantList params_;
+  QString updateTable_, updateKey_;
+};
+
+class ReadOnlyQuery : public Query {
+  Q_OBJECT
+public:
+  ReadOnlyQuery(QObject *parent, Connection *connection,
+                const QString &objectName = QStringLiteral("ZReadOnlyQuery1"));
+};
+
+// Rows held in memory; fields are declared by the window.
+class MemDataSet : public DataSet {
+  Q_OBJECT
+public:
+  MemDataSet(QObject *parent, const QString &objectName);
+  void addField(const QString &name, FieldKind kind, int length = 0);
+
+protected:
+  void doOpen() override;
+
+private:
+  QVector<FieldDef> declared_;
+};
+
+// A value as it is bound into a statement (an amount as its exact text).
+QVariant toSqlValue(const QVariant &v);
+
+} // namespace frame

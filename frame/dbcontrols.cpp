@@ -1,0 +1,184 @@
+#include "frame/dbcontrols.h"
+
+#include <QCalendarWidget>
+#include <QRegularExpressionValidator>
+
+#include "frame/dataset.h"
+#include "frame/dbgrid.h"
+#include "frame/window.h"
+
+namespace frame {
+
+// ---------------------------------------------------------------- FieldLink
+
+FieldLink::FieldLink(QObject *parent, std::function<void(const QVariant &)> show)
+    : QObject(parent), show_(std::move(show)) {}
+
+void FieldLink::bind(DataSet *ds, const QString &fieldName) {
+  ds_ = ds;
+  field_ = fieldName;
+  connect(ds_, &DataSet::currentChanged, this, &FieldLink::refresh);
+  connect(ds_, &DataSet::rowChanged, this, &FieldLink::refresh);
+  connect(ds_, &DataSet::rowsReset, this, &FieldLink::refresh);
+  connect(ds_, &DataSet::stateChanged, this, &FieldLink::refresh);
+  refresh();
+}
+
+void FieldLink::refresh() {
+  if (updating_)
+    return;
+  QVariant v;
+  if (ds_ && ds_->active() && ds_->recNo() >= 0) {
+    const int i = ds_->fieldIndex(field_);
+    if (i >= 0) {
+      try {
+        v = ds_->rowValue(ds_->recNo(), i);
+      } catch (...) {
+      }
+    }
+  }
+  updating_ = true;
+  show_(v);
+  updating_ = false;
+}
+
+void FieldLink::write(const QVariant &v) {
+  if (!ds_ || updating_)
+    return;
+  updating_ = true;
+  const bool ok = guarded([&] { ds_->fieldByName(field_).setValue(v); });
+  updating_ = false;
+  if (!ok)
+    refresh();
+}
+
+// ---------------------------------------------------------------- bound controls
+
+DBEdit::DBEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {
+  setObjectName(objectName);
+  link_ = new FieldLink(this, [this](const QVariant &v) { setText(v.isNull() ? QString() : v.toString()); });
+  connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { link_->write(t); });
+}
+
+DBMemo::DBMemo(QWidget *parent, const QString &objectName) : QPlainTextEdit(parent) {
+  setObjectName(objectName);
+  link_ = new FieldLink(this, [this](const QVariant &v) { setPlainText(v.isNull() ? QString() : v.toString()); });
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!link_->updating())
+      link_->write(toPlainText());
+  });
+}
+
+DBComboBox::DBComboBox(QWidget *parent, const QString &objectName) : QComboBox(parent) {
+  setObjectName(objectName);
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  link_ = new FieldLink(this, [this](const QVariant &v) { setEditText(v.isNull() ? QString() : v.toString()); });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) { link_->write(t); });
+  connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { link_->write(itemText(i)); });
+}
+
+void DBComboBox::setMaxLength(int n) { lineEdit()->setMaxLength(n); }
+
+DBLookupComboBox::DBLookupComboBox(QWidget *parent, const QString &objectName) : QComboBox(parent) {
+  setObjectName(objectName);
+  link_ = new FieldLink(this, [this](const QVariant &v) { showKey(v); });
+  connect(this, qOverload<int>(&QComboBox::activated), this, &DBLookupComboBox::chooseIndex);
+}
+
+void DBLookupComboBox::setListSource(DataSet *list, const QString &keyField, const QString &listField) {
+  list_ = list;
+  keyField_ = keyField;
+  listField_ = listField;
+  connect(list_, &DataSet::rowsReset, this, &DBLookupComboBox::reloadList);
+  connect(list_, &DataSet::rowChanged, this, &DBLookupComboBox::reloadList);
+  reloadList();
+}
+
+void DBLookupComboBox::reloadList() {
+  const QVariant key = keyValue();
+  clear();
+  keys_.clear();
+  if (list_ && list_->active()) {
+    const int k = list_->fieldIndex(keyField_), l = list_->fieldIndex(listField_);
+    for (int r = 0; k >= 0 && l >= 0 && r < list_->rowCount(); ++r) {
+      keys_ << list_->rowValue(r, k);
+      addItem(list_->rowValue(r, l).toString());
+    }
+  }
+  showKey(link_->dataSet() ? key : unboundKey_);
+}
+
+void DBLookupComboBox::showKey(const QVariant &key) {
+  int found = -1;
+  for (int i = 0; !key.isNull() && i < keys_.size(); ++i)
+    if (keys_[i].toString() == key.toString()) {
+      found = i;
+      break;
+    }
+  setCurrentIndex(found);
+}
+
+QVariant DBLookupComboBox::keyValue() const {
+  const int i = currentIndex();
+  return i >= 0 && i < keys_.size() ? keys_[i] : QVariant();
+}
+
+void DBLookupComboBox::chooseIndex(int i) {
+  setCurrentIndex(i);
+  unboundKey_ = keyValue();
+  if (link_->dataSet())
+    link_->write(unboundKey_);
+}
+
+DBText::DBText(QWidget *parent, const QString &objectName) : QLabel(parent) {
+  setObjectName(objectName);
+  link_ = new FieldLink(this, [this](const QVariant &v) { setText(v.isNull() ? QString() : v.toString()); });
+}
+
+// ---------------------------------------------------------------- unbound boxes
+
+DateEdit::DateEdit(QWidget *parent, const QString &objectName) : QDateEdit(parent) {
+  setObjectName(objectName);
+  setCalendarPopup(true);
+  setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  setMinimumDate(emptyDate());
+  setSpecialValueText(QStringLiteral(" "));
+  setDate(QDate::currentDate());
+}
+
+QDate DateEdit::emptyDate() { return QDate(1753, 1, 1); }
+
+QDate DateEdit::dateValue() const {
+  const QDate d = date();
+  if (!d.isValid() || d == emptyDate())
+    return QDate::currentDate();
+  return d;
+}
+
+void DateEdit::clearDate() { setDate(emptyDate()); }
+
+CurrencyEdit::CurrencyEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {
+  setObjectName(objectName);
+  setAlignment(Qt::AlignRight);
+  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d{0,13}([.,]\\d{0,2})?$")), this));
+  setText(QStringLiteral("0.00"));
+  connect(this, &QLineEdit::textChanged, this, &CurrencyEdit::valueChanged);
+}
+
+Amount CurrencyEdit::value() const {
+  const auto a = Amount::parse(text());
+  return a ? a->rounded(2) : Amount();
+}
+
+void CurrencyEdit::setValue(const Amount &a) { setText(a.toString(2)); }
+
+SpinEdit::SpinEdit(QWidget *parent, const QString &objectName, int minimum, int maximum, int value)
+    : QSpinBox(parent) {
+  setObjectName(objectName);
+  setRange(minimum, maximum);
+  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  setValue(value);
+}
+
+} // namespace frame

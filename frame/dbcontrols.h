@@ -1,0 +1,133 @@
+#pragma once
+// Controls bound to one field of a dataset's current row, and the unbound entry boxes.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+#include "frame/amount.h"
+
+namespace frame {
+
+class DataSet;
+
+// Keeps a control showing one field of the current row and writes the operator's changes.
+class FieldLink : public QObject {
+  Q_OBJECT
+public:
+  FieldLink(QObject *parent, std::function<void(const QVariant &)> show);
+  void bind(DataSet *ds, const QString &fieldName);
+  DataSet *dataSet() const { return ds_; }
+  QString fieldName() const { return field_; }
+  // Writes the operator's value into the current row (errors go to the default error box).
+  void write(const QVariant &v);
+  void refresh();
+  bool updating() const { return updating_; }
+
+private:
+  DataSet *ds_ = nullptr;
+  QString field_;
+  std::function<void(const QVariant &)> show_;
+  bool updating_ = false;
+};
+
+class DBEdit : public QLineEdit {
+  Q_OBJECT
+public:
+  DBEdit(QWidget *parent, const QString &objectName);
+  void bind(DataSet *ds, const QString &fieldName) { link_->bind(ds, fieldName); }
+  FieldLink *link() const { return link_; }
+
+private:
+  FieldLink *link_;
+};
+
+class DBMemo : public QPlainTextEdit {
+  Q_OBJECT
+public:
+  DBMemo(QWidget *parent, const QString &objectName);
+  void bind(DataSet *ds, const QString &fieldName) { link_->bind(ds, fieldName); }
+
+private:
+  FieldLink *link_;
+};
+
+// A list of items that also takes typed text (limited to `maxLength` characters where set).
+class DBComboBox : public QComboBox {
+  Q_OBJECT
+public:
+  DBComboBox(QWidget *parent, const QString &objectName);
+  void bind(DataSet *ds, const QString &fieldName) { link_->bind(ds, fieldName); }
+  void setMaxLength(int n);
+
+private:
+  FieldLink *link_;
+};
+
+// Shows `listField` of the rows of `listSource`; choosing one writes its `keyField` into the
+// bound field (or only keeps it, where the box is bound to nothing).
+class DBLookupComboBox : public QComboBox {
+  Q_OBJECT
+public:
+  DBLookupComboBox(QWidget *parent, const QString &objectName);
+  void bind(DataSet *ds, const QString &fieldName) { link_->bind(ds, fieldName); }
+  void setListSource(DataSet *list, const QString &keyField, const QString &listField);
+  // The key of the chosen row; a null value when nothing is chosen.
+  QVariant keyValue() const;
+  void chooseIndex(int i);
+
+private:
+  void reloadList();
+  void showKey(const QVariant &key);
+  FieldLink *link_;
+  DataSet *list_ = nullptr;
+  QString keyField_, listField_;
+  QVariantList keys_;
+  QVariant unboundKey_;
+};
+
+// The current row's value as read-only text.
+class DBText : public QLabel {
+  Q_OBJECT
+public:
+  DBText(QWidget *parent, const QString &objectName);
+  void bind(DataSet *ds, const QString &fieldName) { link_->bind(ds, fieldName); }
+
+private:
+  FieldLink *link_;
+};
+
+// A date box with a calendar, bound to nothing. An empty or invalid date reads as today.
+class DateEdit : public QDateEdit {
+  Q_OBJECT
+public:
+  DateEdit(QWidget *parent, const QString &objectName);
+  QDate dateValue() const;
+  void clearDate();
+
+private:
+  static QDate emptyDate();
+};
+
+// An amount box with two decimals.
+class CurrencyEdit : public QLineEdit {
+  Q_OBJECT
+public:
+  CurrencyEdit(QWidget *parent, const QString &objectName);
+  // The amount typed, rounded to two decimals; an empty or unreadable text reads as 0.
+  Amount value() const;
+  void setValue(const Amount &a);
+
+Q_SIGNALS:
+  void valueChanged();
+};
+
+class SpinEdit : public QSpinBox {
+  Q_OBJECT
+public:
+  SpinEdit(QWidget *parent, const QString &objectName, int minimum, int maximum, int value);
+};
+
+} // namespace frame

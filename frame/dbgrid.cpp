@@ -1,0 +1,290 @@
+#include "frame/dbgrid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "frame/dataset.h"
+#include "frame/window.h"
+
+namespace frame {
+
+namespace {
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+  GridDelegate(QObject *parent, DataSetModel *model) : QStyledItemDelegate(parent), model_(model) {}
+
+  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    const GridColumn &c = model_->columns().at(index.column());
+    if (!c.pickList.isEmpty()) {
+      auto *cb = new QComboBox(parent);
+      cb->setEditable(true);
+      cb->addItems(c.pickList);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      return cb;
+    }
+    QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto *le = qobject_cast<QLineEdit *>(w); le && c.masked)
+      le->setEchoMode(QLineEdit::Password);
+    return w;
+  }
+
+  void setEditorData(QWidget *editor, const QModelIndex &index) const override {
+    if (auto *cb = qobject_cast<QComboBox *>(editor)) {
+      cb->setEditText(index.data(Qt::EditRole).toString());
+      return;
+    }
+    if (auto *le = qobject_cast<QLineEdit *>(editor)) {
+      le->setText(index.data(Qt::EditRole).toString());
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+
+  void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
+    if (auto *cb = qobject_cast<QComboBox *>(editor)) {
+      model->setData(index, cb->currentText(), Qt::EditRole);
+      return;
+    }
+    if (auto *le = qobject_cast<QLineEdit *>(editor)) {
+      if (le->text() != index.data(Qt::EditRole).toString())
+        model->setData(index, le->text(), Qt::EditRole);
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+private:
+  DataSetModel *model_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- model
+
+DataSetModel::DataSetModel(QObject *parent, DataSet *ds) : QAbstractTableModel(parent), ds_(ds) {
+  connect(ds_, &DataSet::rowsReset, this, [this] {
+    beginResetModel();
+    endResetModel();
+  });
+  connect(ds_, &DataSet::rowChanged, this, [this](int row) {
+    if (row >= 0 && row < rowCount() && columnCount() > 0)
+      Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+  });
+}
+
+void DataSetModel::setColumns(const QVector<GridColumn> &cols) {
+  beginResetModel();
+  columns_ = cols;
+  endResetModel();
+}
+
+int DataSetModel::fieldIndex(int column) const {
+  if (column < 0 || column >= columns_.size())
+    return -1;
+  return ds_->fieldIndex(columns_[column].fieldName);
+}
+
+int DataSetModel::rowCount(const QModelIndex &parent) const {
+  if (parent.isValid() || !ds_->active())
+    return 0;
+  return ds_->rowCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+
+QString DataSetModel::displayText(const QVariant &v, int fieldKind) {
+  if (v.isNull())
+    return {};
+  switch (FieldKind(fieldKind)) {
+  case FieldKind::Amount: {
+    // The exact decimal, without trailing zeros beyond two decimals.
+    QString t = v.toString();
+    if (const auto a = Amount::parse(t)) {
+      t = a->toString(4);
+      while (t.endsWith(QLatin1Char('0')) && t.indexOf(QLatin1Char('.')) >= 0 &&
+             t.size() - t.indexOf(QLatin1Char('.')) > 3)
+        t.chop(1);
+    }
+    return t;
+  }
+  case FieldKind::Date:
+    return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+  case FieldKind::DateTime:
+    return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+  default:
+    return v.toString();
+  }
+}
+
+QVariant DataSetModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid())
+    return {};
+  const int f = fieldIndex(index.column());
+  if (f < 0)
+    return {};
+  if (role != Qt::DisplayRole && role != Qt::EditRole)
+    return {};
+  QVariant v;
+  try {
+    v = ds_->rowValue(index.row(), f);
+  } catch (...) {
+    return {};
+  }
+  const int kind = int(ds_->fields().at(f).kind);
+  if (role == Qt::EditRole) {
+    if (FieldKind(kind) == FieldKind::Date && !v.isNull())
+      return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return v.isNull() ? QString() : v.toString();
+  }
+  const QString text = displayText(v, kind);
+  if (columns_[index.column()].masked)
+    return QString(text.size(), QLatin1Char('*'));
+  return text;
+}
+
+bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+  if (!index.isValid() || role != Qt::EditRole)
+    return false;
+  const int f = fieldIndex(index.column());
+  if (f < 0)
+    return false;
+  return guarded([&] { ds_->setRowValue(index.row(), f, value); });
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (role != Qt::DisplayRole)
+    return {};
+  if (o == Qt::Horizontal)
+    return section >= 0 && section < columns_.size() ? columns_[section].caption : QVariant();
+  if (ds_->editing() && section == ds_->recNo())
+    return ds_->state() == DataSetState::Insert ? QStringLiteral("*") : QStringLiteral("I");
+  return section == ds_->recNo() ? QStringLiteral("▶") : QString();
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex &index) const {
+  Qt::ItemFlags fl = QAbstractTableModel::flags(index);
+  if (!index.isValid())
+    return fl;
+  if (!readOnly_ && !ds_->readOnly() && !columns_[index.column()].readOnly)
+    fl |= Qt::ItemIsEditable;
+  return fl;
+}
+
+// ---------------------------------------------------------------- grid
+
+DBGrid::DBGrid(QWidget *parent, const QString &objectName) : QTableView(parent) {
+  setObjectName(objectName);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  verticalHeader()->setDefaultSectionSize(22);
+  verticalHeader()->setFixedWidth(18);
+  connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) {
+    if (i.isValid() && ds_ && ds_->recNo() == i.row())
+      Q_EMIT cellClicked(i.row());
+  });
+}
+
+void DBGrid::setDataSet(DataSet *ds) {
+  ds_ = ds;
+  model_ = new DataSetModel(this, ds);
+  setModel(model_);
+  setItemDelegate(new GridDelegate(this, model_));
+  connect(ds_, &DataSet::currentChanged, this, &DBGrid::followDataSet);
+  connect(ds_, &DataSet::rowsReset, this, [this] { followDataSet(ds_->recNo()); });
+}
+
+void DBGrid::setColumns(const QVector<GridColumn> &cols) {
+  model_->setColumns(cols);
+  for (int i = 0; i < cols.size(); ++i)
+    if (cols[i].width > 0)
+      setColumnWidth(i, cols[i].width);
+}
+
+const QVector<GridColumn> &DBGrid::columns() const { return model_->columns(); }
+
+void DBGrid::setReadOnly(bool v) {
+  model_->setReadOnly(v);
+  setEditTriggers(v ? QAbstractItemView::NoEditTriggers
+                    : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+bool DBGrid::isReadOnly() const { return model_->readOnly(); }
+
+void DBGrid::setAlternateSilver(bool v) {
+  setAlternatingRowColors(v);
+  if (v) {
+    QPalette p = palette();
+    p.setColor(QPalette::AlternateBase, QColor(192, 192, 192));
+    setPalette(p);
+  }
+}
+
+void DBGrid::followDataSet(int row) {
+  if (syncing_ || !model_)
+    return;
+  syncing_ = true;
+  const int col = currentIndex().isValid() ? currentIndex().column() : 0;
+  if (row >= 0 && row < model_->rowCount() && model_->columnCount() > 0) {
+    const QModelIndex i = model_->index(row, col);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
+                                             (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows
+                                                                                : QItemSelectionModel::NoUpdate));
+    scrollTo(i);
+  } else {
+    selectionModel()->clearCurrentIndex();
+  }
+  model_->headerDataChanged(Qt::Vertical, 0, qMax(0, model_->rowCount() - 1));
+  syncing_ = false;
+}
+
+void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+  QTableView::currentChanged(current, previous);
+  if (syncing_ || !ds_ || !current.isValid() || current.row() == ds_->recNo())
+    return;
+  // Moving to another row posts the row in editing; a refused post keeps the operator on it.
+  if (!guarded([&] { ds_->setRecNo(current.row()); }))
+    QMetaObject::invokeMethod(this, [this] { followDataSet(ds_->recNo()); }, Qt::QueuedConnection);
+}
+
+void DBGrid::keyPressEvent(QKeyEvent *e) {
+  if (ds_ && !isReadOnly() && state() != EditingState) {
+    if (e->key() == Qt::Key_Escape && ds_->editing()) {
+      guarded([&] { ds_->cancel(); });
+      return;
+    }
+    if (e->key() == Qt::Key_Insert && !ds_->readOnly()) {
+      guarded([&] { ds_->insert(); });
+      return;
+    }
+    // Typing into an empty grid starts a new row.
+    if (ds_->active() && ds_->isEmpty() && !ds_->readOnly() && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+      if (!guarded([&] { ds_->insert(); }))
+        return;
+      setCurrentIndex(model_->index(0, qMax(0, currentIndex().column())));
+    }
+  }
+  QTableView::keyPressEvent(e);
+}
+
+void DBGrid::editCell(int row, int column, const QVariant &value) {
+  if (row >= model_->rowCount() && !isReadOnly() && ds_ && !ds_->readOnly())
+    guarded([&] { ds_->insert(); }); // typing below the last row starts a new one
+  const QModelIndex i = model_->index(row, column);
+  setCurrentIndex(i);
+  if (model_->flags(i) & Qt::ItemIsEditable)
+    model_->setData(i, value, Qt::EditRole);
+}
+
+void DBGrid::clickRow(int row) {
+  const QModelIndex i = model_->index(row, 0);
+  setCurrentIndex(i);
+  Q_EMIT clicked(i);
+}
+
+} // namespace frame

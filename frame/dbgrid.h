@@ -1,0 +1,84 @@
+#pragma once
+// The data grid: a table view over a dataset, one column per declared field. The grid's current
+// row is the dataset's current row; leaving a row in editing posts it, and a post the database
+// refuses shows the default error box and keeps the row in editing.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace frame {
+
+class DataSet;
+
+struct GridColumn {
+  QString fieldName;
+  QString caption;
+  int width = 0;           // 0: the grid's default
+  QStringList pickList;    // offered as a drop-down that also takes typed text
+  bool masked = false;     // shows a placeholder character per character
+  bool readOnly = false;
+};
+
+class DataSetModel : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  DataSetModel(QObject *parent, DataSet *ds);
+  void setColumns(const QVector<GridColumn> &cols);
+  const QVector<GridColumn> &columns() const { return columns_; }
+  DataSet *dataSet() const { return ds_; }
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool v) { readOnly_ = v; }
+
+  int rowCount(const QModelIndex &parent = {}) const override;
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+  // The text a cell shows for a value of its field.
+  static QString displayText(const QVariant &v, int fieldKind);
+
+private:
+  int fieldIndex(int column) const;
+  DataSet *ds_;
+  QVector<GridColumn> columns_;
+  bool readOnly_ = false;
+};
+
+class DBGrid : public QTableView {
+  Q_OBJECT
+public:
+  DBGrid(QWidget *parent, const QString &objectName);
+  void setDataSet(DataSet *ds);
+  DataSet *dataSet() const { return ds_; }
+  void setColumns(const QVector<GridColumn> &cols);
+  const QVector<GridColumn> &columns() const;
+  void setReadOnly(bool v);
+  bool isReadOnly() const;
+  // Alternate rows in silver.
+  void setAlternateSilver(bool v);
+  DataSetModel *dataModel() const { return model_; }
+
+  // Types `text` into the cell (row, column of the grid), as an operator finishing a cell edit.
+  void editCell(int row, int column, const QVariant &value);
+  // A click on a data row, as the operator makes it.
+  void clickRow(int row);
+
+Q_SIGNALS:
+  // The operator clicked a data cell (after the current row followed the click).
+  void cellClicked(int row);
+
+protected:
+  void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+  void keyPressEvent(QKeyEvent *e) override;
+
+private:
+  void followDataSet(int row);
+  DataSet *ds_ = nullptr;
+  DataSetModel *model_ = nullptr;
+  bool syncing_ = false;
+};
+
+} // namespace frame

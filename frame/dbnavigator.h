@@ -1,0 +1,33 @@
+#pragma once
+// The navigator bar: up to ten buttons that move through and edit a dataset.
+#include <QSet>
+#include <QToolButton>
+#include <QWidget>
+
+namespace frame {
+
+class DataSet;
+
+enum class NavButton { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
+
+class DBNavigator : public QWidget {
+  Q_OBJECT
+public:
+  DBNavigator(QWidget *parent, const QString &objectName);
+  void setDataSet(DataSet *ds);
+  // Shows only these buttons, in the bar's fixed order.
+  void setVisibleButtons(const QSet<NavButton> &buttons);
+  bool hasButton(NavButton b) const;
+  // The button's widget (object names nbFirst ... nbRefresh), or nullptr when it is hidden.
+  QToolButton *button(NavButton b) const;
+  // Presses a button as the operator does; errors go to the default error box.
+  void click(NavButton b);
+
+private:
+  void updateButtons();
+  DataSet *ds_ = nullptr;
+  QToolButton *buttons_[10] = {};
+  QSet<NavButton> visible_;
+};
+
+} // namespace frame

@@ -1,0 +1,43 @@
+#pragma once
+// The errors the program raises. Each carries the name of its class, which the step-failure
+// report shows before " error raised, with message : ", and its message text.
+#include <QString>
+#include <stdexcept>
+
+namespace frame {
+
+class Error : public std::runtime_error {
+public:
+  explicit Error(const QString &message)
+      : std::runtime_error(message.toStdString()), message_(message) {}
+  virtual QString className() const { return QStringLiteral("Error"); }
+  const QString &message() const { return message_; }
+
+private:
+  QString message_;
+};
+
+// A statement, a post or a connection refused by the database server or its client library.
+class ESqlError : public Error {
+public:
+  using Error::Error;
+  QString className() const override { return QStringLiteral("ESqlError"); }
+};
+
+// A value that cannot be turned into the wanted type (a text into a number, a negative amount
+// into words, a field name the dataset does not have).
+class EConvertError : public Error {
+public:
+  using Error::Error;
+  QString className() const override { return QStringLiteral("EConvertError"); }
+};
+
+// A dataset used in a state that does not allow the operation (editing a closed dataset,
+// posting a read-only query).
+class EDataSetError : public Error {
+public:
+  using Error::Error;
+  QString className() const override { return QStringLiteral("EDataSetError"); }
+};
+
+} // namespace frame

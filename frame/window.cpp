@@ -1,0 +1,104 @@
+#include "frame/window.h"
+
+#include <QApplication>
+#include <QShowEvent>
+#include <QStyle>
+
+#include "app/tarvglobals.h"
+#include "frame/connection.h"
+#include "frame/dialogs.h"
+#include "frame/errors.h"
+
+namespace frame {
+
+Window::Window(QWidget *parent) : QDialog(parent) {
+  setModal(true);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+void Window::showEvent(QShowEvent *e) {
+  QDialog::showEvent(e);
+  if (shown_)
+    return;
+  shown_ = true;
+  guarded([this] { FormShow(); });
+}
+
+void ApplyConnectionSettings(Connection &c) {
+  c.setHostName(tarvglobals::dbhost);
+  c.setDatabaseName(tarvglobals::dbname);
+  c.setUser(tarvglobals::dbuser);
+  c.setPassword(tarvglobals::dbpassword);
+  c.connect();
+}
+
+QString currentErrorText(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const Error &err) {
+    return err.message();
+  } catch (const std::exception &err) {
+    return QString::fromUtf8(err.what());
+  } catch (...) {
+    return QStringLiteral("Bilinmeyen hata");
+  }
+}
+
+bool guarded(const std::function<void()> &f) {
+  try {
+    f();
+    return true;
+  } catch (...) {
+    showError(currentErrorText(std::current_exception()));
+    return false;
+  }
+}
+
+void ReportOperationError(const Error &e, const QString &sentence, const QString &middle) {
+  showMessage(e.className() + middle + e.message());
+  if (!sentence.isEmpty())
+    showMessage(sentence);
+}
+
+void ReportOperationError(std::exception_ptr e, const QString &sentence, const QString &middle) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const Error &err) {
+    ReportOperationError(err, sentence, middle);
+  } catch (...) {
+    showMessage(QStringLiteral("Exception") + middle + currentErrorText(std::current_exception()));
+    if (!sentence.isEmpty())
+      showMessage(sentence);
+  }
+}
+
+QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind kind, const QString &caption) {
+  auto *b = new QPushButton(parent);
+  b->setObjectName(objectName);
+  b->setAutoDefault(false);
+  QStyle *st = QApplication::style();
+  switch (kind) {
+  case BitBtnKind::Close:
+    b->setText(caption.isEmpty() ? QStringLiteral("&Close") : caption);
+    b->setIcon(st->standardIcon(QStyle::SP_DialogCloseButton));
+    if (auto *w = parent ? parent->window() : nullptr)
+      QObject::connect(b, &QPushButton::clicked, w, &QWidget::close);
+    break;
+  case BitBtnKind::Ok:
+    b->setText(caption.isEmpty() ? QStringLiteral("&OK") : caption);
+    b->setIcon(st->standardIcon(QStyle::SP_DialogOkButton));
+    b->setDefault(true);
+    break;
+  case BitBtnKind::Cancel:
+    b->setText(caption.isEmpty() ? QStringLiteral("Cancel") : caption);
+    b->setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
+    break;
+  case BitBtnKind::Custom:
+    b->setText(caption);
+    break;
+  }
+  return b;
+}
+
+} // namespace frame

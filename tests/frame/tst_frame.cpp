@@ -1,0 +1,331 @@
+// The window frame and data layer, driven through a small window of the tests' own over the
+// tariffs and their discount types, against a real database.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "app/tarvglobals.h"
+#include "boxrecorder.h"
+#include "frame/connection.h"
+#include "frame/dataset.h"
+#include "frame/dbcontrols.h"
+#include "frame/dbgrid.h"
+#include "frame/dbnavigator.h"
+#include "frame/errors.h"
+#include "frame/window.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+// Tariffs above, their discount types below, a navigator on the types.
+class TestWindow : public Window {
+public:
+  TestWindow() {
+    ZConnection1 = new Connection(this, QStringLiteral("ZConnection1"));
+    ZTable2 = new Table(this, ZConnection1, QStringLiteral("ZTable2"));
+    ZTable2->setTableName(QStringLiteral("tarvtarife"));
+    ZTable1 = new Table(this, ZConnection1, QStringLiteral("ZTable1"));
+    ZTable1->setTableName(QStringLiteral("tarvindirimturleri"));
+    ZTable1->setMasterSource(ZTable2, QStringLiteral("id"), QStringLiteral("tarifeid"));
+    auto *lay = new QVBoxLayout(this);
+    DBGrid2 = new DBGrid(this, QStringLiteral("DBGrid2"));
+    DBGrid2->setDataSet(ZTable2);
+    DBGrid2->setColumns({{QStringLiteral("tarifeadi"), QStringLiteral("Tarife Adı"), 150},
+                         {QStringLiteral("kotagigabyte"), QStringLiteral("Kota GB"), 60},
+                         {QStringLiteral("fiyat"), QStringLiteral("Fiyat")}});
+    DBNavigator1 = new DBNavigator(this, QStringLiteral("DBNavigator1"));
+    DBNavigator1->setDataSet(ZTable1);
+    DBGrid1 = new DBGrid(this, QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSet(ZTable1);
+    DBGrid1->setColumns({{QStringLiteral("indirimadi"), QStringLiteral("İndirim Adı")},
+                         {QStringLiteral("tarifeid"), QStringLiteral("Tarife")}});
+    DBEdit1 = new DBEdit(this, QStringLiteral("DBEdit1"));
+    DBEdit1->bind(ZTable1, QStringLiteral("aciklama"));
+    lay->addWidget(DBGrid2);
+    lay->addWidget(DBNavigator1);
+    lay->addWidget(DBGrid1);
+    lay->addWidget(DBEdit1);
+    BitBtn1 = makeBitBtn(this, QStringLiteral("BitBtn1"), BitBtnKind::Close);
+    lay->addWidget(BitBtn1);
+  }
+  void FormShow() override {
+    ApplyConnectionSettings(*ZConnection1);
+    ZTable1->open();
+    ZTable2->open();
+  }
+  Connection *ZConnection1;
+  Table *ZTable1, *ZTable2;
+  DBGrid *DBGrid1, *DBGrid2;
+  DBNavigator *DBNavigator1;
+  DBEdit *DBEdit1;
+  QPushButton *BitBtn1;
+};
+
+} // namespace
+
+class TestFrame : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void windowsAreSeparateAndClosingDiscardsAnUnpostedRow() {
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
+    {
+      TestWindow w;
+      w.show();
+      QVERIFY(w.ZConnection1->connected());
+      w.DBGrid1->editCell(0, 0, QStringLiteral("Öğrenci"));
+      QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+      QCOMPARE(w.ZTable1->fieldByName("tarifeid").asInteger(), db->scalar("SELECT id FROM tarvtarife").toInt());
+      w.BitBtn1->click();
+      QVERIFY(!w.isVisible());
+    }
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri").toInt(), 0);
+    TestWindow second;
+    second.show();
+    QCOMPARE(second.ZTable1->rowCount(), 0);
+    QCOMPARE(second.ZTable1->state(), DataSetState::Browse);
+    QVERIFY(second.ZConnection1->connectionName() != QString());
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void postOnLeavingARowAndCancelGoesBack() {
+    db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) VALUES ('A', 1), ('B', 2), ('C', 3)");
+    TestWindow w;
+    w.show();
+    QCOMPARE(w.ZTable2->rowCount(), 3);
+    w.DBGrid2->editCell(0, 1, QStringLiteral("10"));
+    QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
+    QCOMPARE(db->scalar("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi='A'").toInt(), 1);
+    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));   // leaving the row posts it
+    QCOMPARE(w.ZTable2->state(), DataSetState::Browse);
+    QCOMPARE(w.ZTable2->recNo(), 1);
+    QCOMPARE(db->scalar("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi='A'").toInt(), 10);
+
+    w.ZTable2->insert();
+    QCOMPARE(w.ZTable2->rowCount(), 4);
+    w.ZTable2->fieldByName("tarifeadi").setString("D");
+    w.ZTable2->cancel();
+    QCOMPARE(w.ZTable2->recNo(), 1);
+    QCOMPARE(w.ZTable2->rowCount(), 3);
+    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("B"));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 3);
+
+    // Edit then Cancel restores the stored value.
+    w.ZTable2->fieldByName("tarifeadi").setString("X");
+    w.ZTable2->cancel();
+    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("B"));
+  }
+
+  void aRefusedPostShowsTheErrorAndStaysInEditing() {
+    db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) VALUES ('A', 1), ('B', 2)");
+    TestWindow w;
+    w.show();
+    w.DBGrid2->editCell(0, 1, QStringLiteral("çok"));
+    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QVERIFY2(boxes->boxes[0].text.contains("kotagigabyte"), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
+    QCOMPARE(w.ZTable2->recNo(), 0);
+    QTRY_COMPARE(w.DBGrid2->currentIndex().row(), 0);
+    QCOMPARE(db->scalar("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi='A'").toInt(), 1);
+    // A text over the column's length is refused the same way.
+    w.ZTable2->cancel();
+    boxes->clear();
+    w.DBGrid2->editCell(1, 0, QString(31, QLatin1Char('x')));
+    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(0, 0));
+    QCOMPARE(boxes->textsOf(BoxKind::Error).size(), 1);
+    QVERIFY(boxes->boxes[0].text.contains("Data too long"));
+    QCOMPARE(w.ZTable2->recNo(), 1);
+    QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
+  }
+
+  void navigatorDeleteAsksFirst() {
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('A')");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) SELECT 'x', id FROM tarvtarife");
+    TestWindow w;
+    w.show();
+    QCOMPARE(w.ZTable1->rowCount(), 1);
+    boxes->answer(false);
+    w.DBNavigator1->click(NavButton::Delete);
+    QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri").toInt(), 1);
+    w.DBNavigator1->click(NavButton::Delete);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri").toInt(), 0);
+    QCOMPARE(w.ZTable1->rowCount(), 0);
+  }
+
+  void detailFollowsMasterAndGetsItsKey() {
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('A'), ('B')");
+    const int idB = db->scalar("SELECT id FROM tarvtarife WHERE tarifeadi='B'").toInt();
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('b1', ?), ('b2', ?)", {idB, idB});
+    TestWindow w;
+    w.show();
+    QCOMPARE(w.ZTable1->rowCount(), 0);
+    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));
+    QCOMPARE(w.ZTable1->rowCount(), 2);
+    w.DBNavigator1->click(NavButton::Insert);
+    QCOMPARE(w.ZTable1->fieldByName("tarifeid").asInteger(), idB);
+    QCOMPARE(w.DBGrid1->model()->index(2, 1).data().toString(), QString::number(idB));
+    QTest::keyClicks(w.DBEdit1, "yeni");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->scalar("SELECT tarifeid FROM tarvindirimturleri WHERE aciklama='yeni'").toInt(), idB);
+    // Moving the master posts the detail row being edited first.
+    QTest::keyClicks(w.DBEdit1, "2");
+    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(0, 0));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri WHERE aciklama='yeni2'").toInt(), 1);
+    QCOMPARE(w.ZTable1->rowCount(), 0);
+  }
+
+  void aDetailRowWithoutAMasterRowGetsNoKey() {
+    TestWindow w;
+    w.show();
+    QVERIFY(w.ZTable2->isEmpty());
+    w.ZTable1->insert();
+    QVERIFY(w.ZTable1->fieldByName("tarifeid").isNull());
+    w.ZTable1->fieldByName("indirimadi").setString("yetim");
+    w.ZTable1->post();
+    QVERIFY(db->scalar("SELECT tarifeid FROM tarvindirimturleri WHERE indirimadi='yetim'").isNull());
+  }
+
+  void stepFailureReportLeavesEarlierRows() {
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    c.execute("INSERT INTO tarvtarife (tarifeadi) VALUES (?)", {QStringLiteral("ilk adım")});
+    try {
+      c.execute("INSERT INTO tarvyok (x) VALUES (?)", {1});
+      QFAIL("the statement should fail");
+    } catch (const Error &e) {
+      ReportOperationError(e, QStringLiteral("İkinci adım başarısız."));
+    }
+    QCOMPARE(boxes->boxes.size(), 2);
+    QVERIFY(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : "));
+    QVERIFY(boxes->boxes[0].text.contains("tarvyok"));
+    QCOMPARE(boxes->boxes[1].text, QStringLiteral("İkinci adım başarısız."));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 1);
+  }
+
+  void anUnreachableServerShowsTheErrorAndCloseStillCloses() {
+    tarvglobals::dbpassword = QStringLiteral("yanlış");
+    TestWindow w;
+    w.show();
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QVERIFY(!w.ZConnection1->connected());
+    QVERIFY(!w.ZTable1->active());
+    QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+    w.DBNavigator1->click(NavButton::Insert);   // refused quietly into the error box
+    QVERIFY(w.isVisible());
+    w.BitBtn1->click();
+    QVERIFY(!w.isVisible());
+  }
+
+  void aLargeTableOpensOnItsFirstPage() {
+    db->exec("INSERT INTO tarvtarife (tarifeadi, fiyat) SELECT CONCAT('T', seq), seq / 100 FROM seq_1_to_100000");
+    TestWindow w;
+    w.resize(600, 600);
+    w.show();
+    QCOMPARE(w.ZTable2->rowCount(), 100000);
+    QVERIFY(w.ZTable2->loadedRowCount() <= Table::pageSize());
+    w.DBGrid2->verticalScrollBar()->setValue(w.DBGrid2->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    w.ZTable2->last();
+    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T100000"));
+    QCOMPARE(w.ZTable2->fieldByName("fiyat").asAmount(), Amount::fromInt(1000));
+    QVERIFY(w.ZTable2->loadedRowCount() <= 4 * Table::pageSize());
+    // Scrolling on from a page reads the next one by key.
+    w.ZTable2->first();
+    for (int i = 0; i < 250; ++i)
+      w.ZTable2->next();
+    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T251"));
+    QVERIFY(w.ZTable2->loadedRowCount() <= 6 * Table::pageSize());
+    // A new row lands at the end and keeps its place.
+    w.ZTable2->insert();
+    w.ZTable2->fieldByName("tarifeadi").setString("yeni");
+    w.ZTable2->post();
+    QCOMPARE(w.ZTable2->recNo(), 100000);
+    QCOMPARE(w.ZTable2->rowCount(), 100001);
+  }
+
+  void fieldsKeepNullApartFromZeroAndAmountsExact() {
+    db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte, fiyat) VALUES ('a', NULL, 1234.5678), ('b', 0, NULL)");
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    ReadOnlyQuery q(nullptr, &c);
+    q.setSql("SELECT tarifeadi, kotagigabyte, fiyat FROM tarvtarife WHERE tarifeadi LIKE ? ORDER BY id");
+    q.setParams({QStringLiteral("%")});
+    q.open();
+    QCOMPARE(q.rowCount(), 2);
+    QVERIFY(q.fieldByName("kotagigabyte").isNull());
+    QCOMPARE(q.fieldByName("kotagigabyte").asInteger(), 0);
+    QCOMPARE(q.fieldByName("fiyat").asAmount().units(), 12345678);
+    q.next();
+    QVERIFY(!q.fieldByName("kotagigabyte").isNull());
+    QVERIFY(q.fieldByName("fiyat").isNull());
+    QVERIFY_THROWS_EXCEPTION(EDataSetError, q.edit());
+    QVERIFY_THROWS_EXCEPTION(EConvertError, q.fieldByName("yok"));
+
+    // An editable query writes through its update table by key.
+    Query u(nullptr, &c);
+    u.setSql("SELECT id, tarifeadi, fiyat FROM tarvtarife ORDER BY id LIMIT 10");
+    u.setUpdateTable("tarvtarife");
+    u.open();
+    u.fieldByName("fiyat").setAmount(*Amount::parse("0.0001"));
+    u.post();
+    QCOMPARE(db->scalar("SELECT fiyat FROM tarvtarife WHERE tarifeadi='a'").toString(), QStringLiteral("0.0001"));
+    QCOMPARE(db->scalar("SELECT fiyat FROM tarvtarife WHERE tarifeadi='b'").isNull(), true);
+  }
+
+  void memoryDataSetAndUnboundBoxes() {
+    MemDataSet m(nullptr, QStringLiteral("dummytable"));
+    m.addField("id", FieldKind::Integer);
+    m.open();
+    QVERIFY(m.isEmpty());
+    m.fieldByName("id").setInteger(7);   // editing an empty dataset starts a row
+    QCOMPARE(m.state(), DataSetState::Insert);
+    m.post();
+    QCOMPARE(m.rowCount(), 1);
+    QCOMPARE(m.fieldByName("id").asInteger(), 7);
+
+    DateEdit d(nullptr, QStringLiteral("DateEdit1"));
+    d.clearDate();
+    QCOMPARE(d.dateValue(), QDate::currentDate());
+    d.setDate(QDate(2012, 3, 5));
+    QCOMPARE(d.dateValue(), QDate(2012, 3, 5));
+
+    CurrencyEdit e(nullptr, QStringLiteral("CurrencyEdit1"));
+    e.setText("12,345");
+    QCOMPARE(e.value().toString(2), QStringLiteral("12.34"));  // typing stops at two decimals
+    e.setText("1234,5");
+    QCOMPARE(e.value().units(), 12345000);
+    e.setText("");
+    QVERIFY(e.value().isZero());
+
+    SpinEdit s(nullptr, QStringLiteral("SpinEdit1"), 1, 100, 1);
+    s.setValue(500);
+    QCOMPARE(s.value(), 100);
+  }
+
+private:
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+};
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

@@ -1,0 +1,242 @@
+#include "testdb.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "app/tarvglobals.h"
+#include "db/schema.h"
+
+namespace testsupport {
+namespace {
+
+const char *const kRadiusSchemaFile = "/etc/freeradius/3.0/mods-config/sql/main/mysql/schema.sql";
+
+std::atomic<int> counter{0};
+
+[[noreturn]] void fail(const QString &what, const QSqlError &e)
+{
+  QString text = e.databaseText();
+  if (text.isEmpty())
+    text = e.text();
+  throw std::runtime_error(QStringLiteral("%1: %2").arg(what, text).toStdString());
+}
+
+QSqlDatabase openConnection(const QString &connectionName, const QString &database)
+{
+  const ServerParams p = serverParams();
+  if (p.user.isEmpty())
+    throw std::runtime_error("TARVOLO_TEST_USER is not set: run the tests with scripts/test.sh");
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+  db.setHostName(p.host);
+  db.setUserName(p.user);
+  db.setPassword(p.password);
+  if (!database.isEmpty())
+    db.setDatabaseName(database);
+  if (!db.open()) {
+    const QSqlError e = db.lastError();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+    fail(QStringLiteral("Connecting to the test server as %1@%2").arg(p.user, p.host), e);
+  }
+  return db;
+}
+
+QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &binds)
+{
+  QSqlQuery q(db);
+  q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+  bool ok;
+  if (binds.isEmpty()) {
+    ok = q.exec(sql);
+  } else {
+    ok = q.prepare(sql);
+    if (ok) {
+      for (const QVariant &v : binds)
+        q.addBindValue(v);
+      ok = q.exec();
+    }
+  }
+  if (!ok)
+    fail(QStringLiteral("Statement failed (%1)").arg(sql), q.lastError());
+  return q;
+}
+
+void closeAndRemove(const QString &connectionName)
+{
+  if (connectionName.isEmpty() || !QSqlDatabase::contains(connectionName))
+    return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(connectionName);
+}
+
+// Splits a script of the MySQL client's kind into statements: a statement ends with the ";"
+// that ends a line; comment lines ("#", "--") and blank lines are left out.
+QStringList splitScript(const QString &script)
+{
+  QStringList statements;
+  QString current;
+  for (QString line : script.split(QLatin1Char('\n'))) {
+    if (line.endsWith(QLatin1Char('\r')))
+      line.chop(1);
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')) ||
+        trimmed.startsWith(QLatin1String("--")))
+      continue;
+    if (trimmed.endsWith(QLatin1Char(';'))) {
+      current += trimmed.chopped(1);
+      statements << current.trimmed();
+      current.clear();
+    } else {
+      current += line + QLatin1Char('\n');
+    }
+  }
+  if (!current.trimmed().isEmpty())
+    statements << current.trimmed();
+  return statements;
+}
+
+} // namespace
+
+ServerParams serverParams()
+{
+  ServerParams p;
+  p.host = qEnvironmentVariable("TARVOLO_TEST_HOST", QStringLiteral("127.0.0.1"));
+  p.user = qEnvironmentVariable("TARVOLO_TEST_USER");
+  p.password = qEnvironmentVariable("TARVOLO_TEST_PASSWORD");
+  return p;
+}
+
+TestDatabase::TestDatabase(Schema schema)
+{
+  const int n = ++counter;
+  const QString base = QStringLiteral("tarvt_%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
+  name_ = base;
+  adminConnection_ = base + QStringLiteral("_admin");
+  connection_ = base + QStringLiteral("_db");
+
+  QSqlDatabase admin = openConnection(adminConnection_, QString());
+  try {
+    // A name left behind by an aborted run of an earlier process with the same pid.
+    run(admin, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_), {});
+    run(admin,
+        QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci")
+            .arg(name_),
+        {});
+    QSqlDatabase db = openConnection(connection_, name_);
+    run(db, QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"), {});
+    run(db,
+        QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
+                       "'NO_ZERO_DATE', 'NO_ZERO_IN_DATE')"),
+        {});
+    if (schema == Schema::Latest)
+      db::migrate(db);
+  } catch (...) {
+    closeAndRemove(connection_);
+    {
+      QSqlDatabase a = QSqlDatabase::database(adminConnection_, false);
+      QSqlQuery(a).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_));
+    }
+    admin = QSqlDatabase();
+    closeAndRemove(adminConnection_);
+    throw;
+  }
+}
+
+TestDatabase::~TestDatabase()
+{
+  closeAndRemove(connection_);
+  {
+    QSqlDatabase admin = QSqlDatabase::database(adminConnection_, false);
+    if (admin.isOpen()) {
+      QSqlQuery q(admin);
+      for (const QString &extra : extraDatabases_)
+        if (!q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(extra)))
+          qWarning("Dropping test database %s failed: %s", qPrintable(extra),
+                   qPrintable(q.lastError().text()));
+      if (!q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_)))
+        qWarning("Dropping test database %s failed: %s", qPrintable(name_),
+                 qPrintable(q.lastError().text()));
+    }
+  }
+  closeAndRemove(adminConnection_);
+}
+
+QSqlDatabase TestDatabase::db() const
+{
+  return QSqlDatabase::database(connection_, false);
+}
+
+void TestDatabase::exec(const QString &sql, const QVariantList &binds)
+{
+  run(db(), sql, binds);
+}
+
+QVariant TestDatabase::scalar(const QString &sql, const QVariantList &binds)
+{
+  QSqlQuery q = run(db(), sql, binds);
+  return q.next() ? q.value(0) : QVariant();
+}
+
+QList<QVariantList> TestDatabase::rows(const QString &sql, const QVariantList &binds)
+{
+  QSqlQuery q = run(db(), sql, binds);
+  QList<QVariantList> result;
+  while (q.next()) {
+    QVariantList row;
+    const int columns = q.record().count();
+    row.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+      row << q.value(i);
+    result << row;
+  }
+  return result;
+}
+
+void TestDatabase::setGlobals() const
+{
+  const ServerParams p = serverParams();
+  tarvglobals::dbhost = p.host;
+  tarvglobals::dbuser = p.user;
+  tarvglobals::dbpassword = p.password;
+  tarvglobals::dbname = name_;
+}
+
+QString TestDatabase::createRadiusDatabase()
+{
+  QFile file(QString::fromLatin1(kRadiusSchemaFile));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    throw std::runtime_error(
+        QStringLiteral("FreeRADIUS schema %1 cannot be read (package freeradius-mysql)")
+            .arg(file.fileName())
+            .toStdString());
+  const QStringList statements = splitScript(QString::fromUtf8(file.readAll()));
+
+  const QString radius = QStringLiteral("%1_rad%2").arg(name_).arg(extraDatabases_.size() + 1);
+  QSqlDatabase admin = QSqlDatabase::database(adminConnection_, false);
+  run(admin, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(radius), {});
+  run(admin, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(radius), {});
+  extraDatabases_ << radius;
+
+  const QString connectionName = radius + QStringLiteral("_load");
+  try {
+    QSqlDatabase rdb = openConnection(connectionName, radius);
+    for (const QString &statement : statements)
+      run(rdb, statement, {});
+  } catch (...) {
+    closeAndRemove(connectionName);
+    throw;
+  }
+  closeAndRemove(connectionName);
+  return radius;
+}
+
+} // namespace testsupport

@@ -1,0 +1,61 @@
+#pragma once
+// A database of a test's own on the test server that scripts/test.sh starts: created with a
+// unique name, brought to the latest schema, and dropped again when the object goes out of
+// scope. Failures throw std::runtime_error with the server's text; inside a test function
+// wrap calls in QVERIFY_THROWS_NO_EXCEPTION or catch and QFAIL, since an exception that
+// leaves a test function ends the whole test binary.
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace testsupport {
+
+// The server the tests use, from TARVOLO_TEST_HOST (default "127.0.0.1"), TARVOLO_TEST_USER
+// and TARVOLO_TEST_PASSWORD. The port comes from MYSQL_TCP_PORT through the client library.
+struct ServerParams {
+  QString host, user, password;
+};
+ServerParams serverParams();
+
+// Latest: the schema of db::migrate. None: an empty database.
+enum class Schema { Latest, None };
+
+class TestDatabase {
+public:
+  explicit TestDatabase(Schema schema = Schema::Latest);
+  ~TestDatabase();
+  TestDatabase(const TestDatabase &) = delete;
+  TestDatabase &operator=(const TestDatabase &) = delete;
+
+  // The database's name, e.g. "tarvt_1234_1".
+  QString name() const { return name_; }
+  // The test's own connection to the database: utf8mb4 with the Turkish collation, and a
+  // sql_mode that refuses zero dates.
+  QSqlDatabase db() const;
+
+  // Runs one statement on db(); binds are positional ("?"). Throws on failure.
+  void exec(const QString &sql, const QVariantList &binds = {});
+  // The first column of the first row; a null value when there is no row.
+  QVariant scalar(const QString &sql, const QVariantList &binds = {});
+  // Every row; decimals come back as their exact text.
+  QList<QVariantList> rows(const QString &sql, const QVariantList &binds = {});
+
+  // Points tarvglobals::dbhost/dbuser/dbpassword/dbname at this database, so that the
+  // program's windows connect to it.
+  void setGlobals() const;
+
+  // Creates a further database holding FreeRADIUS's own SQL schema (radcheck, radreply, ...)
+  // and returns its name; it is dropped together with this database.
+  QString createRadiusDatabase();
+
+private:
+  QString name_;
+  QString adminConnection_;
+  QString connection_;
+  QStringList extraDatabases_;
+};
+
+} // namespace testsupport
