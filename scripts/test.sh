@@ -7,7 +7,7 @@
 #
 # The server lives in a temporary folder, listens on 127.0.0.1 at a free port and is stopped
 # (and the folder removed) when the script ends. The tests reach it through
-# MYSQL_TCP_PORT / MYSQL_UNIX_PORT and TARVOLO_TEST_HOST / _USER / _PASSWORD.
+# MYSQL_TCP_PORT and TARVOLO_TEST_HOST / _USER / _PASSWORD.
 # The packages come from scripts/deps.sh.
 set -euo pipefail
 
@@ -130,8 +130,12 @@ GRANT ALL PRIVILEGES ON *.* TO '$test_user'@'127.0.0.1';
 GRANT ALL PRIVILEGES ON *.* TO '$test_user'@'localhost';
 SQL
 
+# Only the port is handed on. The socket stays unknown to the tests on purpose: a connection
+# with an empty host name would otherwise reach this server through the socket as the calling
+# OS user (root here, whom socket authentication lets in), where a real operator's empty
+# settings fail.
 export MYSQL_TCP_PORT=$port
-export MYSQL_UNIX_PORT=$socket
+unset MYSQL_UNIX_PORT
 export TARVOLO_TEST_HOST=127.0.0.1
 export TARVOLO_TEST_USER=$test_user
 export TARVOLO_TEST_PASSWORD=$test_password

@@ -1,0 +1,28 @@
+#pragma once
+// "Tarifeler": the table editor of the tariffs.
+#include <QPushButton>
+
+#include "frame/connection.h"
+#include "frame/dataset.h"
+#include "frame/dbgrid.h"
+#include "frame/dbnavigator.h"
+#include "frame/window.h"
+
+class Ttarifeler : public frame::Window {
+  Q_OBJECT
+public:
+  explicit Ttarifeler(QWidget *parent = nullptr);
+  ~Ttarifeler() override;
+
+  frame::Connection *ZConnection1;
+  frame::Table *ZTable1;
+  frame::DBNavigator *DBNavigator1;
+  frame::DBGrid *DBGrid1;
+  QPushButton *BitBtn1;
+
+protected:
+  void FormShow() override;
+};
+
+// The instance while it exists.
+extern Ttarifeler *tarifeler;
