@@ -285,7 +285,7 @@ void TestSchema::turkishCollation_data()
   QTest::newRow("i is the small of İ") << "istanbul" << "%İSTANBUL%" << true;
   QTest::newRow("I is the capital of ı") << "ISPARTA" << "%ısparta%" << true;
   QTest::newRow("I is not the capital of i") << "ISPARTA" << "%isparta%" << false;
-  QTest::newRow("dotted and dotless differ") << "Işık" << "%isik%" << false;
+  QTest::newRow("ı is not i") << "kırmızı" << "%kirmizi%" << false;
   QTest::newRow("Ç Ğ Ö Ş Ü") << "ÇAĞRI ÖZÜŞ" << "%çağrı özüş%" << true;
 }
 
