@@ -374,7 +374,20 @@ void DataSet::setFieldValue(int index, const QVariant &v) {
     throw EConvertError(QStringLiteral("%1: alan bulunamadı").arg(objectName()));
   if (!editing())
     edit();
-  buffer_[index] = v;
+  QVariant value = v;
+  // An amount typed with a decimal comma is stored as the exact decimal it stands for;
+  // text that is no amount goes on as typed, for the database to refuse.
+  // A number or date cell emptied by the operator holds no value.
+  const FieldKind kind = fields_[index].kind;
+  if (kind != FieldKind::Text && kind != FieldKind::Other && v.metaType().id() == QMetaType::QString) {
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty())
+      value = QVariant();
+    else if (kind == FieldKind::Amount)
+      if (const auto a = Amount::parse(t))
+        value = a->toString(4);
+  }
+  buffer_[index] = value;
   modifiedFields_.insert(index);
   Q_EMIT rowChanged(current_);
 }

@@ -1,6 +1,9 @@
 #include "frame/dbcontrols.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QTextCursor>
+#include <QWheelEvent>
 #include <QRegularExpressionValidator>
 
 #include "frame/dataset.h"
@@ -64,9 +67,33 @@ DBMemo::DBMemo(QWidget *parent, const QString &objectName) : QPlainTextEdit(pare
   setObjectName(objectName);
   link_ = new FieldLink(this, [this](const QVariant &v) { setPlainText(v.isNull() ? QString() : v.toString()); });
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    if (!link_->updating())
-      link_->write(toPlainText());
+    if (link_->updating())
+      return;
+    if (cutToMaxLength())
+      return; // the cut changed the text again, and that change was written
+    link_->write(toPlainText());
   });
+}
+
+bool DBMemo::cutToMaxLength() {
+  if (maxLength_ <= 0)
+    return false;
+  const int excess = int(toPlainText().size()) - maxLength_;
+  if (excess <= 0)
+    return false;
+  // The characters just typed or pasted stand before the cursor; drop the excess of them.
+  QTextCursor c = textCursor();
+  const int pos = c.position();
+  if (pos >= excess) {
+    c.setPosition(pos - excess);
+    c.setPosition(pos, QTextCursor::KeepAnchor);
+  } else {
+    c.setPosition(maxLength_);
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  }
+  c.removeSelectedText();
+  setTextCursor(c);
+  return true;
 }
 
 DBComboBox::DBComboBox(QWidget *parent, const QString &objectName) : QComboBox(parent) {
@@ -157,6 +184,32 @@ QDate DateEdit::dateValue() const {
 }
 
 void DateEdit::clearDate() { setDate(emptyDate()); }
+
+void DateEdit::setDirectInput(bool v) {
+  directInput_ = v;
+  lineEdit()->setReadOnly(!v);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent *e) {
+  if (!directInput_) {
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+      QDateEdit::keyPressEvent(e);
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape)
+      e->ignore(); // left to the window (default and cancel buttons)
+    else
+      e->accept();
+    return;
+  }
+  QDateEdit::keyPressEvent(e);
+}
+
+void DateEdit::wheelEvent(QWheelEvent *e) {
+  if (!directInput_) {
+    e->ignore();
+    return;
+  }
+  QDateEdit::wheelEvent(e);
+}
 
 CurrencyEdit::CurrencyEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {
   setObjectName(objectName);

@@ -49,9 +49,15 @@ class DBMemo : public QPlainTextEdit {
 public:
   DBMemo(QWidget *parent, const QString &objectName);
   void bind(DataSet *ds, const QString &fieldName) { link_->bind(ds, fieldName); }
+  // At most `n` characters (line breaks included) may be typed or pasted; 0: no limit.
+  void setMaxLength(int n) { maxLength_ = n; }
+  int maxLength() const { return maxLength_; }
 
 private:
+  // Drops what was typed beyond the limit; true when the text had to be cut.
+  bool cutToMaxLength();
   FieldLink *link_;
+  int maxLength_ = 0;
 };
 
 // A list of items that also takes typed text (limited to `maxLength` characters where set).
@@ -106,9 +112,18 @@ public:
   DateEdit(QWidget *parent, const QString &objectName);
   QDate dateValue() const;
   void clearDate();
+  // Off: the date is picked with the calendar only; typing, the arrow keys and the mouse wheel
+  // do not change it. On by default.
+  void setDirectInput(bool v);
+  bool directInput() const { return directInput_; }
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override;
+  void wheelEvent(QWheelEvent *e) override;
 
 private:
   static QDate emptyDate();
+  bool directInput_ = true;
 };
 
 // An amount box with two decimals.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "frame/dataset.h"
+#include "frame/dialogs.h"
 #include "frame/window.h"
 
 namespace frame {
@@ -260,6 +261,14 @@ void DBGrid::keyPressEvent(QKeyEvent *e) {
     }
     if (e->key() == Qt::Key_Insert && !ds_->readOnly()) {
       guarded([&] { ds_->insert(); });
+      return;
+    }
+    // Ctrl+Delete deletes the current row after the same confirmation as the navigator's.
+    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) && !ds_->readOnly()) {
+      guarded([&] {
+        if (ds_->active() && !ds_->isEmpty() && confirm(QStringLiteral("Delete record?")))
+          ds_->remove();
+      });
       return;
     }
     // Typing into an empty grid starts a new row.

@@ -1,7 +1,9 @@
 #pragma once
 // The data grid: a table view over a dataset, one column per declared field. The grid's current
 // row is the dataset's current row; leaving a row in editing posts it, and a post the database
-// refuses shows the default error box and keeps the row in editing.
+// refuses shows the default error box and keeps the row in editing. Keys of an editable grid:
+// Insert starts a new row, Escape drops the changes of the row in editing, Ctrl+Delete deletes
+// the current row after the confirmation "Delete record?".
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QStyledItemDelegate>

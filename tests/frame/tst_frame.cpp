@@ -109,6 +109,9 @@ private Q_SLOTS:
     TestWindow w;
     w.show();
     QCOMPARE(w.ZTable2->rowCount(), 3);
+    w.DBGrid2->editCell(2, 2, QStringLiteral("12,50"));   // a decimal comma, as Turkish operators type
+    w.ZTable2->post();
+    QCOMPARE(db->scalar("SELECT fiyat FROM tarvtarife WHERE tarifeadi='C'").toString(), QStringLiteral("12.5000"));
     w.DBGrid2->editCell(0, 1, QStringLiteral("10"));
     QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
     QCOMPARE(db->scalar("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi='A'").toInt(), 1);

@@ -1,0 +1,67 @@
+#include "refdata/tarvradiusserversunit.h"
+
+#include <QVBoxLayout>
+
+using namespace frame;
+
+Tradiuservers *radiuservers = nullptr;
+
+namespace {
+
+GridColumn column(const QString &field, const QString &caption, int width = 0, bool masked = false) {
+  GridColumn c;
+  c.fieldName = field;
+  c.caption = caption;
+  c.width = width;
+  c.masked = masked;
+  return c;
+}
+
+} // namespace
+
+Tradiuservers::Tradiuservers(QWidget *parent) : Window(parent) {
+  radiuservers = this;
+  setObjectName("radiuservers");
+  setWindowTitle("Radius Servers");
+  // A dialog border: fixed size, the system menu and the close box only.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(1096, 338);
+
+  ZConnection1 = new Connection(this, "ZConnection1");
+  ZTable1 = new Table(this, ZConnection1, "ZTable1");
+  ZTable1->setTableName("tarvradiusservers");
+
+  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
+  DBNavigator1->setDataSet(ZTable1);
+
+  // The MySQL password is stored as typed (the access windows connect with it); both secrets
+  // are shown as placeholders only.
+  DBGrid1 = new DBGrid(this, "DBGrid1");
+  DBGrid1->setDataSet(ZTable1);
+  DBGrid1->setColumns({
+      column("servername", "Sunucu Adı"),
+      column("hostname", "Hostname", 150),
+      column("mysqldbname", "MySQL DB Name", 150),
+      column("mysqlserver", "MySQL Server", 150),
+      column("mysqlusername", "MySQl User", 150),
+      column("mysqlpassword", "MySQL Password", 150, true),
+      column("radiusecretkey", "Secret Key", 100, true),
+  });
+  DBGrid1->setAlternateSilver(true);
+
+  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+
+  auto *lay = new QVBoxLayout(this);
+  lay->addWidget(DBNavigator1);
+  lay->addWidget(DBGrid1, 1);
+  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
+  DBNavigator1->setFocus();
+}
+
+Tradiuservers::~Tradiuservers() { radiuservers = nullptr; }
+
+void Tradiuservers::FormShow() {
+  ApplyConnectionSettings(*ZConnection1);
+  ZTable1->open();
+}

@@ -1,0 +1,617 @@
+// The reference-data editors (tariffs, RADIUS servers, tax rates, service types) and the
+// discount and addition types per tariff, driven through their windows against a real database.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QtTest>
+#include <memory>
+
+#include "boxrecorder.h"
+#include "frame/dataset.h"
+#include "frame/dbgrid.h"
+#include "frame/dbnavigator.h"
+#include "frame/window.h"
+#include "refdata/tariflerunit.h"
+#include "refdata/tarvhizmetturleri.h"
+#include "refdata/tarvilaveturleri.h"
+#include "refdata/tarvindirimturleri.h"
+#include "refdata/tarvradiusserversunit.h"
+#include "refdata/tarvvergioranlariunit.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+const QStringList kRates = {"256K", "512K", "1024K", "2M", "3M", "4M", "5M",
+                            "6M",   "7M",   "8M",    "12M", "16M", "24M", "32M"};
+
+std::unique_ptr<Window> makeWindow(const QString &cls) {
+  if (cls == "Ttarifeler")
+    return std::make_unique<Ttarifeler>();
+  if (cls == "Tradiuservers")
+    return std::make_unique<Tradiuservers>();
+  if (cls == "Tvergioranlari")
+    return std::make_unique<Tvergioranlari>();
+  if (cls == "Thizmetturleri")
+    return std::make_unique<Thizmetturleri>();
+  if (cls == "Tindirimturleri")
+    return std::make_unique<Tindirimturleri>();
+  if (cls == "Tilaveturleri")
+    return std::make_unique<Tilaveturleri>();
+  return nullptr;
+}
+
+Window *instanceOf(const QString &cls) {
+  if (cls == "Ttarifeler")
+    return tarifeler;
+  if (cls == "Tradiuservers")
+    return radiuservers;
+  if (cls == "Tvergioranlari")
+    return vergioranlari;
+  if (cls == "Thizmetturleri")
+    return hizmetturleri;
+  if (cls == "Tindirimturleri")
+    return indirimturleri;
+  if (cls == "Tilaveturleri")
+    return ilaveturleri;
+  return nullptr;
+}
+
+// The cell editor the grid has open, or nullptr.
+QWidget *openEditor(DBGrid *g) {
+  for (QWidget *w : g->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisible() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
+      return w;
+  return nullptr;
+}
+
+// Opens the cell's editor as the operator does, replaces its text with `text` and presses Enter.
+void typeIntoCell(DBGrid *g, int row, int col, const QString &text) {
+  const QModelIndex i = g->model()->index(row, col);
+  g->setCurrentIndex(i);
+  g->edit(i);
+  QWidget *ed = openEditor(g);
+  QVERIFY2(ed, "no cell editor opened");
+  QLineEdit *le = qobject_cast<QLineEdit *>(ed);
+  if (auto *cb = qobject_cast<QComboBox *>(ed))
+    le = cb->lineEdit();
+  QVERIFY(le);
+  le->selectAll();
+  QTest::keyClicks(le, text);
+  QTest::keyClick(ed, Qt::Key_Return);
+  QTRY_VERIFY(!openEditor(g));   // the view commits and closes the editor from its event loop
+}
+
+QString cell(DBGrid *g, int row, int col) { return g->model()->index(row, col).data().toString(); }
+
+// "caption=field:width" per column of a grid.
+QStringList columnsOf(DBGrid *g) {
+  QStringList r;
+  const QVector<GridColumn> &cols = g->columns();
+  for (int i = 0; i < cols.size(); ++i) {
+    QString s = cols[i].caption + "=" + cols[i].fieldName;
+    if (cols[i].width > 0) {
+      s += ":" + QString::number(cols[i].width);
+      if (g->columnWidth(i) != cols[i].width)
+        s += "(shown " + QString::number(g->columnWidth(i)) + ")";
+    }
+    r << s;
+  }
+  return r;
+}
+
+bool silver(DBGrid *g) {
+  return g->alternatingRowColors() && g->palette().color(QPalette::AlternateBase) == QColor(192, 192, 192);
+}
+
+QList<int> visibleButtons(DBNavigator *nav) {
+  QList<int> r;
+  for (int b = 0; b < 10; ++b)
+    if (nav->button(NavButton(b)) && nav->button(NavButton(b))->isVisible())
+      r << b;
+  return r;
+}
+
+const QList<int> kAllButtons = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+} // namespace
+
+class TestRefData : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  int count(const QString &table) { return db->scalar("SELECT COUNT(*) FROM " + table).toInt(); }
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void windowLayout_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<int>>("buttons");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<bool>("alternateSilver");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("tariffs") << "Ttarifeler" << "Tarifeler" << QSize(894, 510) << kAllButtons << "DBGrid1"
+                             << QStringList{"Tarife No=tarifeno", "Tarife Adı=tarifeadi:150",
+                                            "Açıklama=aciklama:200", "Kota GB=kotagigabyte:60", "Fiyat=fiyat",
+                                            "Download=downloadlimit:110", "Upload=uploadlimit"}
+                             << true << "DBNavigator1";
+    QTest::newRow("radius servers")
+        << "Tradiuservers" << "Radius Servers" << QSize(1096, 338) << kAllButtons << "DBGrid1"
+        << QStringList{"Sunucu Adı=servername",          "Hostname=hostname:150",
+                       "MySQL DB Name=mysqldbname:150",  "MySQL Server=mysqlserver:150",
+                       "MySQl User=mysqlusername:150",   "MySQL Password=mysqlpassword:150",
+                       "Secret Key=radiusecretkey:100"}
+        << true << "DBNavigator1";
+    QTest::newRow("tax rates") << "Tvergioranlari" << "Vergi Oranları" << QSize(345, 207) << QList<int>{6, 7, 8, 9}
+                               << "DBGrid1" << QStringList{"K.D.V. Oranı=kdvorani:150", "O.İ.V. Oranı=oivorani:150"}
+                               << true << "DBNavigator1";
+    QTest::newRow("service types") << "Thizmetturleri" << "Hizmet Türleri" << QSize(607, 358) << kAllButtons
+                                   << "DBGrid1"
+                                   << QStringList{"Hizmet Adı=hizmetadi:400", "Birim Tutar=hizmetbedeli:150"} << false
+                                   << "DBNavigator1";
+    QTest::newRow("discount types") << "Tindirimturleri" << "İndirim Türleri" << QSize(1085, 527) << kAllButtons
+                                    << "RxDBGrid1"
+                                    << QStringList{"İndirim Adı=indirimadi", "Kaç Ay=kacay", "Tutar=tutar",
+                                                   "Tarife=tarifeid", "Açıklama=aciklama:300"}
+                                    << true << "DBGrid2";
+    QTest::newRow("addition types") << "Tilaveturleri" << "İlave Türleri" << QSize(1090, 484) << kAllButtons
+                                    << "RxDBGrid1"
+                                    << QStringList{"İlave Adı=ilaveadi", "Kaç Ay=kacay", "Tutar=tutar",
+                                                   "Tarife=tarifeid", "Açıklama=aciklama:300"}
+                                    << true << "DBGrid2";
+  }
+
+  void windowLayout() {
+    QFETCH(QString, cls);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, buttons);
+    QFETCH(QString, grid);
+    QFETCH(QStringList, columns);
+    QFETCH(bool, alternateSilver);
+    QFETCH(QString, focus);
+
+    std::unique_ptr<Window> w = makeWindow(cls);
+    QCOMPARE(instanceOf(cls), w.get());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->size(), size);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+
+    auto *nav = w->findChild<DBNavigator *>("DBNavigator1");
+    QVERIFY(nav);
+    QCOMPARE(visibleButtons(nav), buttons);
+    auto *g = w->findChild<DBGrid *>(grid);
+    QVERIFY(g);
+    QCOMPARE(columnsOf(g), columns);
+    QCOMPARE(silver(g), alternateSilver);
+    QVERIFY(!g->isReadOnly());
+    auto *focusTarget = w->findChild<QWidget *>(focus);
+    QVERIFY(focusTarget);
+    QVERIFY2(w->focusWidget() && (w->focusWidget() == focusTarget || focusTarget->isAncestorOf(w->focusWidget())),
+             qPrintable(w->focusWidget() ? w->focusWidget()->objectName() : QString("none")));
+    QVERIFY(w->findChild<Connection *>("ZConnection1")->connected());
+    QVERIFY(w->findChild<Table *>("ZTable1")->active());
+    QVERIFY(boxes->boxes.isEmpty());
+
+    auto *close = w->findChild<QPushButton *>("BitBtn1");
+    QCOMPARE(close->text(), QStringLiteral("&Close"));
+    close->click();
+    QVERIFY(!w->isVisible());
+    w.reset();
+    QCOMPARE(instanceOf(cls), nullptr);
+  }
+
+  void typeWindowsShowTheTariffsReadOnly_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::newRow("discount types") << "Tindirimturleri";
+    QTest::newRow("addition types") << "Tilaveturleri";
+  }
+
+  void typeWindowsShowTheTariffsReadOnly() {
+    QFETCH(QString, cls);
+    db->exec("INSERT INTO tarvtarife (tarifeadi, tarifeno) VALUES ('Ev', 'T1'), ('İş', 'T2')");
+    std::unique_ptr<Window> w = makeWindow(cls);
+    w->show();
+    auto *g = w->findChild<DBGrid *>("DBGrid2");
+    auto *tariffs = w->findChild<Table *>("ZTable2");
+    QCOMPARE(columnsOf(g), (QStringList{"Tarife No=tarifeno", "Tarife Adı=tarifeadi", "Kota Gb=kotagigabyte",
+                                        "Download Limit=downloadlimit", "Upload Limit=uploadlimit",
+                                        "Açıklama=aciklama:250"}));
+    QVERIFY(silver(g));
+    QVERIFY(g->isReadOnly());
+    QCOMPARE(g->selectionBehavior(), QAbstractItemView::SelectRows);
+    g->clickRow(1);
+    QCOMPARE(tariffs->recNo(), 1);
+    QCOMPARE(g->selectionModel()->selectedIndexes().size(), g->model()->columnCount());
+    auto *rx = w->findChild<DBGrid *>("RxDBGrid1");
+    QVERIFY(rx->horizontalHeader()->defaultAlignment() & Qt::AlignHCenter);
+
+    // Typing, Insert, Ctrl+Delete and a double click change nothing.
+    g->setFocus();
+    QTest::keyClicks(g, "x1");
+    QTest::keyClick(g, Qt::Key_Insert);
+    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
+    g->edit(g->model()->index(1, 1));
+    QVERIFY(!openEditor(g));
+    QCOMPARE(tariffs->state(), DataSetState::Browse);
+    QCOMPARE(tariffs->rowCount(), 2);
+    QCOMPARE(cell(g, 1, 1), QStringLiteral("İş"));
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(db->rows("SELECT tarifeno, tarifeadi FROM tarvtarife ORDER BY id"),
+             (QList<QVariantList>{{"T1", "Ev"}, {"T2", "İş"}}));
+  }
+
+  void editRowsThroughNavigatorAndGrid_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");   // the field of the grid's first column
+    QTest::newRow("tariffs") << "Ttarifeler" << "DBGrid1" << "tarvtarife" << "tarifeno";
+    QTest::newRow("radius servers") << "Tradiuservers" << "DBGrid1" << "tarvradiusservers" << "servername";
+    QTest::newRow("service types") << "Thizmetturleri" << "DBGrid1" << "tarvhizmetturleri" << "hizmetadi";
+    QTest::newRow("discount types") << "Tindirimturleri" << "RxDBGrid1" << "tarvindirimturleri" << "indirimadi";
+    QTest::newRow("addition types") << "Tilaveturleri" << "RxDBGrid1" << "tarvilaveturleri" << "ilaveadi";
+  }
+
+  void editRowsThroughNavigatorAndGrid() {
+    QFETCH(QString, cls);
+    QFETCH(QString, grid);
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    const bool perTariff = grid == "RxDBGrid1";
+    QVariant tariff;
+    if (perTariff) {
+      db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
+      tariff = db->scalar("SELECT id FROM tarvtarife");
+    }
+    const QString values = "SELECT " + field + " FROM " + table + " ORDER BY id";
+    auto stored = [&] {
+      QStringList r;
+      for (const QVariantList &row : db->rows(values))
+        r << row.value(0).toString();
+      return r;
+    };
+
+    std::unique_ptr<Window> w = makeWindow(cls);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto *nav = w->findChild<DBNavigator *>("DBNavigator1");
+    auto *g = w->findChild<DBGrid *>(grid);
+    auto *t = w->findChild<Table *>("ZTable1");
+
+    // Insert with the navigator, post with the navigator.
+    nav->click(NavButton::Insert);
+    QCOMPARE(t->state(), DataSetState::Insert);
+    typeIntoCell(g, 0, 0, "bir");
+    nav->click(NavButton::Post);
+    QCOMPARE(stored(), QStringList{"bir"});
+
+    // Insert from the grid; leaving the row posts it.
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Insert);
+    QCOMPARE(t->state(), DataSetState::Insert);
+    QCOMPARE(t->recNo(), 1);
+    typeIntoCell(g, 1, 0, "iki");
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QCOMPARE(t->state(), DataSetState::Browse);
+    QCOMPARE(stored(), (QStringList{"bir", "iki"}));
+    if (perTariff)
+      QCOMPARE(db->scalar("SELECT COUNT(*) FROM " + table + " WHERE tarifeid = ?", {tariff}).toInt(), 2);
+
+    // A change is dropped by the navigator's Cancel and by Escape in the grid.
+    typeIntoCell(g, 0, 0, "degisti");
+    QCOMPARE(t->state(), DataSetState::Edit);
+    nav->click(NavButton::Cancel);
+    QCOMPARE(cell(g, 0, 0), QStringLiteral("bir"));
+    typeIntoCell(g, 0, 0, "degisti");
+    QTest::keyClick(g, Qt::Key_Escape);
+    QCOMPARE(t->state(), DataSetState::Browse);
+    QCOMPARE(cell(g, 0, 0), QStringLiteral("bir"));
+    QCOMPARE(stored(), (QStringList{"bir", "iki"}));
+
+    // A change is posted by moving to another row.
+    typeIntoCell(g, 0, 0, "bir2");
+    g->setCurrentIndex(g->model()->index(1, 0));
+    QCOMPARE(stored(), (QStringList{"bir2", "iki"}));
+
+    // A new row cancelled is not written.
+    nav->click(NavButton::Insert);
+    typeIntoCell(g, 2, 0, "uc");
+    nav->click(NavButton::Cancel);
+    QCOMPARE(t->rowCount(), 2);
+    QCOMPARE(stored(), (QStringList{"bir2", "iki"}));
+    QVERIFY(boxes->boxes.isEmpty());
+
+    // Delete asks first, from the navigator and from the grid (Ctrl+Delete); Cancel keeps the row.
+    g->setCurrentIndex(g->model()->index(1, 0));
+    boxes->answer(false);
+    nav->click(NavButton::Delete);
+    QCOMPARE(stored(), (QStringList{"bir2", "iki"}));
+    nav->click(NavButton::Delete);
+    QCOMPARE(stored(), QStringList{"bir2"});
+    boxes->answer(false);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(stored(), QStringList{"bir2"});
+    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(stored(), QStringList{});
+    QCOMPARE(t->rowCount(), 0);
+    QCOMPARE(boxes->texts(), QStringList(4, "Delete record?"));
+    for (const Box &b : std::as_const(boxes->boxes))
+      QCOMPARE(b.kind, BoxKind::OkCancel);
+  }
+
+  void taxWindowEditsItsRowOnly() {
+    db->exec("INSERT INTO tarvvergiler (kdvorani, oivorani) VALUES (18, 25)");
+    Tvergioranlari w;
+    w.show();
+    QVERIFY(!w.DBNavigator1->hasButton(NavButton::Insert));
+    QVERIFY(!w.DBNavigator1->hasButton(NavButton::Delete));
+    QVERIFY(!w.DBNavigator1->findChild<QToolButton *>("nbInsert")->isVisible());
+    QVERIFY(!w.DBNavigator1->findChild<QToolButton *>("nbDelete")->isVisible());
+    w.DBNavigator1->click(NavButton::Insert);
+    w.DBNavigator1->click(NavButton::Delete);
+    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+    QVERIFY(boxes->boxes.isEmpty());
+
+    w.DBNavigator1->click(NavButton::Edit);
+    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
+    typeIntoCell(w.DBGrid1, 0, 0, "20");
+    w.DBNavigator1->click(NavButton::Post);
+    typeIntoCell(w.DBGrid1, 0, 1, "10");
+    w.DBNavigator1->click(NavButton::Cancel);
+    QCOMPARE(db->rows("SELECT kdvorani, oivorani FROM tarvvergiler"), (QList<QVariantList>{{20, 25}}));
+    QCOMPARE(count("tarvvergiler"), 1);
+
+    // Refresh reads what was stored meanwhile.
+    db->exec("UPDATE tarvvergiler SET oivorani = 15");
+    w.DBNavigator1->click(NavButton::Refresh);
+    QCOMPARE(cell(w.DBGrid1, 0, 1), QStringLiteral("15"));
+  }
+
+  void ratesTakeTheListOrTypedTextAndRefusedValuesStayInEditing() {
+    db->exec("INSERT INTO tarvtarife (tarifeno, tarifeadi, kotagigabyte) VALUES ('T1', 'Ev', 50), ('T2', 'İş', 60)");
+    const QString row1 = "SELECT tarifeno, tarifeadi, uploadlimit, downloadlimit, fiyat, kotagigabyte, aciklama "
+                         "FROM tarvtarife ORDER BY id";
+    Ttarifeler w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (int col : {5, 6}) {
+      QCOMPARE(w.DBGrid1->columns()[col].pickList, kRates);
+      const QModelIndex i = w.DBGrid1->model()->index(0, col);
+      w.DBGrid1->setCurrentIndex(i);
+      w.DBGrid1->edit(i);
+      auto *cb = qobject_cast<QComboBox *>(openEditor(w.DBGrid1));
+      QVERIFY(cb);
+      QVERIFY(cb->isEditable());
+      QStringList items;
+      for (int k = 0; k < cb->count(); ++k)
+        items << cb->itemText(k);
+      QCOMPARE(items, kRates);
+      if (col == 6) {   // picked from the list
+        cb->setCurrentIndex(kRates.indexOf("7M"));
+        QTest::keyClick(cb, Qt::Key_Return);
+      } else {
+        QTest::keyClick(cb, Qt::Key_Escape);
+      }
+      QTRY_VERIFY(!openEditor(w.DBGrid1));
+    }
+    typeIntoCell(w.DBGrid1, 0, 5, "100M/burst");   // not in the list, 10 characters
+    w.DBNavigator1->click(NavButton::Post);
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(db->rows("SELECT uploadlimit, downloadlimit FROM tarvtarife ORDER BY id LIMIT 1"),
+             (QList<QVariantList>{{"7M", "100M/burst"}}));
+
+    // A rate of 11 characters and a text in the quota are refused by the database: the
+    // default error box shows its text, the row stays in editing and nothing is written.
+    const QList<QVariantList> before = db->rows(row1);
+    typeIntoCell(w.DBGrid1, 0, 5, "100M/burst1");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QVERIFY2(boxes->boxes[0].text.contains("Data too long") && boxes->boxes[0].text.contains("downloadlimit"),
+             qPrintable(boxes->boxes[0].text));
+    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
+    QCOMPARE(cell(w.DBGrid1, 0, 5), QStringLiteral("100M/burst1"));
+    w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(1, 0));   // leaving the row fails the same way
+    QCOMPARE(boxes->boxes.size(), 2);
+    QCOMPARE(w.ZTable1->recNo(), 0);
+    QTRY_COMPARE(w.DBGrid1->currentIndex().row(), 0);
+    QCOMPARE(db->rows(row1), before);
+
+    w.DBNavigator1->click(NavButton::Cancel);
+    boxes->clear();
+    typeIntoCell(w.DBGrid1, 0, 3, "elli");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(boxes->textsOf(BoxKind::Error).size(), 1);
+    QVERIFY2(boxes->boxes[0].text.contains("kotagigabyte"), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
+    QVERIFY(w.isVisible());
+    QCOMPARE(db->rows(row1), before);
+  }
+
+  void maskedColumnsShowPlaceholdersAndStoreWhatWasTyped() {
+    Tradiuservers w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.DBNavigator1->click(NavButton::Insert);
+    typeIntoCell(w.DBGrid1, 0, 0, "Merkez");
+    typeIntoCell(w.DBGrid1, 0, 4, "radius");
+    for (int col : {5, 6}) {
+      QVERIFY(w.DBGrid1->columns()[col].masked);
+      const QModelIndex i = w.DBGrid1->model()->index(0, col);
+      w.DBGrid1->setCurrentIndex(i);
+      w.DBGrid1->edit(i);
+      auto *le = qobject_cast<QLineEdit *>(openEditor(w.DBGrid1));
+      QVERIFY(le);
+      QCOMPARE(le->echoMode(), QLineEdit::Password);
+      QTest::keyClicks(le, col == 5 ? "Gizli-123" : "testing123");
+      QTest::keyClick(le, Qt::Key_Return);
+      QTRY_VERIFY(!openEditor(w.DBGrid1));
+    }
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT servername, mysqlusername, mysqlpassword, radiusecretkey FROM tarvradiusservers"),
+             (QList<QVariantList>{{"Merkez", "radius", "Gizli-123", "testing123"}}));
+    QCOMPARE(cell(w.DBGrid1, 0, 0), QStringLiteral("Merkez"));
+    QCOMPARE(cell(w.DBGrid1, 0, 4), QStringLiteral("radius"));
+    QCOMPARE(cell(w.DBGrid1, 0, 5), QStringLiteral("*********"));
+    QCOMPARE(cell(w.DBGrid1, 0, 6), QStringLiteral("**********"));
+  }
+
+  void deletingAReferencedRowKeepsTheReferences_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("references");   // table.column
+    QTest::newRow("tariff") << "Ttarifeler" << "tarvtarife"
+                            << QStringList{"tarvaboneler.tarifeid", "tarvradiususers.tarifeid",
+                                           "tarvindirimturleri.tarifeid", "tarvilaveturleri.tarifeid"};
+    QTest::newRow("service type") << "Thizmetturleri" << "tarvhizmetturleri" << QStringList{"tarvfaturalar.hizmetid"};
+    QTest::newRow("radius server") << "Tradiuservers" << "tarvradiusservers"
+                                   << QStringList{"tarvradiususers.radiusserverid"};
+  }
+
+  void deletingAReferencedRowKeepsTheReferences() {
+    QFETCH(QString, cls);
+    QFETCH(QString, table);
+    QFETCH(QStringList, references);
+    db->exec("INSERT INTO " + table + " () VALUES ()");
+    const QVariant id = db->scalar("SELECT id FROM " + table);
+    for (const QString &ref : references) {
+      const QStringList p = ref.split('.');
+      db->exec("INSERT INTO " + p[0] + " (" + p[1] + ") VALUES (?)", {id});
+    }
+    std::unique_ptr<Window> w = makeWindow(cls);
+    w->show();
+    w->findChild<DBNavigator *>("DBNavigator1")->click(NavButton::Delete);
+    QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
+    QCOMPARE(count(table), 0);
+    for (const QString &ref : references) {
+      const QStringList p = ref.split('.');
+      QCOMPARE(db->scalar("SELECT COUNT(*) FROM " + p[0] + " WHERE " + p[1] + " = ?", {id}).toInt(), 1);
+    }
+  }
+
+  void typesFollowTheSelectedTariff_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("nameField");
+    QTest::newRow("discount types") << "Tindirimturleri" << "tarvindirimturleri" << "indirimadi";
+    QTest::newRow("addition types") << "Tilaveturleri" << "tarvilaveturleri" << "ilaveadi";
+  }
+
+  void typesFollowTheSelectedTariff() {
+    QFETCH(QString, cls);
+    QFETCH(QString, table);
+    QFETCH(QString, nameField);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('A'), ('B')");
+    const int idA = db->scalar("SELECT id FROM tarvtarife WHERE tarifeadi = 'A'").toInt();
+    const int idB = db->scalar("SELECT id FROM tarvtarife WHERE tarifeadi = 'B'").toInt();
+    db->exec("INSERT INTO " + table + " (" + nameField + ", kacay, tutar, tarifeid) VALUES ('b1', 3, 10, ?), ('b2', 6, 20, ?)",
+             {idB, idB});
+    auto names = [&](int tariff) {
+      QStringList r;
+      for (const QVariantList &row : db->rows("SELECT " + nameField + " FROM " + table + " WHERE tarifeid = ? ORDER BY id", {tariff}))
+        r << row.value(0).toString();
+      return r;
+    };
+
+    std::unique_ptr<Window> w = makeWindow(cls);
+    w->show();
+    auto *master = w->findChild<DBGrid *>("DBGrid2");
+    auto *nav = w->findChild<DBNavigator *>("DBNavigator1");
+    auto *rx = w->findChild<DBGrid *>("RxDBGrid1");
+    auto *types = w->findChild<Table *>("ZTable1");
+
+    // The first tariff has no types: an empty grid, and a new row there belongs to it.
+    QCOMPARE(rx->model()->rowCount(), 0);
+    nav->click(NavButton::Insert);
+    QCOMPARE(cell(rx, 0, 3), QString::number(idA));
+    typeIntoCell(rx, 0, 0, "a1");
+    typeIntoCell(rx, 0, 1, "12");
+    nav->click(NavButton::Post);
+    QCOMPARE(names(idA), QStringList{"a1"});
+
+    // Selecting the second tariff lists its types.
+    master->clickRow(1);
+    QCOMPARE(rx->model()->rowCount(), 2);
+    QCOMPARE(cell(rx, 0, 0), QStringLiteral("b1"));
+    QCOMPARE(cell(rx, 1, 2), QStringLiteral("20.00"));
+
+    // "Tarife" is the number and can be changed: the type then belongs to the other tariff.
+    typeIntoCell(rx, 0, 3, QString::number(idA));
+    nav->click(NavButton::Post);
+    QCOMPARE(names(idA), (QStringList{"b1", "a1"}));
+    QCOMPARE(names(idB), QStringList{"b2"});
+    master->clickRow(0);
+    QCOMPARE(rx->model()->rowCount(), 2);
+    QCOMPARE(cell(rx, 0, 0), QStringLiteral("b1"));
+    QCOMPARE(cell(rx, 1, 0), QStringLiteral("a1"));
+    master->clickRow(1);
+    QCOMPARE(rx->model()->rowCount(), 1);
+    QCOMPARE(cell(rx, 0, 0), QStringLiteral("b2"));
+
+    // A row in editing is posted before the tariff changes.
+    typeIntoCell(rx, 0, 4, "yarim kalan");
+    QCOMPARE(types->state(), DataSetState::Edit);
+    master->clickRow(0);
+    QCOMPARE(db->scalar("SELECT aciklama FROM " + table + " WHERE " + nameField + " = 'b2'").toString(),
+             QStringLiteral("yarim kalan"));
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void aLargeTariffTableOpensOnItsFirstPage_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("tariffs");
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("tariffs") << "Ttarifeler" << "ZTable1" << "DBGrid1";
+    QTest::newRow("discount types") << "Tindirimturleri" << "ZTable2" << "DBGrid2";
+  }
+
+  void aLargeTariffTableOpensOnItsFirstPage() {
+    QFETCH(QString, cls);
+    QFETCH(QString, tariffs);
+    QFETCH(QString, grid);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) SELECT CONCAT('T', seq) FROM seq_1_to_100000");
+    std::unique_ptr<Window> w = makeWindow(cls);
+    w->show();
+    QApplication::processEvents();
+    auto *t = w->findChild<Table *>(tariffs);
+    auto *g = w->findChild<DBGrid *>(grid);
+    QCOMPARE(t->rowCount(), 100000);
+    QCOMPARE(g->model()->rowCount(), 100000);
+    QVERIFY2(t->loadedRowCount() <= 2 * Table::pageSize(), qPrintable(QString::number(t->loadedRowCount())));
+    QCOMPARE(cell(g, 0, 1), QStringLiteral("T1"));
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    QCOMPARE(t->recNo(), 99999);
+    QCOMPARE(t->fieldByName("tarifeadi").asString(), QStringLiteral("T100000"));
+    QVERIFY2(t->loadedRowCount() <= 4 * Table::pageSize(), qPrintable(QString::number(t->loadedRowCount())));
+  }
+};
+
+QTEST_MAIN(TestRefData)
+#include "tst_refdata.moc"
