@@ -225,6 +225,12 @@ public:
   const QVariantList &params() const { return params_; }
   // Runs a statement that returns no rows; gives the number of rows affected.
   int execSql();
+  // Moves the query to another connection; it is closed first.
+  void setConnection(Connection *connection) {
+    close();
+    connection_ = connection;
+  }
+  Connection *connection() const { return connection_; }
   // Edits write to this table, naming a row by its key.
   void setUpdateTable(const QString &table, const QString &keyField = QStringLiteral("id"));
 

@@ -234,4 +234,22 @@ SpinEdit::SpinEdit(QWidget *parent, const QString &objectName, int minimum, int 
   setValue(value);
 }
 
+QValidator::State SpinEdit::validate(QString &input, int &pos) const {
+  Q_UNUSED(pos);
+  const QString t = input.trimmed();
+  if (t.isEmpty() || t == QLatin1String("-"))
+    return QValidator::Intermediate;
+  bool ok = false;
+  const qlonglong v = t.toLongLong(&ok);
+  if (!ok)
+    return QValidator::Invalid;
+  return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void SpinEdit::fixup(QString &input) const {
+  bool ok = false;
+  const qlonglong v = input.trimmed().toLongLong(&ok);
+  input = QString::number(ok ? qBound(qlonglong(minimum()), v, qlonglong(maximum())) : value());
+}
+
 } // namespace frame

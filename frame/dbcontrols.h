@@ -139,10 +139,15 @@ Q_SIGNALS:
   void valueChanged();
 };
 
+// A whole-number box; a typed value outside the range counts as the nearer bound.
 class SpinEdit : public QSpinBox {
   Q_OBJECT
 public:
   SpinEdit(QWidget *parent, const QString &objectName, int minimum, int maximum, int value);
+
+protected:
+  QValidator::State validate(QString &input, int &pos) const override;
+  void fixup(QString &input) const override;
 };
 
 } // namespace frame

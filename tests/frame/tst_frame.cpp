@@ -323,6 +323,10 @@ private Q_SLOTS:
     SpinEdit s(nullptr, QStringLiteral("SpinEdit1"), 1, 100, 1);
     s.setValue(500);
     QCOMPARE(s.value(), 100);
+    s.selectAll();
+    QTest::keyClicks(&s, "0");
+    s.interpretText();
+    QCOMPARE(s.value(), 1);
   }
 
 private:

@@ -1,0 +1,134 @@
+#include "customers/tarverisimsonladirma.h"
+
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "frame/dialogs.h"
+#include "frame/errors.h"
+
+using namespace frame;
+
+Terisimsonladirma *erisimsonladirma = nullptr;
+
+Terisimsonladirma::Terisimsonladirma(QWidget *parent) : Window(parent) {
+  erisimsonladirma = this;
+  setObjectName("erisimsonladirma");
+  setWindowTitle("Erişim Sonlandırma");
+  setFixedSize(993, 555);
+
+  ZConnection1 = new Connection(this, "ZConnection1");
+  ZConnection2 = new Connection(this, "ZConnection2");
+  cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZQuery1", Cariarama::ListKind::Query);
+  ZQuery1 = cariarama->dataSet();
+  ZTable1 = new Table(this, ZConnection1, "ZTable1");
+  ZTable1->setTableName("tarvradiususers");
+  ZTable1->setMasterSource(ZQuery1, "id", "musteriid");
+  ZQuery2 = new Query(this, ZConnection1, "ZQuery2");
+
+  DBGrid2 = new DBGrid(this, "DBGrid2");
+  DBGrid2->setDataSet(ZTable1);
+  DBGrid2->setColumns({GridColumn{"tarih", "Açılış Tarihi", 200}, GridColumn{"username", "Kullanıcı Adı"},
+                       GridColumn{"islemkullaniciadi", "İşlemi Yapan "}});
+  DBGrid2->setReadOnly(true);
+  DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DBGrid2->setAlternateSilver(true);
+
+  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Custom, "Erişimi Sonladır");
+  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+  BitBtn4 = makeBitBtn(this, "BitBtn4", BitBtnKind::Close);
+
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(BitBtn1);
+  buttons->addStretch();
+  buttons->addWidget(BitBtn4);
+  auto *lay = new QVBoxLayout(this);
+  lay->addWidget(cariarama, 1);
+  lay->addWidget(DBGrid2, 1);
+  lay->addLayout(buttons);
+
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  if (QRadioButton *first = cariarama->RadioGroup1->button(0))
+    first->setFocus();
+}
+
+Terisimsonladirma::~Terisimsonladirma() { erisimsonladirma = nullptr; }
+
+void Terisimsonladirma::FormShow() {
+  ApplyConnectionSettings(*ZConnection1);
+  cariarama->open();
+  ZTable1->open();
+}
+
+void Terisimsonladirma::BitBtn1Click() {
+  guarded([this] { erisimsil(); });
+}
+
+void Terisimsonladirma::erisimsil() {
+  // 1. Confirmation.
+  if (!confirm("Kullanıcının erişimini silmek istediğinize emin misiniz?"))
+    return;
+  // 2.
+  ZQuery2->setConnection(ZConnection1);
+  const bool hasAccount = ZTable1->active() && !ZTable1->isEmpty();
+  const qint32 radiusserverid = hasAccount ? ZTable1->fieldByName("radiusserverid").asInteger() : 0;
+  const QString username = hasAccount ? ZTable1->fieldByName("username").asString() : QString();
+
+  // 3. The server's row.
+  QString mysqlserver, mysqlusername, mysqlpassword, mysqldbname;
+  try {
+    ZQuery2->close();
+    ZQuery2->setSql("select * from tarvradiusservers where id=" + QString::number(radiusserverid));
+    ZQuery2->open();
+    if (!ZQuery2->isEmpty()) {
+      mysqlserver = ZQuery2->fieldByName("mysqlserver").asString();
+      mysqlusername = ZQuery2->fieldByName("mysqlusername").asString();
+      mysqlpassword = ZQuery2->fieldByName("mysqlpassword").asString();
+      mysqldbname = ZQuery2->fieldByName("mysqldbname").asString();
+    }
+  } catch (const Error &e) {
+    ReportOperationError(e, "Radius sunucu bilgileri alınamadı.");
+    return;
+  }
+
+  // 4. The server's database.
+  try {
+    ZConnection2->disconnect();
+    ZConnection2->setHostName(mysqlserver);
+    ZConnection2->setUser(mysqlusername);
+    ZConnection2->setPassword(mysqlpassword);
+    ZConnection2->setDatabaseName(mysqldbname);
+    ZConnection2->connect();
+  } catch (const Error &e) {
+    ReportOperationError(e, "Radius sunucu MySQL bağlantısı sağlanamadı.", " Radius Sunucu error raised, with message : ");
+    return;
+  }
+
+  // 5. Every check row of the user name, whatever its attribute.
+  ZQuery2->setConnection(ZConnection2);
+  try {
+    ZQuery2->setSql("delete from radcheck where username=?");
+    ZQuery2->setParams({username});
+    ZQuery2->execSql();
+  } catch (const Error &e) {
+    ReportOperationError(e, "Radius sunucu MySQL bağlantısı sağlanamadı.");
+    return;
+  }
+
+  // 6. Every reply row of the user name.
+  try {
+    ZQuery2->setSql("delete from radreply where username=?");
+    ZQuery2->setParams({username});
+    ZQuery2->execSql();
+  } catch (const Error &e) {
+    ReportOperationError(e, QString());
+    return;
+  }
+
+  // 7. The local row; a failure here goes to the default error box.
+  ZTable1->remove();
+
+  // 8.
+  showMessage("Kullanıcı bilgileri silinmiştir!");
+}
