@@ -14,6 +14,15 @@ namespace frame {
 class DataSet;
 
 struct GridColumn {
+  GridColumn() = default;
+  GridColumn(const QString &field, const QString &title, int w = 0, const QStringList &picks = {})
+      : fieldName(field), caption(title), width(w), pickList(picks) {}
+  // The column shows a placeholder character per character of its value.
+  GridColumn &mask() {
+    masked = true;
+    return *this;
+  }
+
   QString fieldName;
   QString caption;
   int width = 0;           // 0: the grid's default

@@ -3,11 +3,11 @@
 // `columns` items (one column when it is 1, one row when it equals the number of items).
 #include <QGroupBox>
 #include <QList>
+#include <QRadioButton>
 #include <QStringList>
 
 class QButtonGroup;
 class QGridLayout;
-class QRadioButton;
 
 namespace frame {
 

@@ -1,0 +1,146 @@
+#include "customers/cariarama.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+#include "frame/window.h"
+
+using namespace frame;
+
+namespace {
+
+const char *const kInitialStatement = "select * from tarvcustomers LIMIT 0,100;";
+
+// The column each search mode looks in; the statement names only these.
+const char *const kModeColumns[6] = {nullptr, "adi", "soyadi", "unvani", "tcno", "verginumarasi"};
+
+GridColumn column(const QString &field, const QString &caption) {
+  GridColumn c;
+  c.fieldName = field;
+  c.caption = caption;
+  return c;
+}
+
+bool validMode(int mode) { return mode >= 1 && mode <= 5; }
+
+} // namespace
+
+Cariarama::Cariarama(QWidget *parent, Connection *connection, Qt::Orientation modes, const QString &listName,
+                     ListKind kind)
+    : QWidget(parent) {
+  setObjectName(QStringLiteral("cariarama"));
+  if (kind == ListKind::Query)
+    list = new Query(this, connection, listName);
+  else
+    list = new ReadOnlyQuery(this, connection, listName);
+
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setText(QStringLiteral("Ara..."));
+  Edit1->installEventFilter(this);
+
+  RadioGroup1 = new RadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("Arama türü"));
+  RadioGroup1->setItems({QStringLiteral("Filtre yok"), QStringLiteral("Adına Göre"), QStringLiteral("Soyadına Göre"),
+                         QStringLiteral("Ünvana Göre"), QStringLiteral("TC Kimlik"), QStringLiteral("Vergi No")});
+  RadioGroup1->setColumns(modes == Qt::Horizontal ? RadioGroup1->count() : 1);
+  RadioGroup1->setItemIndex(0);
+
+  DBGrid1 = new DBGrid(this, QStringLiteral("DBGrid1"));
+  DBGrid1->setDataSet(list);
+  DBGrid1->setColumns({
+      column(QStringLiteral("adi"), QStringLiteral("Adı")),
+      column(QStringLiteral("soyadi"), QStringLiteral("Soyadı")),
+      column(QStringLiteral("unvani"), QStringLiteral("Ünvanı")),
+      column(QStringLiteral("musteritipi"), QStringLiteral("Müşteri Türü")),
+      column(QStringLiteral("tcno"), QStringLiteral("TC Kimlik No")),
+      column(QStringLiteral("vergidairesi"), QStringLiteral("Vergi Dairesi")),
+      column(QStringLiteral("verginumarasi"), QStringLiteral("Vergi Numarası")),
+  });
+  DBGrid1->setReadOnly(true);
+  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DBGrid1->horizontalHeader()->setSectionsMovable(true);
+  DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // The chosen row stays marked while the focus is elsewhere.
+  QPalette p = DBGrid1->palette();
+  p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+  p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+  DBGrid1->setPalette(p);
+
+  auto *lay = new QBoxLayout(modes == Qt::Horizontal ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto *controls = new QBoxLayout(modes == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  controls->addWidget(Edit1, 0, modes == Qt::Horizontal ? Qt::AlignVCenter : Qt::Alignment());
+  controls->addWidget(RadioGroup1, 1);
+  if (modes == Qt::Vertical)
+    controls->addStretch();
+  else
+    Edit1->setMinimumWidth(180);
+  lay->addLayout(controls);
+  lay->addWidget(DBGrid1, 1);
+}
+
+QString Cariarama::statement(int mode) {
+  if (!validMode(mode))
+    return QString::fromLatin1(kInitialStatement);
+  return QStringLiteral("select * from tarvcustomers where %1 like ? LIMIT 0,100")
+      .arg(QLatin1String(kModeColumns[mode]));
+}
+
+QString Cariarama::pattern(const QString &text) {
+  // The server reads a backslash in a LIKE pattern as an escape; doubled, it stands for itself.
+  QString t = text;
+  t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  return QLatin1Char('%') + t + QLatin1Char('%');
+}
+
+void Cariarama::open() {
+  list->close();
+  list->setSql(statement(0));
+  list->open();
+}
+
+void Cariarama::search() {
+  const int mode = RadioGroup1->itemIndex();
+  // Leaving the current customer saves a row being typed, in the list and in the tables that
+  // follow it, as moving to another row does; a refused save stops the search.
+  if (list->active())
+    list->first();
+  list->close();
+  list->setSql(statement(mode));
+  if (validMode(mode))
+    list->setParams({pattern(Edit1->text())});
+  list->open();
+  Q_EMIT searched();
+}
+
+qint32 Cariarama::currentCustomerId() const {
+  if (!list->active() || list->isEmpty() || list->recNo() < 0 || list->fieldIndex(QStringLiteral("id")) < 0)
+    return 0;
+  return list->fieldByName(QStringLiteral("id")).asInteger();
+}
+
+void Cariarama::Edit1Click() { Edit1->clear(); }
+
+bool Cariarama::Edit1KeyPress(int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    return false;
+  guarded([this] { search(); });
+  return true;
+}
+
+bool Cariarama::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Edit1) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      Edit1Click();
+    } else if (event->type() == QEvent::KeyPress) {
+      // Taken here, Enter never reaches the window, whose default button it would press.
+      auto *ke = static_cast<QKeyEvent *>(event);
+      if (Edit1KeyPress(ke->key()))
+        return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// "Müşteri Yetkilisi Tanımla": the persons who may act for a customer (tarvmusteriyetkili),
+// listed and edited under the customer chosen with the customer search.
+#include <QPushButton>
+
+#include "customers/cariarama.h"
+#include "frame/connection.h"
+#include "frame/dataset.h"
+#include "frame/dbgrid.h"
+#include "frame/dbnavigator.h"
+#include "frame/window.h"
+
+class Tmusteriyetkilisitanimlama : public frame::Window {
+  Q_OBJECT
+public:
+  explicit Tmusteriyetkilisitanimlama(QWidget *parent = nullptr);
+  ~Tmusteriyetkilisitanimlama() override;
+
+  frame::Connection *ZConnection1;
+  Cariarama *cariarama;
+  QLineEdit *Edit1;                 // the panel's controls
+  frame::RadioGroup *RadioGroup1;
+  frame::DBGrid *DBGrid1;
+  frame::Query *ZReadOnlyQuery1;    // the customer list
+  frame::Table *ZTable1;            // the persons of the current customer
+  frame::DBNavigator *DBNavigator1;
+  frame::DBGrid *DBGrid2;
+  QPushButton *BitBtn1;             // "&Close"
+
+protected:
+  void FormShow() override;
+};
+
+// The instance while it exists.
+extern Tmusteriyetkilisitanimlama *musteriyetkilisitanimlama;

@@ -1,0 +1,209 @@
+// The customer search panel, driven through the authorised persons window that carries it.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "boxrecorder.h"
+#include "customers/musteriyetkilisitanimlama.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+// Types as the operator does; letters outside ASCII go one by one.
+void typeText(QWidget *w, const QString &text) {
+  for (const QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void search(Cariarama *panel, int mode, const QString &text) {
+  panel->RadioGroup1->button(mode)->click();
+  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
+  typeText(panel->Edit1, text);
+  QTest::keyClick(panel->Edit1, Qt::Key_Return);
+}
+
+QList<int> listedIds(Cariarama *panel) {
+  QList<int> ids;
+  Query *list = panel->list;
+  const int id = list->fieldIndex("id");
+  for (int r = 0; r < list->rowCount(); ++r)
+    ids << list->rowValue(r, id).toInt();
+  return ids;
+}
+
+const QString kStatements[6] = {
+    "select * from tarvcustomers LIMIT 0,100;",
+    "select * from tarvcustomers where adi like ? LIMIT 0,100",
+    "select * from tarvcustomers where soyadi like ? LIMIT 0,100",
+    "select * from tarvcustomers where unvani like ? LIMIT 0,100",
+    "select * from tarvcustomers where tcno like ? LIMIT 0,100",
+    "select * from tarvcustomers where verginumarasi like ? LIMIT 0,100",
+};
+
+} // namespace
+
+class TestCariarama : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  // Six customers, ids 1 to 6.
+  void addCustomers() {
+    const QVariant null;
+    const QList<QVariantList> rows = {
+        {"Ahmet", "Yılmaz", "Yılmaz Ltd", "11111111111", "1234567890"},
+        {"Ayşe", "DAĞ", null, "22222222222", null},
+        {"Mehmet", "IŞIK", "Işık Bilişim", "33333333333", "9876543210"},
+        {"İsmail", "Öztürk", "%50 İndirim", null, "555_000"},
+        {"Irmak", "O'Brien", "Back\\slash \"Co\"", "44444444444", "5559000"},
+        {null, null, "Ara... Ajans", null, null},
+    };
+    for (const QVariantList &r : rows)
+      db->exec("INSERT INTO tarvcustomers (adi, soyadi, unvani, tcno, verginumarasi) VALUES (?, ?, ?, ?, ?)", r);
+  }
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void searchModes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("Filtre yok ignores the text") << 0 << "IŞIK" << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("first name") << 1 << "me" << QList<int>{1, 3};
+    QTest::newRow("surname, ış finds IŞIK") << 2 << "ış" << QList<int>{3};
+    QTest::newRow("surname, ğ finds DAĞ") << 2 << "ğ" << QList<int>{2};
+    QTest::newRow("i finds İ") << 1 << "ism" << QList<int>{4};
+    QTest::newRow("ı finds I") << 1 << "ırm" << QList<int>{5};
+    QTest::newRow("i does not find I") << 1 << "irm" << QList<int>{};
+    QTest::newRow("title") << 3 << "bilişim" << QList<int>{3};
+    QTest::newRow("identity number") << 4 << "3333" << QList<int>{3};
+    QTest::newRow("tax number") << 5 << "98765" << QList<int>{3};
+    QTest::newRow("empty first name: not NULL") << 1 << "" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("empty title: not NULL") << 3 << "" << QList<int>{1, 3, 4, 5, 6};
+    QTest::newRow("empty identity number: not NULL") << 4 << "" << QList<int>{1, 2, 3, 5};
+    QTest::newRow("% is a wildcard") << 3 << "Yıl%Ltd" << QList<int>{1};
+    QTest::newRow("% standing for itself") << 3 << "%50" << QList<int>{4};
+    QTest::newRow("_ is a wildcard") << 5 << "555_000" << QList<int>{4, 5};
+    QTest::newRow("single quote") << 2 << "O'B" << QList<int>{5};
+    QTest::newRow("double quotes") << 3 << "\"Co\"" << QList<int>{5};
+    QTest::newRow("backslash") << 3 << "k\\s" << QList<int>{5};
+    QTest::newRow("no match") << 2 << "Zeytin" << QList<int>{};
+  }
+  void searchModes() {
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, expected);
+    addCustomers();
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    search(w.cariarama, mode, text);
+    QCOMPARE(w.Edit1->text(), text);
+    QCOMPARE(listedIds(w.cariarama), expected);
+    QCOMPARE(w.ZReadOnlyQuery1->sql(), kStatements[mode]);
+    QCOMPARE(w.cariarama->currentCustomerId(), expected.isEmpty() ? 0 : expected.first());
+    QCOMPARE(w.DBGrid1->model()->rowCount(), expected.size());
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void opensOnTheFirstCustomersAndSearchesAraBeforeAnyClick() {
+    addCustomers();
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    QCOMPARE(w.Edit1->text(), QStringLiteral("Ara..."));
+    QCOMPARE(w.RadioGroup1->itemIndex(), 0);
+    QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 2, 3, 4, 5, 6}));
+    w.RadioGroup1->button(3)->click();
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    QCOMPARE(listedIds(w.cariarama), QList<int>{6});
+    w.RadioGroup1->button(1)->click();
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    QCOMPARE(listedIds(w.cariarama), QList<int>{});
+    QCOMPARE(w.cariarama->currentCustomerId(), 0);
+  }
+
+  void aClickEmptiesTheBoxAndAModeChangeAloneChangesNothing() {
+    addCustomers();
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    QTest::mouseClick(w.Edit1, Qt::LeftButton);
+    QCOMPARE(w.Edit1->text(), QString());
+    QTest::keyClicks(w.Edit1, "Zeytin");
+    w.RadioGroup1->button(2)->click();
+    QCOMPARE(listedIds(w.cariarama).size(), 6);
+    QCOMPARE(w.ZReadOnlyQuery1->sql(), kStatements[0]);
+    QTest::mouseClick(w.Edit1, Qt::LeftButton);
+    QCOMPARE(w.Edit1->text(), QString());
+  }
+
+  void moreThan100MatchesListExactly100() {
+    db->exec("INSERT INTO tarvcustomers (adi) SELECT CONCAT('Ali ', seq) FROM seq_1_to_150");
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    QCOMPARE(w.ZReadOnlyQuery1->rowCount(), 100);
+    search(w.cariarama, 1, "Ali");
+    QCOMPARE(w.ZReadOnlyQuery1->rowCount(), 100);
+  }
+
+  void afterASearchTheCurrentCustomerIsTheFirstRow() {
+    addCustomers();
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    w.DBGrid1->clickRow(3);
+    QCOMPARE(w.cariarama->currentCustomerId(), 4);
+    search(w.cariarama, 1, "me");
+    QCOMPARE(w.ZReadOnlyQuery1->recNo(), 0);
+    QCOMPARE(w.cariarama->currentCustomerId(), 1);
+    QCOMPARE(w.DBGrid1->currentIndex().row(), 0);
+  }
+
+  void enterInTheSearchBoxPressesNoDefaultButton() {
+    addCustomers();
+    Tmusteriyetkilisitanimlama w;
+    QPushButton *ok = makeBitBtn(&w, "BitBtn9", BitBtnKind::Ok);
+    int pressed = 0;
+    connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+    auto *other = new QLineEdit(&w);
+    w.show();
+    QTest::keyClick(other, Qt::Key_Return); // elsewhere Enter does press it
+    QCOMPARE(pressed, 1);
+    search(w.cariarama, 1, "me");
+    QCOMPARE(pressed, 1);
+    QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 3}));
+    QVERIFY(w.isVisible());
+  }
+
+  void aFailedSearchLeavesTheListEmptyUntilOneSucceeds() {
+    addCustomers();
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    db->exec("RENAME TABLE tarvcustomers TO tarvcustomers_away");
+    search(w.cariarama, 1, "me");
+    QCOMPARE(boxes->textsOf(BoxKind::Error).size(), 1);
+    QVERIFY(!w.ZReadOnlyQuery1->active());
+    QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+    QCOMPARE(w.cariarama->currentCustomerId(), 0);
+    db->exec("RENAME TABLE tarvcustomers_away TO tarvcustomers");
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 3}));
+    QCOMPARE(boxes->boxes.size(), 1);
+  }
+};
+
+QTEST_MAIN(TestCariarama)
+#include "tst_cariarama.moc"

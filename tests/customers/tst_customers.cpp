@@ -1,0 +1,161 @@
+// The customer card and the authorised persons window.
+#include <QLineEdit>
+#include <QtTest>
+
+#include "boxrecorder.h"
+#include "customers/musteriyetkilisitanimlama.h"
+#include "customers/yenimusteri.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+void typeText(QWidget *w, const QString &text) {
+  for (const QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void search(Cariarama *panel, int mode, const QString &text) {
+  panel->RadioGroup1->button(mode)->click();
+  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
+  typeText(panel->Edit1, text);
+  QTest::keyClick(panel->Edit1, Qt::Key_Return);
+}
+
+QStringList personNames(DataSet *persons) {
+  QStringList names;
+  const int adi = persons->fieldIndex("adi");
+  for (int r = 0; r < persons->rowCount(); ++r)
+    names << persons->rowValue(r, adi).toString();
+  return names;
+}
+
+} // namespace
+
+class TestCustomers : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void aCardPostedEmptyInsertsOnlyAnId() {
+    Tyenimusteri w;
+    w.show();
+    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    w.DBNavigator1->click(NavButton::Post);
+    const QList<QVariantList> rows = db->rows("SELECT * FROM tarvcustomers");
+    QCOMPARE(rows.size(), 1);
+    for (int c = 1; c < rows[0].size(); ++c)
+      QVERIFY2(rows[0][c].isNull(), qPrintable(QString::number(c)));
+    QCOMPARE(w.DBText1->text(), rows[0][0].toString());
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void theCardStoresWhatIsTyped() {
+    Tyenimusteri w;
+    w.show();
+    typeText(w.DBComboBox1->lineEdit(), "Bayi");
+    typeText(w.DBEdit1, "Şükrü");
+    typeText(w.DBEdit2, "Işıkçı");
+    typeText(w.DBEdit3, "Işıkçı İletişim");
+    typeText(w.DBMemo1, QString(255, QLatin1Char('a')));
+    QTest::keyClicks(w.DBEdit4, "12345678901");
+    typeText(w.DBEdit5, "Kadıköy");
+    QTest::keyClicks(w.DBEdit6, "1234567890");
+    QTest::keyClicks(w.DBEdit7, "0216 555 00 00");
+    QTest::keyClicks(w.DBEdit8, "sukru@example.com");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT musteritipi, adi, soyadi, unvani, adres, tcno, vergidairesi, verginumarasi, telefon, "
+                      "eposta FROM tarvcustomers"),
+             (QList<QVariantList>{{"Bayi", "Şükrü", "Işıkçı", "Işıkçı İletişim", QString(250, QLatin1Char('a')),
+                                   "12345678901", "Kadıköy", "1234567890", "0216 555 00 00", "sukru@example.com"}}));
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void cancelOfANewCardShowsACustomerThatEditChanges() {
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Yılmaz'), ('Ayşe', 'Kaya')");
+    Tyenimusteri w;
+    w.show();
+    QCOMPARE(w.DBEdit1->text(), QString());
+    w.DBNavigator1->click(NavButton::Cancel);
+    QCOMPARE(w.DBEdit1->text(), QStringLiteral("Ahmet"));
+    w.DBNavigator1->click(NavButton::Edit);
+    w.DBEdit2->clear();
+    QTest::keyClicks(w.DBEdit2, "Kaplan");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT adi, soyadi FROM tarvcustomers ORDER BY id"),
+             (QList<QVariantList>{{"Ahmet", "Kaplan"}, {"Ayşe", "Kaya"}}));
+  }
+
+  void personsFollowTheCurrentCustomer() {
+    db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
+    db->exec("INSERT INTO tarvmusteriyetkili (carihesapid, adi) VALUES (1, 'Ali'), (2, 'Can'), (1, 'Efe')");
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    QCOMPARE(personNames(w.ZTable1), (QStringList{"Ali", "Efe"}));
+    w.DBGrid1->clickRow(1);
+    QCOMPARE(personNames(w.ZTable1), QStringList{"Can"});
+    search(w.cariarama, 1, "Meh");
+    QCOMPARE(personNames(w.ZTable1), QStringList{});
+    search(w.cariarama, 0, "");
+    QCOMPARE(personNames(w.ZTable1), (QStringList{"Ali", "Efe"}));
+    search(w.cariarama, 1, "Zeytin");
+    QCOMPARE(w.DBGrid2->model()->rowCount(), 0);
+  }
+
+  void aNewPersonGetsTheCurrentCustomersId_data() {
+    QTest::addColumn<bool>("bySearch");
+    QTest::addColumn<int>("customer");
+    QTest::newRow("clicked") << false << 2;
+    QTest::newRow("searched") << true << 3;
+  }
+  void aNewPersonGetsTheCurrentCustomersId() {
+    QFETCH(bool, bySearch);
+    QFETCH(int, customer);
+    db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    if (bySearch)
+      search(w.cariarama, 1, "Meh");
+    else
+      w.DBGrid1->clickRow(1);
+    w.DBNavigator1->click(NavButton::Insert);
+    w.DBGrid2->editCell(0, 0, QStringLiteral("Teknik-Genel"));
+    w.DBGrid2->editCell(0, 1, QStringLiteral("Şule"));
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT carihesapid, yetkisi, adi FROM tarvmusteriyetkili"),
+             (QList<QVariantList>{{customer, "Teknik-Genel", "Şule"}}));
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void aPersonBeingTypedIsSavedBeforeASearch() {
+    db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    w.DBGrid1->clickRow(1);
+    w.DBNavigator1->click(NavButton::Insert);
+    w.DBGrid2->editCell(0, 1, QStringLiteral("Can"));
+    search(w.cariarama, 1, "Meh");
+    QCOMPARE(db->rows("SELECT carihesapid, adi FROM tarvmusteriyetkili"), (QList<QVariantList>{{2, "Can"}}));
+    QCOMPARE(w.cariarama->currentCustomerId(), 3);
+    QCOMPARE(w.ZTable1->rowCount(), 0);
+  }
+};
+
+QTEST_MAIN(TestCustomers)
+#include "tst_customers.moc"
