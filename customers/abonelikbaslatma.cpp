@@ -11,18 +11,6 @@ using namespace frame;
 
 Tabonelikbaslatmaform *abonelikbaslatmaform = nullptr;
 
-namespace {
-
-GridColumn column(const QString &field, const QString &caption, int width = 0) {
-  GridColumn c;
-  c.fieldName = field;
-  c.caption = caption;
-  c.width = width;
-  return c;
-}
-
-} // namespace
-
 Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : Window(parent) {
   abonelikbaslatmaform = this;
   setObjectName("abonelikbaslatmaform");
@@ -49,13 +37,13 @@ Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : Window(parent) {
   DBGrid2 = new DBGrid(this, "DBGrid2");
   DBGrid2->setDataSet(ZTable2);
   DBGrid2->setColumns({
-      column("tarifeno", "No", 60),
-      column("tarifeadi", "Tarife Adı", 150),
-      column("aciklama", "Açıklama", 200),
-      column("fiyat", "Fiyat"),
-      column("downloadlimit", "Download Limit"),
-      column("uploadlimit", "Upload Limit"),
-      column("kotagigabyte", "Kota GB"),
+      GridColumn("tarifeno", "No", 60),
+      GridColumn("tarifeadi", "Tarife Adı", 150),
+      GridColumn("aciklama", "Açıklama", 200),
+      GridColumn("fiyat", "Fiyat"),
+      GridColumn("downloadlimit", "Download Limit"),
+      GridColumn("uploadlimit", "Upload Limit"),
+      GridColumn("kotagigabyte", "Kota GB"),
   });
   DBGrid2->setReadOnly(true);
   DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);

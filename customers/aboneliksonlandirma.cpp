@@ -18,13 +18,6 @@ const char *const kSubscriptions =
     "tarvtarife.fiyat  FROM tarvaboneler, tarvtarife  where tarvaboneler.tarifeid=tarvtarife.id and  "
     "tarvaboneler.carihesapid=?";
 
-GridColumn column(const QString &field, const QString &caption, int width = 0) {
-  GridColumn c;
-  c.fieldName = field;
-  c.caption = caption;
-  c.width = width;
-  return c;
-}
 
 } // namespace
 
@@ -46,12 +39,12 @@ Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : Window(par
   DBGrid2 = new DBGrid(this, "DBGrid2");
   DBGrid2->setDataSet(ZReadOnlyQuery1);
   DBGrid2->setColumns({
-      column("tarifeadi", "Türü", 150),
-      column("fiyat", "Fiyat"),
-      column("baslangictarihi", "Başlangıç"),
-      column("sonhesapbitis", "Son Fatura Dönemi"),
-      column("aciklama", "Açıklama", 200),
-      column("baslatankullanici", "Kullanıcı"),
+      GridColumn("tarifeadi", "Türü", 150),
+      GridColumn("fiyat", "Fiyat"),
+      GridColumn("baslangictarihi", "Başlangıç"),
+      GridColumn("sonhesapbitis", "Son Fatura Dönemi"),
+      GridColumn("aciklama", "Açıklama", 200),
+      GridColumn("baslatankullanici", "Kullanıcı"),
   });
   DBGrid2->setReadOnly(true);
   DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -17,12 +17,6 @@ const char *const kInitialStatement = "select * from tarvcustomers LIMIT 0,100;"
 // The column each search mode looks in; the statement names only these.
 const char *const kModeColumns[6] = {nullptr, "adi", "soyadi", "unvani", "tcno", "verginumarasi"};
 
-GridColumn column(const QString &field, const QString &caption) {
-  GridColumn c;
-  c.fieldName = field;
-  c.caption = caption;
-  return c;
-}
 
 bool validMode(int mode) { return mode >= 1 && mode <= 5; }
 
@@ -51,13 +45,13 @@ Cariarama::Cariarama(QWidget *parent, Connection *connection, Qt::Orientation mo
   DBGrid1 = new DBGrid(this, QStringLiteral("DBGrid1"));
   DBGrid1->setDataSet(list);
   DBGrid1->setColumns({
-      column(QStringLiteral("adi"), QStringLiteral("Adı")),
-      column(QStringLiteral("soyadi"), QStringLiteral("Soyadı")),
-      column(QStringLiteral("unvani"), QStringLiteral("Ünvanı")),
-      column(QStringLiteral("musteritipi"), QStringLiteral("Müşteri Türü")),
-      column(QStringLiteral("tcno"), QStringLiteral("TC Kimlik No")),
-      column(QStringLiteral("vergidairesi"), QStringLiteral("Vergi Dairesi")),
-      column(QStringLiteral("verginumarasi"), QStringLiteral("Vergi Numarası")),
+      GridColumn(QStringLiteral("adi"), QStringLiteral("Adı")),
+      GridColumn(QStringLiteral("soyadi"), QStringLiteral("Soyadı")),
+      GridColumn(QStringLiteral("unvani"), QStringLiteral("Ünvanı")),
+      GridColumn(QStringLiteral("musteritipi"), QStringLiteral("Müşteri Türü")),
+      GridColumn(QStringLiteral("tcno"), QStringLiteral("TC Kimlik No")),
+      GridColumn(QStringLiteral("vergidairesi"), QStringLiteral("Vergi Dairesi")),
+      GridColumn(QStringLiteral("verginumarasi"), QStringLiteral("Vergi Numarası")),
   });
   DBGrid1->setReadOnly(true);
   DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

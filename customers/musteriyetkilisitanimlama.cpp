@@ -11,14 +11,6 @@ namespace {
 const QStringList kAuthorityLevels = {"Tüm Yetkiler",   "Ödeme-Genel",   "Teknik-Genel",   "Teknik-Domain",
                                       "Teknik-Hosting", "Teknik-Sunucu", "Teknik-VPS-VDS", "Destek-Genel"};
 
-GridColumn column(const QString &field, const QString &caption, int width = 0, const QStringList &pickList = {}) {
-  GridColumn c;
-  c.fieldName = field;
-  c.caption = caption;
-  c.width = width;
-  c.pickList = pickList;
-  return c;
-}
 
 } // namespace
 
@@ -46,11 +38,11 @@ Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : Window
   DBGrid2 = new DBGrid(this, "DBGrid2");
   DBGrid2->setDataSet(ZTable1);
   DBGrid2->setColumns({
-      column("yetkisi", "Yetki Seviyesi", 140, kAuthorityLevels),
-      column("adi", "Adı", 150),
-      column("soyadi", "Soyadı", 150),
-      column("tcno", "T.C.No", 120),
-      column("telefon", "Telefon", 120),
+      GridColumn("yetkisi", "Yetki Seviyesi", 140, kAuthorityLevels),
+      GridColumn("adi", "Adı", 150),
+      GridColumn("soyadi", "Soyadı", 150),
+      GridColumn("tcno", "T.C.No", 120),
+      GridColumn("telefon", "Telefon", 120),
   });
 
   BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);

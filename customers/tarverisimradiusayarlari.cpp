@@ -27,7 +27,7 @@ Terisimradiusayarlari::Terisimradiusayarlari(QWidget *parent) : Window(parent) {
   erisimradiusayarlari = this;
   setObjectName("erisimradiusayarlari");
   setWindowTitle("İnternet Erişim Radius Ayarları");
-  setFixedSize(960, 482);
+  setDialogBorder(960, 482);
 
   ZConnection1 = new Connection(this, "ZConnection1");
   ZConnection2 = new Connection(this, "ZConnection2");

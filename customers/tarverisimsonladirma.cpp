@@ -16,7 +16,7 @@ Terisimsonladirma::Terisimsonladirma(QWidget *parent) : Window(parent) {
   erisimsonladirma = this;
   setObjectName("erisimsonladirma");
   setWindowTitle("Erişim Sonlandırma");
-  setFixedSize(993, 555);
+  setDialogBorder(993, 555);
 
   ZConnection1 = new Connection(this, "ZConnection1");
   ZConnection2 = new Connection(this, "ZConnection2");

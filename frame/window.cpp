@@ -17,6 +17,12 @@ Window::Window(QWidget *parent) : QDialog(parent) {
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
+void Window::setDialogBorder(int width, int height) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(width, height);
+}
+
 void Window::showEvent(QShowEvent *e) {
   QDialog::showEvent(e);
   if (shown_)

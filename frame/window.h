@@ -16,6 +16,10 @@ class Window : public QDialog {
 public:
   explicit Window(QWidget *parent = nullptr);
 
+  // A dialog border of this client size: not resizable, only the system menu and the close
+  // box among the title-bar buttons.
+  void setDialogBorder(int width, int height);
+
 protected:
   // The window's show step; runs once, when the window is first shown. An error in it is
   // shown in the default error box and the window stays open with what was opened before.

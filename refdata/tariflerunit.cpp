@@ -13,15 +13,6 @@ namespace {
 const QStringList kRates = {"256K", "512K", "1024K", "2M", "3M", "4M", "5M",
                             "6M",   "7M",   "8M",    "12M", "16M", "24M", "32M"};
 
-GridColumn column(const QString &field, const QString &caption, int width = 0,
-                  const QStringList &pickList = {}) {
-  GridColumn c;
-  c.fieldName = field;
-  c.caption = caption;
-  c.width = width;
-  c.pickList = pickList;
-  return c;
-}
 
 } // namespace
 
@@ -29,10 +20,7 @@ Ttarifeler::Ttarifeler(QWidget *parent) : Window(parent) {
   tarifeler = this;
   setObjectName("tarifeler");
   setWindowTitle("Tarifeler");
-  // A dialog border: fixed size, the system menu and the close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(894, 510);
+  setDialogBorder(894, 510);
 
   ZConnection1 = new Connection(this, "ZConnection1");
   ZTable1 = new Table(this, ZConnection1, "ZTable1");
@@ -44,13 +32,13 @@ Ttarifeler::Ttarifeler(QWidget *parent) : Window(parent) {
   DBGrid1 = new DBGrid(this, "DBGrid1");
   DBGrid1->setDataSet(ZTable1);
   DBGrid1->setColumns({
-      column("tarifeno", "Tarife No"),
-      column("tarifeadi", "Tarife Adı", 150),
-      column("aciklama", "Açıklama", 200),
-      column("kotagigabyte", "Kota GB", 60),
-      column("fiyat", "Fiyat"),
-      column("downloadlimit", "Download", 110, kRates),
-      column("uploadlimit", "Upload", 0, kRates),
+      GridColumn("tarifeno", "Tarife No"),
+      GridColumn("tarifeadi", "Tarife Adı", 150),
+      GridColumn("aciklama", "Açıklama", 200),
+      GridColumn("kotagigabyte", "Kota GB", 60),
+      GridColumn("fiyat", "Fiyat"),
+      GridColumn("downloadlimit", "Download", 110, kRates),
+      GridColumn("uploadlimit", "Upload", 0, kRates),
   });
   DBGrid1->setAlternateSilver(true);
 

@@ -6,26 +6,11 @@ using namespace frame;
 
 Thizmetturleri *hizmetturleri = nullptr;
 
-namespace {
-
-GridColumn column(const QString &field, const QString &caption, int width) {
-  GridColumn c;
-  c.fieldName = field;
-  c.caption = caption;
-  c.width = width;
-  return c;
-}
-
-} // namespace
-
 Thizmetturleri::Thizmetturleri(QWidget *parent) : Window(parent) {
   hizmetturleri = this;
   setObjectName("hizmetturleri");
   setWindowTitle("Hizmet Türleri");
-  // A dialog border: fixed size, the system menu and the close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(607, 358);
+  setDialogBorder(607, 358);
 
   ZConnection1 = new Connection(this, "ZConnection1");
   ZTable1 = new Table(this, ZConnection1, "ZTable1");
@@ -37,8 +22,8 @@ Thizmetturleri::Thizmetturleri(QWidget *parent) : Window(parent) {
   DBGrid1 = new DBGrid(this, "DBGrid1");
   DBGrid1->setDataSet(ZTable1);
   DBGrid1->setColumns({
-      column("hizmetadi", "Hizmet Adı", 400),
-      column("hizmetbedeli", "Birim Tutar", 150),
+      GridColumn("hizmetadi", "Hizmet Adı", 400),
+      GridColumn("hizmetbedeli", "Birim Tutar", 150),
   });
 
   BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);

@@ -7,26 +7,11 @@ using namespace frame;
 
 Tilaveturleri *ilaveturleri = nullptr;
 
-namespace {
-
-GridColumn column(const QString &field, const QString &caption, int width = 0) {
-  GridColumn c;
-  c.fieldName = field;
-  c.caption = caption;
-  c.width = width;
-  return c;
-}
-
-} // namespace
-
 Tilaveturleri::Tilaveturleri(QWidget *parent) : Window(parent) {
   ilaveturleri = this;
   setObjectName("ilaveturleri");
   setWindowTitle("İlave Türleri");
-  // A dialog border: fixed size, the system menu and the close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(1090, 484);
+  setDialogBorder(1090, 484);
 
   ZConnection1 = new Connection(this, "ZConnection1");
   ZTable2 = new Table(this, ZConnection1, "ZTable2");
@@ -41,12 +26,12 @@ Tilaveturleri::Tilaveturleri(QWidget *parent) : Window(parent) {
   DBGrid2 = new DBGrid(this, "DBGrid2");
   DBGrid2->setDataSet(ZTable2);
   DBGrid2->setColumns({
-      column("tarifeno", "Tarife No"),
-      column("tarifeadi", "Tarife Adı"),
-      column("kotagigabyte", "Kota Gb"),
-      column("downloadlimit", "Download Limit"),
-      column("uploadlimit", "Upload Limit"),
-      column("aciklama", "Açıklama", 250),
+      GridColumn("tarifeno", "Tarife No"),
+      GridColumn("tarifeadi", "Tarife Adı"),
+      GridColumn("kotagigabyte", "Kota Gb"),
+      GridColumn("downloadlimit", "Download Limit"),
+      GridColumn("uploadlimit", "Upload Limit"),
+      GridColumn("aciklama", "Açıklama", 250),
   });
   DBGrid2->setReadOnly(true);
   DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -58,11 +43,11 @@ Tilaveturleri::Tilaveturleri(QWidget *parent) : Window(parent) {
   RxDBGrid1 = new DBGrid(this, "RxDBGrid1");
   RxDBGrid1->setDataSet(ZTable1);
   RxDBGrid1->setColumns({
-      column("ilaveadi", "İlave Adı"),
-      column("kacay", "Kaç Ay"),
-      column("tutar", "Tutar"),
-      column("tarifeid", "Tarife"),
-      column("aciklama", "Açıklama", 300),
+      GridColumn("ilaveadi", "İlave Adı"),
+      GridColumn("kacay", "Kaç Ay"),
+      GridColumn("tutar", "Tutar"),
+      GridColumn("tarifeid", "Tarife"),
+      GridColumn("aciklama", "Açıklama", 300),
   });
   RxDBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   RxDBGrid1->setAlternateSilver(true);

@@ -6,27 +6,11 @@ using namespace frame;
 
 Tradiuservers *radiuservers = nullptr;
 
-namespace {
-
-GridColumn column(const QString &field, const QString &caption, int width = 0, bool masked = false) {
-  GridColumn c;
-  c.fieldName = field;
-  c.caption = caption;
-  c.width = width;
-  c.masked = masked;
-  return c;
-}
-
-} // namespace
-
 Tradiuservers::Tradiuservers(QWidget *parent) : Window(parent) {
   radiuservers = this;
   setObjectName("radiuservers");
   setWindowTitle("Radius Servers");
-  // A dialog border: fixed size, the system menu and the close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(1096, 338);
+  setDialogBorder(1096, 338);
 
   ZConnection1 = new Connection(this, "ZConnection1");
   ZTable1 = new Table(this, ZConnection1, "ZTable1");
@@ -40,13 +24,13 @@ Tradiuservers::Tradiuservers(QWidget *parent) : Window(parent) {
   DBGrid1 = new DBGrid(this, "DBGrid1");
   DBGrid1->setDataSet(ZTable1);
   DBGrid1->setColumns({
-      column("servername", "Sunucu Adı"),
-      column("hostname", "Hostname", 150),
-      column("mysqldbname", "MySQL DB Name", 150),
-      column("mysqlserver", "MySQL Server", 150),
-      column("mysqlusername", "MySQl User", 150),
-      column("mysqlpassword", "MySQL Password", 150, true),
-      column("radiusecretkey", "Secret Key", 100, true),
+      GridColumn("servername", "Sunucu Adı"),
+      GridColumn("hostname", "Hostname", 150),
+      GridColumn("mysqldbname", "MySQL DB Name", 150),
+      GridColumn("mysqlserver", "MySQL Server", 150),
+      GridColumn("mysqlusername", "MySQl User", 150),
+      GridColumn("mysqlpassword", "MySQL Password", 150).mask(),
+      GridColumn("radiusecretkey", "Secret Key", 100).mask(),
   });
   DBGrid1->setAlternateSilver(true);
 

@@ -6,26 +6,11 @@ using namespace frame;
 
 Tvergioranlari *vergioranlari = nullptr;
 
-namespace {
-
-GridColumn column(const QString &field, const QString &caption, int width) {
-  GridColumn c;
-  c.fieldName = field;
-  c.caption = caption;
-  c.width = width;
-  return c;
-}
-
-} // namespace
-
 Tvergioranlari::Tvergioranlari(QWidget *parent) : Window(parent) {
   vergioranlari = this;
   setObjectName("vergioranlari");
   setWindowTitle("Vergi Oranları");
-  // A dialog border: fixed size, the system menu and the close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(345, 207);
+  setDialogBorder(345, 207);
 
   ZConnection1 = new Connection(this, "ZConnection1");
   ZTable1 = new Table(this, ZConnection1, "ZTable1");
@@ -38,8 +23,8 @@ Tvergioranlari::Tvergioranlari(QWidget *parent) : Window(parent) {
   DBGrid1 = new DBGrid(this, "DBGrid1");
   DBGrid1->setDataSet(ZTable1);
   DBGrid1->setColumns({
-      column("kdvorani", "K.D.V. Oranı", 150),
-      column("oivorani", "O.İ.V. Oranı", 150),
+      GridColumn("kdvorani", "K.D.V. Oranı", 150),
+      GridColumn("oivorani", "O.İ.V. Oranı", 150),
   });
   DBGrid1->setAlternateSilver(true);
 
