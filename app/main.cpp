@@ -1,7 +1,20 @@
+// The program's entry: the main window is created, its creation step reads the configuration
+// and logs the operator in, and the event loop runs until the end of the program is requested.
 #include <QApplication>
+
+#include "app/mainform.h"
+#include "frame/application.h"
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvolo ISP Automatization Software"));
-  return 0;
+
+  Tmainscreen window; // mainscreen names it
+  window.FormCreate();
+  // An unreadable configuration file or a login that did not succeed ends the program here,
+  // before the main window is ever shown.
+  if (frame::terminated())
+    return 0;
+  window.show();
+  return app.exec();
 }

@@ -15,7 +15,7 @@ build_dir=${BUILD_DIR:-$root/build}
 log() { echo "run.sh: $*" >&2; }
 
 cmake -S "$root" -B "$build_dir" -G Ninja >/dev/null
-cmake --build "$build_dir" --target bench_cariarama
+cmake --build "$build_dir" --target bench_cariarama bench_table
 
 if [ $# -eq 0 ]; then
   set -- "$build_dir/bench/bench_cariarama"

@@ -639,10 +639,19 @@ int Table::loadedRowCount() const {
 }
 
 QString Table::whereClause(QVariantList &binds) const {
-  if (!master())
+  QStringList conditions;
+  if (master()) {
+    binds << masterValue();
+    conditions << QStringLiteral("%1 = ?").arg(quoted(detailFieldName()));
+  }
+  if (!filter_.isEmpty()) {
+    for (const QVariant &v : filterBinds_)
+      binds << toSqlValue(v);
+    conditions << QLatin1Char('(') + filter_ + QLatin1Char(')');
+  }
+  if (conditions.isEmpty())
     return {};
-  binds << masterValue();
-  return QStringLiteral(" WHERE %1 = ?").arg(quoted(detailFieldName()));
+  return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
 void Table::doOpen() {
@@ -685,6 +694,24 @@ void Table::fetchRow(int row) {
     sql = QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 LIMIT %4")
               .arg(quoted(tableName_), where, quoted(keyField_))
               .arg(kPageSize);
+  } else if (start > rows_.size() / 2) {
+    // In the second half a page is found faster from the end, in reverse key order.
+    const int count = qMin(kPageSize, int(rows_.size()) - start);
+    sql = QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 DESC LIMIT %4 OFFSET %5")
+              .arg(quoted(tableName_), where, quoted(keyField_))
+              .arg(count)
+              .arg(int(rows_.size()) - start - count);
+    QSqlQuery q = connection_->exec(sql, binds);
+    QVector<Row> page;
+    while (q.next())
+      page.prepend(rowFromQuery(q));
+    int i = start + count - int(page.size());
+    for (const Row &r : std::as_const(page))
+      rows_[i++] = r;
+    for (i = start; i < start + count; ++i)
+      if (!isLoaded(rows_[i]))
+        rows_[i] = Row(fields_.size());
+    return;
   } else {
     sql = QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 LIMIT %4 OFFSET %5")
               .arg(quoted(tableName_), where, quoted(keyField_))

@@ -126,6 +126,16 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
   const int f = fieldIndex(index.column());
   if (f < 0)
     return {};
+  const GridColumn &column = columns_[index.column()];
+  if (role == Qt::BackgroundRole)
+    return column.background.isValid() ? QVariant(column.background) : QVariant();
+  if (role == Qt::TextAlignmentRole) {
+    if (!column.alignment)
+      return {};
+    const Qt::Alignment a = column.alignment & Qt::AlignVertical_Mask ? column.alignment
+                                                                      : column.alignment | Qt::AlignVCenter;
+    return QVariant(int(a));
+  }
   if (role != Qt::DisplayRole && role != Qt::EditRole)
     return {};
   QVariant v;
@@ -240,7 +250,12 @@ void DBGrid::followDataSet(int row) {
   } else {
     selectionModel()->clearCurrentIndex();
   }
-  model_->headerDataChanged(Qt::Vertical, 0, qMax(0, model_->rowCount() - 1));
+  // The row marker moves from the row it stood on to the current one.
+  const int rows = model_->rowCount();
+  for (int r : {markedRow_, row})
+    if (r >= 0 && r < rows)
+      Q_EMIT model_->headerDataChanged(Qt::Vertical, r, r);
+  markedRow_ = row;
   syncing_ = false;
 }
 

@@ -5,6 +5,7 @@
 // Insert starts a new row, Escape drops the changes of the row in editing, Ctrl+Delete deletes
 // the current row after the confirmation "Delete record?".
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -22,6 +23,16 @@ struct GridColumn {
     masked = true;
     return *this;
   }
+  // The column's cells are drawn on this colour.
+  GridColumn &color(const QColor &c) {
+    background = c;
+    return *this;
+  }
+  // The column's cells are aligned so (left where not set).
+  GridColumn &align(Qt::Alignment a) {
+    alignment = a;
+    return *this;
+  }
 
   QString fieldName;
   QString caption;
@@ -29,6 +40,8 @@ struct GridColumn {
   QStringList pickList;    // offered as a drop-down that also takes typed text
   bool masked = false;     // shows a placeholder character per character
   bool readOnly = false;
+  QColor background;       // invalid: the grid's own
+  Qt::Alignment alignment; // empty: the grid's own
 };
 
 class DataSetModel : public QAbstractTableModel {
@@ -90,6 +103,7 @@ private:
   DataSet *ds_ = nullptr;
   DataSetModel *model_ = nullptr;
   bool syncing_ = false;
+  int markedRow_ = -1;
 };
 
 } // namespace frame

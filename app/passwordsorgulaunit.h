@@ -1,0 +1,55 @@
+#pragma once
+// "Kullanıcı Giriş": the login dialog shown before the main window can be used. A user name and
+// password are checked against tarvusers, where the password is kept as the database's md5
+// digest; closing the dialog without a successful login ends the program.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "frame/connection.h"
+#include "frame/dataset.h"
+#include "frame/window.h"
+
+class QKeyEvent;
+
+class Tpasswordsorgula : public frame::Window {
+  Q_OBJECT
+public:
+  explicit Tpasswordsorgula(QWidget *parent = nullptr);
+  ~Tpasswordsorgula() override;
+
+  QLabel *Label3;
+  QLabel *Label1;
+  QLineEdit *Edit1;
+  QLabel *Label2;
+  QLineEdit *Edit2;
+  QLabel *Label4;
+  QPushButton *BitBtn1;
+  QPushButton *BitBtn2;
+  frame::Connection *ZConnection1;
+  frame::ReadOnlyQuery *ZReadOnlyQuery1;
+
+  // Connects the dialog's connection with the shared parameters; opens no dataset.
+  void FormShow() override;
+  // The login check.
+  void BitBtn1Click();
+  // The password-change notice.
+  void BitBtn2Click();
+  // Runs whenever the dialog closes, by any means: without a successful login the program ends.
+  void FormClose();
+
+  // Every way of closing a dialog (close box, Escape, accept) ends here.
+  void done(int r) override;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  // Enter in an edit box moves the focus on and is consumed; gives true when it was consumed.
+  bool Edit1KeyPress(QKeyEvent *key);
+  bool Edit2KeyPress(QKeyEvent *key);
+  bool moveFocusOnEnter(QKeyEvent *key);
+};
+
+// The instance while it exists.
+extern Tpasswordsorgula *passwordsorgula;

@@ -1,0 +1,264 @@
+// The login dialog against a real users table: the count check, Enter moving the focus, an
+// unreachable server, the password-change notice and the end of the program on a failed login.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QtTest>
+#include <memory>
+
+#include "app/passwordsorgulaunit.h"
+#include "app/tarvglobals.h"
+#include "boxrecorder.h"
+#include "frame/application.h"
+#include "testdb.h"
+
+using namespace Qt::StringLiterals;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+const QString kRefused = QStringLiteral("Hatalı kullanıcı adı veya şifre!");
+}
+
+class TestLogin : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  void addUser(const QString &name, const QString &password) {
+    db->exec("INSERT INTO tarvusers (username, password) VALUES (?, md5(?))", {name, password});
+  }
+
+  // Types into the boxes and presses OK.
+  static void attempt(Tpasswordsorgula &d, const QString &name, const QString &password) {
+    d.Edit1->setText(name);
+    d.Edit2->setText(password);
+    QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+  }
+
+private Q_SLOTS:
+  void init() {
+    tarvglobals::reset();
+    frame::resetTerminated();
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void layout() {
+    Tpasswordsorgula d;
+    QCOMPARE(passwordsorgula, &d);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(d.windowTitle(), u"Kullanıcı Giriş"_s);
+    QCOMPARE(d.size(), QSize(362, 194));
+    QCOMPARE(d.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(d.Label3->text(), u"Tarvolo ISP Automatization"_s);
+    QCOMPARE(d.Label1->text(), u"Kullanıcı adı :"_s);
+    QCOMPARE(d.Label2->text(), u"Şifre :"_s);
+    QCOMPARE(d.Label4->text(), QString());
+    QCOMPARE(d.BitBtn1->text(), u"&OK"_s);
+    QVERIFY(d.BitBtn1->isDefault());
+    QCOMPARE(d.BitBtn2->text(), u"Şifre Değiştir"_s);
+    QCOMPARE(d.Edit2->echoMode(), QLineEdit::Password);
+    QCOMPARE(d.Edit2->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, d.Edit2), int('*'));
+    QCOMPARE(QApplication::focusWidget(), d.Edit1);
+    QVERIFY(d.ZConnection1->connected());
+    QVERIFY(boxes->boxes.isEmpty());
+    // The tab chain: name, password, OK, password change.
+    QTest::keyClick(d.Edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.Edit2);
+    QTest::keyClick(d.Edit2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.BitBtn1);
+    QTest::keyClick(d.BitBtn1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.BitBtn2);
+  }
+
+  void check_data() {
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedPassword");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("right") << "ayse" << "gizli1" << "ayse" << "gizli1" << true;
+    QTest::newRow("wrong password") << "ayse" << "gizli1" << "ayse" << "gizli2" << false;
+    QTest::newRow("unknown name") << "ayse" << "gizli1" << "fatma" << "gizli1" << false;
+    QTest::newRow("password is not trimmed") << "ayse" << "gizli1" << "ayse" << " gizli1" << false;
+    QTest::newRow("password case counts") << "ayse" << "gizli1" << "ayse" << "GIZLI1" << false;
+    QTest::newRow("name in capitals") << "ayse" << "gizli1" << "AYSE" << "gizli1" << true;
+    QTest::newRow("empty name and password") << "" << "" << "" << "" << true;
+    QTest::newRow("empty password of another user") << "ayse" << "" << "" << "" << false;
+    QTest::newRow("quote in name and password") << "o'neil" << "a'b\"c" << "o'neil" << "a'b\"c" << true;
+  }
+
+  void check() {
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedPassword);
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(bool, ok);
+    addUser(storedName, storedPassword);
+    addUser("mehmet", "baska");
+
+    Tpasswordsorgula d;
+    d.show();
+    attempt(d, name, password);
+    QCOMPARE(tarvglobals::loginok, ok);
+    QCOMPARE(d.isVisible(), !ok);
+    QCOMPARE(tarvglobals::currentuser, ok ? name : QString());
+    QCOMPARE(d.Label4->text(), ok ? QString() : kRefused);
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(frame::terminated(), false);
+    if (!ok) {
+      // The boxes keep what was typed.
+      QCOMPARE(d.Edit1->text(), name);
+      QCOMPARE(d.Edit2->text(), password);
+    }
+  }
+
+  void twoRowsOfOneUserAreRefused() {
+    addUser("ayse", "gizli1");
+    // The users table keeps one row per name...
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, addUser("ayse", "gizli1"));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvusers").toInt(), 1);
+
+    // ...and where a database lacks that index, the count check refuses two rows itself.
+    db->exec("ALTER TABLE tarvusers DROP INDEX ux_tarvusers_username");
+    addUser("ayse", "gizli1");
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvusers WHERE username = 'ayse'").toInt(), 2);
+    Tpasswordsorgula d;
+    d.show();
+    attempt(d, "ayse", "gizli1");
+    QVERIFY(!tarvglobals::loginok);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.Label4->text(), kRefused);
+    QCOMPARE(tarvglobals::currentuser, QString());
+  }
+
+  void wrongThreeTimesThenRight() {
+    addUser("ayse", "gizli1");
+    Tpasswordsorgula d;
+    d.show();
+    for (const char *wrong : {"a", "b", "c"}) {
+      attempt(d, "ayse", wrong);
+      QVERIFY(!tarvglobals::loginok);
+      QVERIFY(d.isVisible());
+      QCOMPARE(d.Label4->text(), kRefused);
+    }
+    attempt(d, "ayse", "gizli1");
+    QVERIFY(tarvglobals::loginok);
+    QCOMPARE(tarvglobals::currentuser, u"ayse"_s);
+    QVERIFY(!d.isVisible());
+    // The red text is never cleared.
+    QCOMPARE(d.Label4->text(), kRefused);
+    QVERIFY(boxes->boxes.isEmpty());
+    QVERIFY(!frame::terminated());
+  }
+
+  void enterMovesFocusWithoutLoggingIn() {
+    addUser("ayse", "gizli1");
+    Tpasswordsorgula d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(QApplication::focusWidget(), d.Edit1);
+    QTest::keyClicks(d.Edit1, "ayse");
+    QTest::keyClick(d.Edit1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), d.Edit2);
+    QCOMPARE(d.Edit1->text(), u"ayse"_s);
+    QVERIFY(d.isVisible());
+    QVERIFY(!tarvglobals::loginok);
+
+    QTest::keyClicks(d.Edit2, "gizli1");
+    QTest::keyClick(d.Edit2, Qt::Key_Enter); // the key pad's Enter as well
+    QCOMPARE(QApplication::focusWidget(), d.BitBtn1);
+    QCOMPARE(d.Edit2->text(), u"gizli1"_s);
+    QVERIFY(d.isVisible());
+    QVERIFY(!tarvglobals::loginok);
+    QCOMPARE(d.Label4->text(), QString());
+
+    // Enter on the OK button runs the check.
+    QTest::keyClick(d.BitBtn1, Qt::Key_Return);
+    QVERIFY(tarvglobals::loginok);
+    QVERIFY(!d.isVisible());
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void unreachableServer() {
+    addUser("ayse", "gizli1");
+    // Nothing listens there: the test server is bound to 127.0.0.1 only.
+    tarvglobals::dbhost = "127.0.0.2";
+    Tpasswordsorgula d;
+    d.show();
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, frame::BoxKind::Error);
+    QVERIFY(!boxes->boxes[0].text.isEmpty());
+    QVERIFY(d.isVisible());
+    QVERIFY(!d.ZConnection1->connected());
+
+    attempt(d, "ayse", "gizli1");
+    QCOMPARE(boxes->textsOf(frame::BoxKind::Error).size(), 2);
+    QVERIFY(d.isVisible());
+    QVERIFY(!tarvglobals::loginok);
+    QCOMPARE(d.Label4->text(), QString());
+    // The password never appears in what the operator is shown.
+    for (const QString &t : boxes->texts())
+      QVERIFY(!t.contains("gizli1"));
+  }
+
+  void missingTableShowsError() {
+    db->exec("DROP TABLE tarvusers");
+    Tpasswordsorgula d;
+    d.show();
+    attempt(d, "ayse", "gizli1");
+    QCOMPARE(boxes->textsOf(frame::BoxKind::Error).size(), 1);
+    QVERIFY(d.isVisible());
+    QVERIFY(!tarvglobals::loginok);
+  }
+
+  void passwordChangeNotice() {
+    Tpasswordsorgula d;
+    d.show();
+    d.Edit1->setText("ayse");
+    QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, frame::BoxKind::Information);
+    QCOMPARE(boxes->boxes[0].text, u"Şifre değiştirme işlemleri için yöneticinizle görüşünüz!"_s);
+    QVERIFY(d.isVisible());
+    QVERIFY(!tarvglobals::loginok);
+    QCOMPARE(d.Label4->text(), QString());
+  }
+
+  void closingWithoutLoginEndsProgram_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Escape") << true;
+  }
+
+  void closingWithoutLoginEndsProgram() {
+    QFETCH(bool, escape);
+    addUser("ayse", "gizli1");
+    Tpasswordsorgula d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    attempt(d, "ayse", "yanlis");
+    QVERIFY(!frame::terminated());
+    if (escape)
+      QTest::keyClick(d.Edit1, Qt::Key_Escape);
+    else
+      d.close();
+    QVERIFY(!d.isVisible());
+    QVERIFY(frame::terminated());
+    QVERIFY(!tarvglobals::loginok);
+  }
+};
+
+QTEST_MAIN(TestLogin)
+#include "tst_login.moc"

@@ -1,0 +1,479 @@
+// The main window and the start-up: configuration and login from the creation step, the show
+// steps (chart, rights, tax rates), the chart timer, the menu commands and the end of the program.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/mainform.h"
+#include "app/passwordsorgulaunit.h"
+#include "app/tarvglobals.h"
+#include "boxrecorder.h"
+#include "frame/application.h"
+#include "testdb.h"
+
+using namespace Qt::StringLiterals;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+const QString kCaption = u"Tarvolo ISP Automatization Software  1.2beta"_s;
+
+// Watches for a modal window while a step runs; hands it to `f` (which must close it) from
+// inside that window's event loop.
+class ModalWatcher {
+public:
+  explicit ModalWatcher(std::function<void(QWidget *)> f) : f_(std::move(f)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (QWidget *w = QApplication::activeModalWidget()) {
+        ++seen;
+        f_(w);
+      }
+    });
+    timer_.start(10);
+  }
+  int seen = 0;
+
+private:
+  std::function<void(QWidget *)> f_;
+  QTimer timer_;
+};
+
+QStringList barsOf(const Tmainscreen &w) {
+  QStringList r;
+  for (const frame::ChartBar &b : w.BarChart1->bars())
+    r << QStringLiteral("%1=%2=%3").arg(b.name).arg(b.value).arg(b.color.name());
+  return r;
+}
+
+QString bar(const QString &name, int value, const QString &color) {
+  return QStringLiteral("%1=%2=%3").arg(name).arg(value).arg(color);
+}
+const QString kSilver = u"#c0c0c0"_s;
+const QString kRed = u"#ff0000"_s;
+
+// "1" for each of the eight rights menus that is shown, "0" for each hidden one.
+QString visibleRightsMenus(const Tmainscreen &w) {
+  QString r;
+  for (QMenu *m : w.rightsMenus())
+    r += m->menuAction()->isVisible() ? '1' : '0';
+  return r;
+}
+
+bool alwaysShownMenusVisible(const Tmainscreen &w) {
+  return w.Hakkinda->menuAction()->isVisible() && w.MenuItem43->isVisible();
+}
+
+} // namespace
+
+class TestMainForm : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  void addCalls(const QString &durum, int n) {
+    for (int i = 0; i < n; ++i)
+      db->exec("INSERT INTO tarvhatalistesi (durum, aciklama) VALUES (?, 'deneme')", {durum});
+  }
+
+private Q_SLOTS:
+  void init() {
+    tarvglobals::reset();
+    frame::resetTerminated();
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+    tarvglobals::currentuser = "ayse";
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void layout() {
+    Tmainscreen w;
+    QCOMPARE(mainscreen, &w);
+    QCOMPARE(w.windowTitle(), u"mainscreen"_s);
+    QCOMPARE(w.size(), QSize(1238, 431));
+    QVERIFY(w.Timer1->isActive());
+    QCOMPARE(w.Timer1->interval(), 100000);
+    QCOMPARE(w.BarChart1->objectName(), u"BarChart1"_s);
+    QCOMPARE(w.BarChart1->geometry(), QRect(50, 44, 800, 220));
+    QCOMPARE(w.BarChart1->caption(), u"Call Center Status"_s);
+    QCOMPARE(w.BarChart1->depth(), 5);
+    QVERIFY(w.BarChart1->bars().isEmpty());
+    QCOMPARE(w.StatusBar1->height(), 23);
+    QCOMPARE(w.Splitter1->width(), 7);
+
+    QStringList top;
+    for (QAction *a : w.MainMenu1->actions())
+      top << a->text();
+    QCOMPARE(top, (QStringList{u"Cari İşlemler"_s, u"Hizmetler"_s, u"Faturalar"_s, u"Kasa"_s, u"Bankalar"_s,
+                               u"Stok"_s, u"De&stek Takip"_s, u"Ayarlar"_s, u"Hakkında"_s, u"Çıkış"_s}));
+    QVERIFY(!w.MenuItem43->menu());
+    // Until the rights are applied the eight menus count as denied.
+    QCOMPARE(visibleRightsMenus(w), u"00000000"_s);
+    QVERIFY(alwaysShownMenusVisible(w));
+    QMenu *names[] = {w.MenuItem2, w.MenuItem45, w.MenuItem3, w.MenuItem26,
+                      w.MenuItem23, w.MenuItem1, w.MenuItem20, w.MenuItem4};
+    const char *expected[] = {"MenuItem2", "MenuItem45", "MenuItem3", "MenuItem26",
+                              "MenuItem23", "MenuItem1", "MenuItem20", "MenuItem4"};
+    for (int i = 0; i < 8; ++i)
+      QCOMPARE(names[i]->objectName(), QString::fromLatin1(expected[i]));
+    QCOMPARE(w.MenuItem43->objectName(), u"MenuItem43"_s);
+  }
+
+  void rights_data() {
+    QTest::addColumn<bool>("row");
+    QTest::addColumn<QVariantList>("rights"); // cari, erisim, fatura, kasa, banka, stok, sorun, ayarlar
+    QTest::addColumn<QString>("visible");
+
+    const QVariant N("N");
+    QTest::newRow("all Y") << true << QVariantList{"Y", "Y", "Y", "Y", "Y", "Y", "Y", "Y"} << "11111111";
+    QTest::newRow("all N") << true << QVariantList{N, N, N, N, N, N, N, N} << "00000000";
+    QTest::newRow("y") << true << QVariantList{"y", N, N, N, N, N, N, N} << "10000000";
+    QTest::newRow("n") << true << QVariantList{N, "n", N, N, N, N, N, N} << "01000000";
+    QTest::newRow("blank N") << true << QVariantList{N, N, " N", N, N, N, N, N} << "00100000";
+    QTest::newRow("N blank") << true << QVariantList{N, N, N, "N ", N, N, N, N} << "00010000";
+    QTest::newRow("empty") << true << QVariantList{N, N, N, N, "", N, N, N} << "00001000";
+    QTest::newRow("NULL") << true << QVariantList{N, N, N, N, N, QVariant(), N, N} << "00000100";
+    QTest::newRow("NN") << true << QVariantList{N, N, N, N, N, N, "NN", N} << "00000010";
+    QTest::newRow("mixed") << true << QVariantList{"Y", N, "Y", N, "E", N, "1", "Y"} << "10101011";
+    QTest::newRow("no row") << false << QVariantList{} << "11111111";
+  }
+
+  void rights() {
+    QFETCH(bool, row);
+    QFETCH(QVariantList, rights);
+    QFETCH(QString, visible);
+    if (row) {
+      db->exec("INSERT INTO tarvusers (username, password, cari, erisim, fatura, kasa, banka, stok, sorun, ayarlar) "
+               "VALUES ('ayse', md5('gizli1'), ?, ?, ?, ?, ?, ?, ?, ?)",
+               rights);
+      for (int i = 0; i < rights.size(); ++i) {
+        static const char *cols[] = {"cari", "erisim", "fatura", "kasa", "banka", "stok", "sorun", "ayarlar"};
+        const QVariant stored = db->scalar(QStringLiteral("SELECT %1 FROM tarvusers").arg(cols[i]));
+        QCOMPARE(stored.isNull(), rights[i].isNull());
+      }
+    }
+    db->exec("INSERT INTO tarvusers (username, password) VALUES ('mehmet', md5('x'))"); // all N by default
+    db->exec("INSERT INTO tarvvergiler (kdvorani, oivorani) VALUES (18, 15)");
+    addCalls("Aktif", 1);
+
+    Tmainscreen w;
+    QCOMPARE(visibleRightsMenus(w), u"00000000"_s);
+    w.show();
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(visibleRightsMenus(w), visible);
+    QVERIFY(alwaysShownMenusVisible(w));
+    // Whatever the rights, the chart and the rates are loaded.
+    QCOMPARE(w.BarChart1->bars().size(), 2);
+    QCOMPARE(tarvglobals::kdvrate, 18);
+    QCOMPARE(w.windowTitle(), kCaption);
+  }
+
+  void rightsOfNameInOtherCase() {
+    db->exec("INSERT INTO tarvusers (username, password, cari, erisim, fatura, kasa, banka, stok, sorun, ayarlar) "
+             "VALUES ('ayse', md5('x'), 'Y', 'N', 'Y', 'N', 'Y', 'N', 'Y', 'N')");
+    tarvglobals::currentuser = "AYSE";
+    Tmainscreen w;
+    w.show();
+    QCOMPARE(visibleRightsMenus(w), u"10101010"_s);
+  }
+
+  void failingShowStep_data() {
+    QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("no support table") << false << kCaption;
+    QTest::newRow("unreachable server") << true << u"mainscreen"_s;
+  }
+
+  void failingShowStep() {
+    QFETCH(bool, unreachable);
+    QFETCH(QString, caption);
+    db->exec("INSERT INTO tarvusers (username, password, cari, erisim, fatura, kasa, banka, stok, sorun, ayarlar) "
+             "VALUES ('ayse', md5('x'), 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y')");
+    db->exec("INSERT INTO tarvvergiler (kdvorani, oivorani) VALUES (18, 15)");
+    if (unreachable)
+      tarvglobals::dbhost = "127.0.0.2"; // the test server listens on 127.0.0.1 only
+    else
+      db->exec("DROP TABLE tarvhatalistesi");
+    tarvglobals::kdvrate = 7;
+    tarvglobals::oivrate = 7;
+
+    Tmainscreen w;
+    w.show();
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, frame::BoxKind::Error);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(visibleRightsMenus(w), u"00000000"_s);
+    QVERIFY(alwaysShownMenusVisible(w));
+    QVERIFY(w.BarChart1->bars().isEmpty());
+    // The rates were never read.
+    QCOMPARE(tarvglobals::kdvrate, 7);
+    QCOMPARE(tarvglobals::oivrate, 7);
+  }
+
+  void chart() {
+    Tmainscreen w;
+    w.show();
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(barsOf(w), (QStringList{bar(u"Çözülen Çağrılar"_s, 0, kSilver), bar(u"Bekleyen Çağrılar"_s, 0, kRed)}));
+
+    addCalls("Aktif", 3);
+    addCalls("Pasif", 5);
+    addCalls("Kapalı", 2);
+    addCalls("", 1);
+    addCalls("Aktif değil", 1);
+    db->exec("INSERT INTO tarvhatalistesi (aciklama) VALUES ('durumsuz')");
+
+    Tmainscreen w2;
+    w2.show();
+    QVERIFY(boxes->boxes.isEmpty());
+    const QStringList afterShow{bar(u"Çözülen Çağrılar"_s, 5, kSilver), bar(u"Bekleyen Çağrılar"_s, 3, kRed)};
+    QCOMPARE(barsOf(w2), afterShow);
+    QVERIFY(w2.ZConnection1->connected());
+
+    // A record closed meanwhile shows at the next tick, not at once.
+    db->exec("UPDATE tarvhatalistesi SET durum = 'Pasif' WHERE durum = 'Aktif' LIMIT 1");
+    QCOMPARE(barsOf(w2), afterShow);
+    w2.Timer1Timer();
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(barsOf(w2), (QStringList{bar(u"Bekleyen Çağrılar"_s, 2, kRed), bar(u"Çözülen Çağrılar"_s, 6, kSilver)}));
+    // Between ticks the connection is disconnected; the next tick connects again.
+    QVERIFY(!w2.ZConnection1->connected());
+    addCalls("Aktif", 4);
+    w2.Timer1Timer();
+    QCOMPARE(barsOf(w2), (QStringList{bar(u"Bekleyen Çağrılar"_s, 6, kRed), bar(u"Çözülen Çağrılar"_s, 6, kSilver)}));
+    QVERIFY(!w2.ZConnection1->connected());
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void tickBeforeShowDoesNothing() {
+    // The login dialog may stay open for minutes, even with settings that cannot connect.
+    tarvglobals::dbhost = "127.0.0.2";
+    Tmainscreen w;
+    w.Timer1Timer();
+    w.Timer1Timer();
+    QVERIFY(boxes->boxes.isEmpty());
+    QVERIFY(w.BarChart1->bars().isEmpty());
+    QVERIFY(!w.ZConnection1->connected());
+  }
+
+  void failingTickKeepsBars() {
+    addCalls("Aktif", 2);
+    Tmainscreen w;
+    w.show();
+    const QStringList shown = barsOf(w);
+    QCOMPARE(shown.size(), 2);
+    db->exec("DROP TABLE tarvhatalistesi");
+    w.Timer1Timer();
+    QCOMPARE(boxes->textsOf(frame::BoxKind::Error).size(), 1);
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(barsOf(w), shown);
+  }
+
+  void taxRates_data() {
+    QTest::addColumn<QList<QVariantList>>("rows");
+    QTest::addColumn<int>("kdv");
+    QTest::addColumn<int>("oiv");
+    QTest::newRow("empty table") << QList<QVariantList>{} << 0 << 0;
+    QTest::newRow("one row") << QList<QVariantList>{{18, 15}} << 18 << 15;
+    QTest::newRow("NULL rates") << QList<QVariantList>{{QVariant(), QVariant()}} << 0 << 0;
+    QTest::newRow("first row counts") << QList<QVariantList>{{18, 15}, {20, 25}} << 18 << 15;
+  }
+
+  void taxRates() {
+    QFETCH(QList<QVariantList>, rows);
+    QFETCH(int, kdv);
+    QFETCH(int, oiv);
+    for (const QVariantList &r : rows)
+      db->exec("INSERT INTO tarvvergiler (kdvorani, oivorani) VALUES (?, ?)", r);
+    tarvglobals::kdvrate = 99;
+    tarvglobals::oivrate = 99;
+    Tmainscreen w;
+    w.show();
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(tarvglobals::kdvrate, kdv);
+    QCOMPARE(tarvglobals::oivrate, oiv);
+    // The connection stays connected after the show steps.
+    QVERIFY(w.ZConnection1->connected());
+  }
+
+  void exitCommand() {
+    Tmainscreen w;
+    w.show();
+    QVERIFY(!frame::terminated());
+    w.MenuItem43->trigger();
+    QVERIFY(frame::terminated());
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void closingEndsProgram() {
+    Tmainscreen w;
+    w.show();
+    QVERIFY(w.ZConnection1->connected());
+    QVERIFY(!frame::terminated());
+    QVERIFY(w.close());
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.ZConnection1->connected());
+    QVERIFY(frame::terminated());
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void destroyingEndsProgram() {
+    {
+      Tmainscreen w;
+      w.show();
+    }
+    QVERIFY(frame::terminated());
+    QCOMPARE(mainscreen, nullptr);
+  }
+
+  void commandsThatDoNothing() {
+    Tmainscreen w;
+    w.show();
+    boxes->clear();
+    ModalWatcher watcher([](QWidget *m) { m->close(); });
+    QList<QAction *> idle = {w.BorcAlacakRaporu,   w.DetayliMusteriHareketleri, w.HizmetHareketleriRaporu,
+                             w.AbonelikHesaplamalari, w.BekleyenFaturalar,       w.KesilenFaturalarRaporu,
+                             w.GunlukKasaRaporu,   w.IkiTarihKasaHareketleri,   w.BankaHesapHareketleriRaporu,
+                             w.EnvanterListesi,    w.StokHareketleri2,          w.StokKartiEkstresi,
+                             w.MusteriCagriRaporu, w.KullaniciCagriHareketleri, w.CariCsvTransfer,
+                             w.BankadanCariHareket};
+    for (QAction *a : idle) {
+      QVERIFY(a->isEnabled());
+      a->trigger();
+    }
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(watcher.seen, 0);
+    QVERIFY(!frame::terminated());
+  }
+
+  void windowCommands_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("cls");
+    QTest::newRow("Cari Hesapları") << "CariHesaplari" << "Tyenimusteri";
+    QTest::newRow("Abonelik Başlat") << "AbonelikBaslat" << "Tabonelikbaslatmaform";
+    QTest::newRow("Abonelik Sonlandır") << "AbonelikSonlandir" << "Taboneliksonlandirmaform";
+    QTest::newRow("İnternete Erişim Başlat") << "ErisimBaslat" << "Terisimradiusayarlari";
+    QTest::newRow("İnternete Erişim Sonlandır") << "ErisimSonlandir" << "Terisimsonladirma";
+    QTest::newRow("Müşteri Yetkilisi Tanımla") << "MusteriYetkilisi" << "Tmusteriyetkilisitanimlama";
+    QTest::newRow("Tarifeler") << "Tarifeler" << "Ttarifeler";
+    QTest::newRow("İndirim Türleri") << "IndirimTurleri" << "Tindirimturleri";
+    QTest::newRow("İlave Türleri") << "IlaveTurleri" << "Tilaveturleri";
+    QTest::newRow("Radius Sunucuları") << "RadiusSunuculari" << "Tradiuservers";
+    QTest::newRow("Vergi Oranları") << "Vergi" << "Tvergioranlari";
+    QTest::newRow("Hizmet Türleri") << "HizmetTurleri" << "Thizmetturleri";
+    QTest::newRow("Yeni Kullanıcı") << "YeniKullanici" << "Tyenitarvolouser";
+    QTest::newRow("Kullanıcılar") << "Kullanicilar" << "Ttarvusers";
+    QTest::newRow("Kullanıcı Hakları") << "KullaniciHaklari" << "Tuserrights";
+    QTest::newRow("Yazılım Hakkında") << "YazilimHakkinda" << "Tabout";
+  }
+
+  void windowCommands() {
+    QFETCH(QString, action);
+    QFETCH(QString, cls);
+    Tmainscreen w;
+    QAction *a = w.findChild<QAction *>(action);
+    QVERIFY(a);
+    QStringList opened;
+    {
+      ModalWatcher watcher([&](QWidget *m) {
+        opened << QString::fromLatin1(m->metaObject()->className());
+        m->close();
+      });
+      a->trigger();
+    }
+    QCOMPARE(opened, QStringList{cls});
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(boxes->textsOf(frame::BoxKind::Error).isEmpty());
+  }
+
+  void unreadableConfigurationEndsProgram() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Where the file should be there is a folder: it exists but cannot be read.
+    QVERIFY(QDir(dir.path()).mkdir("tarvolo.conf"));
+    Tmainscreen w;
+    ModalWatcher watcher([](QWidget *m) { m->close(); });
+    w.FormCreate(dir.filePath("tarvolo.conf"));
+    QCOMPARE(watcher.seen, 0);
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, frame::BoxKind::Error);
+    QVERIFY(boxes->boxes[0].text.contains("tarvolo.conf"));
+    QVERIFY(frame::terminated());
+    QVERIFY(!tarvglobals::loginok);
+  }
+
+  void startUpReadsConfigurationAndLogsIn() {
+    db->exec("INSERT INTO tarvusers (username, password, cari, erisim, fatura, kasa, banka, stok, sorun, ayarlar) "
+             "VALUES ('ayse', md5('gizli1'), 'Y', 'Y', 'N', 'Y', 'Y', 'Y', 'Y', 'Y')");
+    const testsupport::ServerParams p = testsupport::serverParams();
+    QTemporaryDir dir;
+    QFile f(dir.filePath("tarvolo.conf"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[General]\nmysqlserver=%1\nmysqlusername=%2\nmysqlpassword=%3\nmysqldbname=%4\n")
+                .arg(p.host, p.user, p.password, db->name())
+                .toUtf8());
+    f.close();
+    tarvglobals::reset();
+
+    Tmainscreen w;
+    QString dialog;
+    {
+      ModalWatcher watcher([&](QWidget *m) {
+        dialog = QString::fromLatin1(m->metaObject()->className());
+        auto *d = qobject_cast<Tpasswordsorgula *>(m);
+        if (!d) {
+          m->close();
+          return;
+        }
+        d->Edit1->setText("ayse");
+        d->Edit2->setText("gizli1");
+        d->BitBtn1->click();
+        if (d->isVisible())
+          d->close();
+      });
+      w.FormCreate(dir.filePath("tarvolo.conf"));
+    }
+    QCOMPARE(dialog, u"Tpasswordsorgula"_s);
+    QCOMPARE(passwordsorgula, nullptr); // released
+    QCOMPARE(tarvglobals::dbname, db->name());
+    QVERIFY(tarvglobals::loginok);
+    QCOMPARE(tarvglobals::currentuser, u"ayse"_s);
+    QVERIFY(!frame::terminated());
+    QVERIFY(boxes->boxes.isEmpty());
+    w.show();
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(visibleRightsMenus(w), u"11011111"_s);
+  }
+
+  void closingLoginEndsProgram() {
+    QTemporaryDir dir;
+    Tmainscreen w;
+    int dialogs = 0;
+    {
+      ModalWatcher watcher([&](QWidget *m) {
+        if (qobject_cast<Tpasswordsorgula *>(m))
+          ++dialogs;
+        m->close();
+      });
+      // No configuration file: the login dialog opens all the same.
+      w.FormCreate(dir.filePath("tarvolo.conf"));
+    }
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(tarvglobals::dbhost, QString());
+    QVERIFY(!tarvglobals::loginok);
+    QVERIFY(frame::terminated());
+  }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
