@@ -78,10 +78,11 @@ void DBNavigator::updateButtons() {
   const bool editing = active && ds_->editing();
   const bool canModify = active && !ds_->readOnly();
   const bool empty = !active || ds_->isEmpty();
-  buttons_[int(NavButton::First)]->setEnabled(active && !editing && !ds_->bof());
-  buttons_[int(NavButton::Prior)]->setEnabled(active && !editing && !ds_->bof());
-  buttons_[int(NavButton::Next)]->setEnabled(active && !editing && !ds_->eof());
-  buttons_[int(NavButton::Last)]->setEnabled(active && !editing && !ds_->eof());
+  // Moving away from a row in editing posts it first.
+  buttons_[int(NavButton::First)]->setEnabled(active && !ds_->bof());
+  buttons_[int(NavButton::Prior)]->setEnabled(active && !ds_->bof());
+  buttons_[int(NavButton::Next)]->setEnabled(active && !ds_->eof());
+  buttons_[int(NavButton::Last)]->setEnabled(active && !ds_->eof());
   buttons_[int(NavButton::Insert)]->setEnabled(canModify);
   buttons_[int(NavButton::Delete)]->setEnabled(canModify && !empty);
   buttons_[int(NavButton::Edit)]->setEnabled(canModify && !editing && !empty);

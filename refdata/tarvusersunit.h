@@ -1,0 +1,29 @@
+#pragma once
+// "Kullanıcılar": the list of the program's operators. Full names and login names are edited
+// in the grid and users are deleted here; the password digest is never shown.
+#include <QPushButton>
+
+#include "frame/connection.h"
+#include "frame/dataset.h"
+#include "frame/dbgrid.h"
+#include "frame/dbnavigator.h"
+#include "frame/window.h"
+
+class Ttarvusers : public frame::Window {
+  Q_OBJECT
+public:
+  explicit Ttarvusers(QWidget *parent = nullptr);
+  ~Ttarvusers() override;
+
+  frame::Connection *ZConnection1;
+  frame::Table *ZTable1;
+  frame::DBNavigator *DBNavigator1;
+  frame::DBGrid *DBGrid1;
+  QPushButton *BitBtn1;
+
+protected:
+  void FormShow() override;
+};
+
+// The instance while it exists.
+extern Ttarvusers *tarvusers;

@@ -1,0 +1,483 @@
+// User administration: the new-user window, the users list and the rights window, driven
+// through their windows against a real database.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "boxrecorder.h"
+#include "frame/dataset.h"
+#include "frame/dbcontrols.h"
+#include "frame/dbgrid.h"
+#include "frame/dbnavigator.h"
+#include "frame/window.h"
+#include "refdata/tarvkullanicihaklari.h"
+#include "refdata/tarvnewtarvolousers.h"
+#include "refdata/tarvusersunit.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+const QStringList kRights = {"ayarlar", "cari", "kasa", "stok", "banka", "fatura", "sorun", "erisim"};
+
+// Types as the operator does; letters outside ASCII go one by one.
+void typeText(QWidget *w, const QString &text) {
+  for (const QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void replaceText(QLineEdit *e, const QString &text) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClick(e, Qt::Key_Delete);
+  typeText(e, text);
+}
+
+std::unique_ptr<Window> makeWindow(const QString &cls) {
+  if (cls == "Ttarvusers")
+    return std::make_unique<Ttarvusers>();
+  if (cls == "Tyenitarvolouser")
+    return std::make_unique<Tyenitarvolouser>();
+  if (cls == "Tuserrights")
+    return std::make_unique<Tuserrights>();
+  return nullptr;
+}
+
+Window *instanceOf(const QString &cls) {
+  if (cls == "Ttarvusers")
+    return tarvusers;
+  if (cls == "Tyenitarvolouser")
+    return yenitarvolouser;
+  if (cls == "Tuserrights")
+    return userrights;
+  return nullptr;
+}
+
+QList<int> visibleButtons(DBNavigator *nav) {
+  QList<int> r;
+  for (int b = 0; b < 10; ++b)
+    if (nav->button(NavButton(b)) && nav->button(NavButton(b))->isVisible())
+      r << b;
+  return r;
+}
+
+// The cell editor the grid has open, or nullptr.
+QLineEdit *openEditor(DBGrid *g) {
+  for (QWidget *w : g->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *le = qobject_cast<QLineEdit *>(w); le && le->isVisible())
+      return le;
+  return nullptr;
+}
+
+// Opens the cell's editor as the operator does, replaces its text and presses Enter.
+void typeIntoCell(DBGrid *g, int row, int col, const QString &text) {
+  const QModelIndex i = g->model()->index(row, col);
+  g->setCurrentIndex(i);
+  g->edit(i);
+  QLineEdit *ed = openEditor(g);
+  QVERIFY2(ed, "no cell editor opened");
+  ed->selectAll();
+  typeText(ed, text);
+  QTest::keyClick(ed, Qt::Key_Return);
+  QTRY_VERIFY(!openEditor(g));
+}
+
+} // namespace
+
+class TestUsers : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  int logins(const QString &user, const QString &password) {
+    return db->scalar("select count(*) from tarvusers where username=? and password=md5(?)", {user, password}).toInt();
+  }
+  int count() { return db->scalar("SELECT COUNT(*) FROM tarvusers").toInt(); }
+  void addUser(const QString &user, const QString &password, const QString &fullname) {
+    db->exec("INSERT INTO tarvusers (username, password, fullname) VALUES (?, md5(?), ?)", {user, password, fullname});
+  }
+  QString right(const QString &user, const QString &column) {
+    return db->scalar(QString("SELECT %1 FROM tarvusers WHERE username = ?").arg(column), {user}).toString();
+  }
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void windowFrame_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<int>>("buttons"); // empty: the window has no navigator
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("users") << "Ttarvusers" << "Kullanıcılar" << QSize(622, 376)
+                           << QList<int>{0, 1, 2, 3, 5, 6, 7, 8} << "DBNavigator1";
+    QTest::newRow("new user") << "Tyenitarvolouser" << "Yeni Kullanıcı Oluştur" << QSize(390, 189) << QList<int>{}
+                              << "Edit1";
+    QTest::newRow("rights") << "Tuserrights" << "Kullanıcı Hakları" << QSize(503, 283)
+                            << QList<int>{0, 1, 2, 3, 6, 7, 8} << "DBNavigator1";
+  }
+
+  void windowFrame() {
+    QFETCH(QString, cls);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, buttons);
+    QFETCH(QString, focus);
+
+    std::unique_ptr<Window> w = makeWindow(cls);
+    QCOMPARE(instanceOf(cls), w.get());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->size(), size);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(w->isModal());
+    QVERIFY(w->findChild<Connection *>("ZConnection1")->connected());
+
+    auto *nav = w->findChild<DBNavigator *>("DBNavigator1");
+    auto *table = w->findChild<Table *>("ZTable1");
+    if (buttons.isEmpty()) {
+      QVERIFY(!nav);
+      QVERIFY(!table); // the new-user window only connects
+    } else {
+      QVERIFY(nav);
+      QCOMPARE(visibleButtons(nav), buttons);
+      QVERIFY(table && table->active());
+      QCOMPARE(table->tableName(), QStringLiteral("tarvusers"));
+    }
+    auto *focusTarget = w->findChild<QWidget *>(focus);
+    QVERIFY(focusTarget);
+    QVERIFY2(w->focusWidget() && (w->focusWidget() == focusTarget || focusTarget->isAncestorOf(w->focusWidget())),
+             qPrintable(w->focusWidget() ? w->focusWidget()->objectName() : QString("none")));
+    QVERIFY(boxes->boxes.isEmpty());
+
+    auto *close = w->findChild<QPushButton *>("BitBtn1");
+    QCOMPARE(close->text(), QStringLiteral("&Close"));
+    close->click();
+    QVERIFY(!w->isVisible());
+    w.reset();
+    QCOMPARE(instanceOf(cls), nullptr);
+  }
+
+  // ---------------------------------------------------------------- new user
+
+  void newUserControls() {
+    Tyenitarvolouser w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.BitBtn3->text(), QStringLiteral("Save"));
+    QVERIFY(!w.BitBtn3->icon().isNull());
+    QCOMPARE(w.Edit3->echoMode(), QLineEdit::Password);
+    QCOMPARE(w.Edit1->maxLength(), 32767); // no limit of its own
+    // Each box stands behind its label.
+    const QList<QPair<QLabel *, QLineEdit *>> pairs = {{w.Label1, w.Edit1}, {w.Label2, w.Edit2}, {w.Label3, w.Edit3}};
+    const QStringList labels = {"Adı Soyadı :", "Kullanıcı Adı :", "Şifresi"};
+    for (int i = 0; i < pairs.size(); ++i) {
+      QCOMPARE(pairs[i].first->text(), labels[i]);
+      QVERIFY(pairs[i].first->geometry().right() < pairs[i].second->geometry().left());
+      QVERIFY(qAbs(pairs[i].first->geometry().center().y() - pairs[i].second->geometry().center().y()) < 6);
+    }
+    // Save is first in the tab order: the boxes follow it.
+    QCOMPARE(w.BitBtn3->nextInFocusChain(), static_cast<QWidget *>(w.Edit1));
+    QTest::keyClick(w.Edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Edit2));
+    QTest::keyClick(w.Edit2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Edit3));
+  }
+
+  void newUserCanLogInAtOnce() {
+    Tyenitarvolouser w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString fullname = "Ayşe Yılmaz", user = "ayşe", password = " gizli şifre ";
+    typeText(w.Edit1, fullname);
+    replaceText(w.Edit2, user);
+    replaceText(w.Edit3, password);
+    w.BitBtn3->click();
+
+    QCOMPARE(boxes->texts(), QStringList{"Kullanıcı oluşturulmuştur."});
+    QCOMPARE(boxes->boxes.first().kind, BoxKind::Information);
+    QCOMPARE(logins(user, password), 1);     // blanks and all, as typed
+    QCOMPARE(logins(user, password.trimmed()), 0);
+    QCOMPARE(db->scalar("SELECT fullname FROM tarvusers WHERE username = ?", {user}).toString(), fullname);
+    for (const QString &r : kRights)
+      QCOMPARE(right(user, r), QStringLiteral("N"));
+    // The boxes keep their texts and the window stays open.
+    QCOMPARE(w.Edit1->text(), fullname);
+    QCOMPARE(w.Edit2->text(), user);
+    QCOMPARE(w.Edit3->text(), password);
+    QVERIFY(w.isVisible());
+  }
+
+  void saveTwiceIsRefusedTheSecondTime() {
+    Tyenitarvolouser w;
+    w.show();
+    typeText(w.Edit1, "Ali Veli");
+    typeText(w.Edit2, "ali");
+    typeText(w.Edit3, "parola");
+    w.BitBtn3->click();
+    boxes->clear();
+    w.BitBtn3->click();
+
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes.first().kind, BoxKind::Error);
+    QVERIFY2(boxes->boxes.first().text.contains("Duplicate"), qPrintable(boxes->boxes.first().text));
+    QCOMPARE(count(), 1);
+    QCOMPARE(logins("ali", "parola"), 1);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("Ali Veli"));
+    QCOMPARE(w.Edit2->text(), QStringLiteral("ali"));
+    QCOMPARE(w.Edit3->text(), QStringLiteral("parola"));
+    QVERIFY(w.isVisible());
+  }
+
+  void emptyBoxesAreAccepted() {
+    Tyenitarvolouser w;
+    w.show();
+    w.BitBtn3->click();
+    QCOMPARE(boxes->texts(), QStringList{"Kullanıcı oluşturulmuştur."});
+    const QList<QVariantList> rows = db->rows("SELECT username, fullname, password = md5('') FROM tarvusers");
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(!rows[0][0].isNull());
+    QVERIFY(!rows[0][1].isNull());
+    QCOMPARE(rows[0][0].toString(), QString(""));
+    QCOMPARE(rows[0][1].toString(), QString(""));
+    QCOMPARE(rows[0][2].toInt(), 1);
+    QCOMPARE(logins("", ""), 1);
+  }
+
+  // ---------------------------------------------------------------- users list
+
+  void usersListShowsNamesOnly() {
+    addUser("ali", "parola1", "Ali Veli");
+    addUser("ayşe", "parola2", "Ayşe Yılmaz");
+    const QStringList digests = {db->scalar("SELECT md5('parola1')").toString(),
+                                 db->scalar("SELECT md5('parola2')").toString()};
+    Ttarvusers w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(!w.DBGrid1->isReadOnly());
+    QVERIFY(w.DBGrid1->alternatingRowColors());
+    QCOMPARE(w.DBGrid1->palette().color(QPalette::AlternateBase), QColor(192, 192, 192));
+    QAbstractItemModel *m = w.DBGrid1->model();
+    QCOMPARE(m->columnCount(), 2);
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tam adı"));
+    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Kullanıcı adı"));
+    QCOMPARE(w.DBGrid1->columns()[0].fieldName, QStringLiteral("fullname"));
+    QCOMPARE(w.DBGrid1->columns()[1].fieldName, QStringLiteral("username"));
+    QCOMPARE(w.DBGrid1->columnWidth(0), 200);
+    QCOMPARE(w.DBGrid1->columnWidth(1), 150);
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("Ayşe Yılmaz"));
+    QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("ayşe"));
+    // Not one cell or header, in any role, carries a digest.
+    for (int r = 0; r < m->rowCount(); ++r)
+      for (int c = 0; c < m->columnCount(); ++c)
+        for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::ToolTipRole)})
+          for (const QString &d : digests)
+            QVERIFY(!m->index(r, c).data(role).toString().contains(d));
+  }
+
+  void renamingALoginKeepsItsPassword() {
+    addUser("ali", "parola1", "Ali Veli");
+    addUser("veli", "parola2", "Veli Can");
+    Ttarvusers w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    typeIntoCell(w.DBGrid1, 0, 1, "alı");
+    typeIntoCell(w.DBGrid1, 0, 0, "Alı Veli");
+    QCOMPARE(logins("ali", "parola1"), 1); // not stored until the row is left
+    w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(1, 1));
+    QCOMPARE(w.ZTable1->recNo(), 1);
+    QVERIFY(boxes->boxes.isEmpty());
+
+    QCOMPARE(logins("alı", "parola1"), 1);
+    QCOMPARE(logins("ali", "parola1"), 0);
+    QCOMPARE(db->scalar("SELECT fullname FROM tarvusers WHERE username = 'alı'").toString(), QStringLiteral("Alı Veli"));
+    QCOMPARE(logins("veli", "parola2"), 1);
+    QCOMPARE(count(), 2);
+  }
+
+  void renamingToATakenLoginIsRefused() {
+    addUser("ali", "parola1", "Ali Veli");
+    addUser("veli", "parola2", "Veli Can");
+    Ttarvusers w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    typeIntoCell(w.DBGrid1, 1, 1, "ali");
+    w.DBNavigator1->button(NavButton::Post)->click();
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes.first().kind, BoxKind::Error);
+    QVERIFY(w.ZTable1->editing()); // the row stays in editing
+    w.DBNavigator1->button(NavButton::Cancel)->click();
+    QCOMPARE(w.DBGrid1->model()->index(1, 1).data().toString(), QStringLiteral("veli"));
+    QCOMPARE(logins("veli", "parola2"), 1);
+    QCOMPARE(logins("ali", "parola1"), 1);
+  }
+
+  void deleteAsksFirst_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("declined") << false;
+  }
+
+  void deleteAsksFirst() {
+    QFETCH(bool, answer);
+    addUser("ali", "parola1", "Ali Veli");
+    addUser("veli", "parola2", "Veli Can");
+    Ttarvusers w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.DBNavigator1->button(NavButton::Last)->click();
+    boxes->answer(answer);
+    w.DBNavigator1->button(NavButton::Delete)->click();
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes.first().kind, BoxKind::OkCancel);
+    QCOMPARE(boxes->boxes.first().text, QStringLiteral("Delete record?"));
+    QCOMPARE(logins("veli", "parola2"), answer ? 0 : 1);
+    QCOMPARE(logins("ali", "parola1"), 1);
+    QCOMPARE(w.DBGrid1->model()->rowCount(), answer ? 1 : 2);
+  }
+
+  // ---------------------------------------------------------------- rights
+
+  void rightsLayout_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::newRow("1") << "DBComboBox1" << "Ayarlar (admin)" << "ayarlar" << 0 << 0;
+    QTest::newRow("2") << "DBComboBox2" << "Cari Hesaplar" << "cari" << 0 << 1;
+    QTest::newRow("3") << "DBComboBox3" << "Kasa" << "kasa" << 0 << 2;
+    QTest::newRow("4") << "DBComboBox4" << "Stok" << "stok" << 0 << 3;
+    QTest::newRow("5") << "DBComboBox5" << "Bankalar" << "banka" << 1 << 0;
+    QTest::newRow("6") << "DBComboBox6" << "Faturalar" << "fatura" << 1 << 1;
+    QTest::newRow("7") << "DBComboBox7" << "Sorun Takip" << "sorun" << 1 << 2;
+    QTest::newRow("8") << "DBComboBox8" << "Erisim" << "erisim" << 1 << 3;
+  }
+
+  void rightsLayout() {
+    QFETCH(QString, box);
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    // Each right of the user holds its own letter, so each box shows which column it is bound to.
+    addUser("ali", "parola1", "Ali Veli");
+    for (int i = 0; i < kRights.size(); ++i)
+      db->exec(QString("UPDATE tarvusers SET %1 = ?").arg(kRights[i]), {QString(QChar(int('a' + i)))});
+
+    Tuserrights w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *cb = w.findChild<DBComboBox *>(box);
+    QVERIFY(cb);
+    QCOMPARE(cb->currentText(), QString(QChar(int('a' + kRights.indexOf(field)))));
+    QCOMPARE(cb->count(), 2);
+    QCOMPARE(cb->itemText(0), QStringLiteral("Y"));
+    QCOMPARE(cb->itemText(1), QStringLiteral("N"));
+    QVERIFY(cb->isEditable());
+    QCOMPARE(cb->lineEdit()->maxLength(), 1);
+
+    // The label stands on the box's line, left of it; columns and rows in the table's order.
+    QLabel *l = nullptr;
+    for (QLabel *candidate : w.findChildren<QLabel *>())
+      if (candidate->text() == label)
+        l = candidate;
+    QVERIFY(l);
+    QVERIFY(l->geometry().right() < cb->geometry().left());
+    QVERIFY(qAbs(l->geometry().center().y() - cb->geometry().center().y()) < 6);
+    auto *leftTop = w.DBComboBox1, *rightTop = w.DBComboBox5;
+    QCOMPARE(cb->geometry().left(), (column == 0 ? leftTop : rightTop)->geometry().left());
+    QVERIFY(leftTop->geometry().right() < rightTop->geometry().left());
+    const auto *prev = row == 0 ? nullptr : w.findChild<DBComboBox *>(QString("DBComboBox%1").arg(column * 4 + row));
+    if (prev)
+      QVERIFY(prev->geometry().bottom() < cb->geometry().top());
+    else
+      QVERIFY(cb->geometry().top() > w.DBText1->geometry().bottom());
+
+    QCOMPARE(w.Label8->text(), QStringLiteral("Kullanıcı adı: "));
+    QVERIFY(w.Label8->font().bold());
+    QCOMPARE(w.DBText1->text(), QStringLiteral("ali"));
+    QVERIFY(w.DBText1->font().bold());
+    QVERIFY(QFontInfo(w.DBText1->font()).pixelSize() > QFontInfo(l->font()).pixelSize());
+    QCOMPARE(w.DBText1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(w.Label8->geometry().right() <= w.DBText1->geometry().left());
+  }
+
+  void rightIsStoredByPost_data() {
+    QTest::addColumn<QString>("how");   // "typed" or "chosen"
+    QTest::addColumn<bool>("post");     // Post, or else Cancel
+    QTest::newRow("typed, posted") << "typed" << true;
+    QTest::newRow("chosen, posted") << "chosen" << true;
+    QTest::newRow("typed, cancelled") << "typed" << false;
+  }
+
+  void rightIsStoredByPost() {
+    QFETCH(QString, how);
+    QFETCH(bool, post);
+    addUser("ali", "parola1", "Ali Veli");
+    addUser("veli", "parola2", "Veli Can");
+    Tuserrights w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.DBNavigator1->button(NavButton::Next)->click();
+    QCOMPARE(w.DBText1->text(), QStringLiteral("veli"));
+    QCOMPARE(w.DBComboBox3->currentText(), QStringLiteral("N"));
+
+    if (how == "typed") {
+      replaceText(w.DBComboBox3->lineEdit(), "Y");
+    } else {
+      w.DBComboBox3->showPopup();
+      QAbstractItemView *v = w.DBComboBox3->view();
+      QTRY_VERIFY(v->isVisible());
+      QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
+      QTRY_VERIFY(!v->isVisible());
+    }
+    QVERIFY(w.ZTable1->editing());
+    QCOMPARE(right("veli", "kasa"), QStringLiteral("N"));
+    w.DBNavigator1->button(post ? NavButton::Post : NavButton::Cancel)->click();
+    QVERIFY(!w.ZTable1->editing());
+    QVERIFY(boxes->boxes.isEmpty());
+
+    QCOMPARE(right("veli", "kasa"), post ? QStringLiteral("Y") : QStringLiteral("N"));
+    QCOMPARE(w.DBComboBox3->currentText(), post ? QStringLiteral("Y") : QStringLiteral("N"));
+    for (const QString &r : kRights)
+      if (r != "kasa")
+        QCOMPARE(right("veli", r), QStringLiteral("N"));
+    for (const QString &r : kRights)
+      QCOMPARE(right("ali", r), QStringLiteral("N"));
+    QCOMPARE(logins("veli", "parola2"), 1);
+  }
+
+  void typedRightIsOneCharacter() {
+    addUser("ali", "parola1", "Ali Veli");
+    Tuserrights w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    replaceText(w.DBComboBox8->lineEdit(), "nY");
+    QCOMPARE(w.DBComboBox8->currentText(), QStringLiteral("n"));
+    w.DBNavigator1->button(NavButton::Post)->click();
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(right("ali", "erisim"), QStringLiteral("n"));
+  }
+};
+
+QTEST_MAIN(TestUsers)
+#include "tst_users.moc"

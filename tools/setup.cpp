@@ -1,0 +1,95 @@
+// tarvolo-setup: prepares a MariaDB server for the program.
+//
+//   1. creates the business database where it is missing and brings it to the latest schema;
+//   2. creates the first operator, with every right, when there is no user yet;
+//   3. writes tarvolo.conf (mode 600) with the connection the program is to use.
+//
+// The database password is read from the environment (TARVOLO_DB_PASSWORD) only, so that it
+// never shows in a process list. The port is the client library's default, which
+// MYSQL_TCP_PORT sets. Errors go to stderr and end the tool with exit code 1.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include <exception>
+
+#include "app/setupdb.h"
+#include "frame/connection.h"
+#include "frame/window.h"
+
+namespace {
+
+QString env(const char *name, const QString &def = QString()) {
+  const QString v = qEnvironmentVariable(name);
+  return v.isEmpty() ? def : v;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("tarvolo-setup"));
+  QTextStream out(stdout), err(stderr);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Creates the Tarvolo database and its schema, the first operator and tarvolo.conf.\n"
+      "Environment: TARVOLO_DB_PASSWORD (the database user's password), TARVOLO_ADMIN_USER\n"
+      "(first operator, default admin), TARVOLO_ADMIN_PASSWORD (its password; a random one is\n"
+      "made and printed once when it is not set), MYSQL_TCP_PORT (the server's port)."));
+  parser.addHelpOption();
+  const QCommandLineOption host({QStringLiteral("host")}, QStringLiteral("Server host (TARVOLO_DB_HOST, 127.0.0.1)."),
+                                QStringLiteral("host"));
+  const QCommandLineOption user({QStringLiteral("user")}, QStringLiteral("Database user (TARVOLO_DB_USER, tarvolo)."),
+                                QStringLiteral("user"));
+  const QCommandLineOption database({QStringLiteral("database")},
+                                    QStringLiteral("Database name (TARVOLO_DB_NAME, tarvolo)."),
+                                    QStringLiteral("name"));
+  const QCommandLineOption conf({QStringLiteral("conf")},
+                                QStringLiteral("Where to write tarvolo.conf (default: beside this tool)."),
+                                QStringLiteral("path"));
+  parser.addOptions({host, user, database, conf});
+  parser.process(app);
+  if (!parser.positionalArguments().isEmpty()) {
+    err << "tarvolo-setup: unexpected argument " << parser.positionalArguments().first()
+        << " (the password is read from TARVOLO_DB_PASSWORD)\n";
+    return 1;
+  }
+
+  app::setup::ServerSettings s;
+  s.host = parser.isSet(host) ? parser.value(host) : env("TARVOLO_DB_HOST", QStringLiteral("127.0.0.1"));
+  s.user = parser.isSet(user) ? parser.value(user) : env("TARVOLO_DB_USER", QStringLiteral("tarvolo"));
+  s.database = parser.isSet(database) ? parser.value(database) : env("TARVOLO_DB_NAME", QStringLiteral("tarvolo"));
+  s.password = qEnvironmentVariable("TARVOLO_DB_PASSWORD");
+  const QString confPath = parser.isSet(conf)
+                               ? parser.value(conf)
+                               : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarvolo.conf"));
+
+  try {
+    frame::Connection c(nullptr, QStringLiteral("SetupConnection"));
+    app::setup::prepareDatabase(c, s);
+
+    const QString admin = env("TARVOLO_ADMIN_USER", QStringLiteral("admin"));
+    QString password = qEnvironmentVariable("TARVOLO_ADMIN_PASSWORD");
+    const bool generated = password.isEmpty();
+    if (generated)
+      password = app::setup::randomPassword(16);
+    if (app::setup::createFirstOperator(c, admin, password, admin)) {
+      if (generated)
+        out << "First operator created: user name " << admin << ", password " << password
+            << "\n(shown only this once)\n";
+      else
+        out << "First operator created: user name " << admin << "\n";
+    }
+    if (app::setup::createTaxRatesRow(c))
+      out << "Tax rates set to 0: enter them under \"Ayarlar\" > \"Vergi Oranları\"\n";
+    c.disconnect();
+
+    app::setup::writeConfiguration(confPath, s);
+  } catch (...) {
+    err << "tarvolo-setup: " << frame::currentErrorText(std::current_exception()) << "\n";
+    return 1;
+  }
+  return 0;
+}
