@@ -39,6 +39,15 @@ Wide divideHalfEven(Wide num, Wide den) {
   return q;
 }
 
+// num / den rounded to the nearest whole number, a half away from zero; den > 0.
+Wide divideHalfAway(Wide num, Wide den) {
+  Wide q = num / den;
+  const Wide r = num % den;
+  if ((r < 0 ? -r : r) * 2 >= den)
+    q += num < 0 ? -1 : 1;
+  return q;
+}
+
 int checkedDecimals(int decimals) {
   if (decimals < 0)
     return 0;
@@ -116,6 +125,15 @@ Amount Amount::rounded(int decimals) const {
   if (step == 1)
     return *this;
   return Amount(narrow(divideHalfEven(units_, step) * step, "rounding"));
+}
+
+Amount Amount::rounded(int decimals, Rounding mode) const {
+  if (mode == Rounding::HalfEven)
+    return rounded(decimals);
+  const qint64 step = kPow10[Decimals - checkedDecimals(decimals)];
+  if (step == 1)
+    return *this;
+  return Amount(narrow(divideHalfAway(units_, step) * step, "rounding"));
 }
 
 QString Amount::toString(int decimals) const {

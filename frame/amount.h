@@ -41,6 +41,11 @@ public:
 
   // The amount rounded half to even to `decimals` places (0..4).
   Amount rounded(int decimals) const;
+  // How a half is rounded: to the even neighbour, or away from zero (1.845 to two places
+  // gives 1.84 the first way and 1.85 the second).
+  enum class Rounding { HalfEven, HalfAwayFromZero };
+  // The amount rounded to `decimals` places (0..4) the given way.
+  Amount rounded(int decimals, Rounding mode) const;
 
   Amount operator+(Amount other) const;
   Amount operator-(Amount other) const;

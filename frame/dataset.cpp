@@ -62,10 +62,15 @@ struct RowWriter {
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(quoted(table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     QSqlQuery q = connection->exec(sql, binds);
+    // The key as the database stored it: for an auto-increment key the client library gives
+    // the typed value, or the one generated in place of an empty key or of a key typed as 0.
+    const QVariant stored = q.lastInsertId();
+    if (stored.isValid() && !stored.isNull() && stored.toLongLong() != 0)
+      return stored;
     const int k = keyIndex();
     if (k >= 0 && modified.contains(k) && !buffer[k].isNull())
       return buffer[k];
-    return q.lastInsertId();
+    return stored;
   }
 
   // Gives the key the row has afterwards.
@@ -852,6 +857,14 @@ void MemDataSet::addField(const QString &name, FieldKind kind, int length) {
 }
 
 void MemDataSet::doOpen() { fields_ = declared_; }
+
+void MemDataSet::refresh() {
+  if (!active())
+    return;
+  checkBrowseMode();
+  Q_EMIT rowsReset();
+  Q_EMIT currentChanged(current_);
+}
 
 // ---------------------------------------------------------------- values
 

@@ -84,7 +84,7 @@ public:
   // Discards a row in editing, forgets the rows.
   void close();
   // Reads the rows again; the current row stays on the same key where it still exists.
-  void refresh();
+  virtual void refresh();
 
   void first();
   void prior();
@@ -192,6 +192,14 @@ public:
   void setTableName(const QString &name) { tableName_ = name; }
   QString keyField() const { return keyField_; }
   void setKeyField(const QString &name) { keyField_ = name; }
+  // Reads only the rows that meet `condition`, a condition of the program's own with "?" for
+  // each of `binds` (besides the master link, where there is one); it applies from the next
+  // open or refresh. An empty condition reads every row.
+  void setFilter(const QString &condition, const QVariantList &binds = {}) {
+    filter_ = condition;
+    filterBinds_ = binds;
+  }
+  QString filter() const { return filter_; }
   static int pageSize();
   // Number of rows actually read from the database so far (for tests and benchmarks).
   int loadedRowCount() const;
@@ -209,6 +217,8 @@ private:
   Connection *connection_;
   QString tableName_;
   QString keyField_ = QStringLiteral("id");
+  QString filter_;
+  QVariantList filterBinds_;
 };
 
 // A statement run on the window's connection. Its rows are read when it is opened; the
@@ -261,6 +271,8 @@ class MemDataSet : public DataSet {
 public:
   MemDataSet(QObject *parent, const QString &objectName);
   void addField(const QString &name, FieldKind kind, int length = 0);
+  // The rows are their own source: a refresh posts a row in editing and keeps every row.
+  void refresh() override;
 
 protected:
   void doOpen() override;

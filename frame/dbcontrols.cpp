@@ -1,6 +1,7 @@
 #include "frame/dbcontrols.h"
 
 #include <QCalendarWidget>
+#include <QCollator>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QWheelEvent>
@@ -123,17 +124,29 @@ void DBLookupComboBox::setListSource(DataSet *list, const QString &keyField, con
 }
 
 void DBLookupComboBox::reloadList() {
-  const QVariant key = keyValue();
   clear();
   keys_.clear();
   if (list_ && list_->active()) {
     const int k = list_->fieldIndex(keyField_), l = list_->fieldIndex(listField_);
-    for (int r = 0; k >= 0 && l >= 0 && r < list_->rowCount(); ++r) {
-      keys_ << list_->rowValue(r, k);
-      addItem(list_->rowValue(r, l).toString());
+    QList<QPair<QString, QVariant>> items;
+    for (int r = 0; k >= 0 && l >= 0 && r < list_->rowCount(); ++r)
+      items.append({list_->rowValue(r, l).toString(), list_->rowValue(r, k)});
+    if (sorted_) {
+      QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
+      std::stable_sort(items.begin(), items.end(),
+                       [&](const auto &a, const auto &b) { return collator.compare(a.first, b.first) < 0; });
+    }
+    for (const auto &item : std::as_const(items)) {
+      keys_ << item.second;
+      addItem(item.first);
     }
   }
-  showKey(link_->dataSet() ? key : unboundKey_);
+  // A bound box shows its field's value, whose row the list may hold only now that it has
+  // been read (a list opened after the dataset it serves).
+  if (link_->dataSet())
+    link_->refresh();
+  else
+    showKey(unboundKey_);
 }
 
 void DBLookupComboBox::showKey(const QVariant &key) {
@@ -144,6 +157,11 @@ void DBLookupComboBox::showKey(const QVariant &key) {
       break;
     }
   setCurrentIndex(found);
+}
+
+void DBLookupComboBox::setSorted(bool v) {
+  sorted_ = v;
+  reloadList();
 }
 
 QVariant DBLookupComboBox::keyValue() const {
@@ -185,6 +203,8 @@ QDate DateEdit::dateValue() const {
 
 void DateEdit::clearDate() { setDate(emptyDate()); }
 
+bool DateEdit::hasDate() const { return date().isValid() && date() != emptyDate(); }
+
 void DateEdit::setDirectInput(bool v) {
   directInput_ = v;
   lineEdit()->setReadOnly(!v);
@@ -221,10 +241,13 @@ CurrencyEdit::CurrencyEdit(QWidget *parent, const QString &objectName) : QLineEd
 
 Amount CurrencyEdit::value() const {
   const auto a = Amount::parse(text());
-  return a ? a->rounded(2) : Amount();
+  return a ? a->rounded(2, rounding_) : Amount();
 }
 
-void CurrencyEdit::setValue(const Amount &a) { setText(a.toString(2)); }
+void CurrencyEdit::setValue(const Amount &a) {
+  const Amount r = a.rounded(2, rounding_);
+  setText(r.isZero() ? zeroText_ : r.toString(2));
+}
 
 SpinEdit::SpinEdit(QWidget *parent, const QString &objectName, int minimum, int maximum, int value)
     : QSpinBox(parent) {

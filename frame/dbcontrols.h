@@ -80,6 +80,10 @@ public:
   DBLookupComboBox(QWidget *parent, const QString &objectName);
   void bind(DataSet *ds, const QString &fieldName) { link_->bind(ds, fieldName); }
   void setListSource(DataSet *list, const QString &keyField, const QString &listField);
+  // On: the rows are offered sorted by the text shown (Turkish alphabetical order); off (the
+  // default): in the list's own order.
+  void setSorted(bool v);
+  bool sorted() const { return sorted_; }
   // The key of the chosen row; a null value when nothing is chosen.
   QVariant keyValue() const;
   void chooseIndex(int i);
@@ -92,6 +96,7 @@ private:
   QString keyField_, listField_;
   QVariantList keys_;
   QVariant unboundKey_;
+  bool sorted_ = false;
 };
 
 // The current row's value as read-only text.
@@ -112,6 +117,8 @@ public:
   DateEdit(QWidget *parent, const QString &objectName);
   QDate dateValue() const;
   void clearDate();
+  // False while the box is empty (cleared, or never given a date).
+  bool hasDate() const;
   // Off: the date is picked with the calendar only; typing, the arrow keys and the mouse wheel
   // do not change it. On by default.
   void setDirectInput(bool v);
@@ -133,10 +140,21 @@ public:
   CurrencyEdit(QWidget *parent, const QString &objectName);
   // The amount typed, rounded to two decimals; an empty or unreadable text reads as 0.
   Amount value() const;
+  // Shows the amount rounded to two decimals; value() then gives that rounded amount.
   void setValue(const Amount &a);
+  // How a half is rounded to two decimals, in setValue() and value(); half to even unless set.
+  void setRounding(Amount::Rounding mode) { rounding_ = mode; }
+  Amount::Rounding rounding() const { return rounding_; }
+  // The text shown for an amount of zero; "0.00" unless set.
+  void setZeroText(const QString &text) { zeroText_ = text; }
+  QString zeroText() const { return zeroText_; }
 
 Q_SIGNALS:
   void valueChanged();
+
+private:
+  Amount::Rounding rounding_ = Amount::Rounding::HalfEven;
+  QString zeroText_ = QStringLiteral("0.00");
 };
 
 // A whole-number box; a typed value outside the range counts as the nearer bound.
