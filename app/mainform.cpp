@@ -26,6 +26,13 @@
 #include "refdata/tarvradiusserversunit.h"
 #include "refdata/tarvusersunit.h"
 #include "refdata/tarvvergioranlariunit.h"
+#include "stock/tarvstokhareketunit.h"
+#include "stock/tarvstokkartunit.h"
+#include "stock/tarvyenistokhareketiunit.h"
+#include "support/tarvaktifdesteklistesi.h"
+#include "support/tarvdesteksonlandirma.h"
+#include "support/tarvhataturleri.h"
+#include "support/tarvyenihatakaydi.h"
 
 using namespace frame;
 
@@ -406,27 +413,13 @@ void Tmainscreen::BankaHesaplariClick() {
 void Tmainscreen::BankaHesapHareketleriClick() {
   // TODO open Tbankahesaphareketleri: openModal<Tbankahesaphareketleri>();
 }
-void Tmainscreen::YeniStokHareketiClick() {
-  // TODO open Tyenistokhareketi: openModal<Tyenistokhareketi>();
-}
-void Tmainscreen::StokHareketleriClick() {
-  // TODO open Tstokhareketleri: openModal<Tstokhareketleri>();
-}
-void Tmainscreen::StokKartiClick() {
-  // TODO open Tstokkart: openModal<Tstokkart>();
-}
-void Tmainscreen::YeniDestekKaydiClick() {
-  // TODO open Tyenihatakaydi: openModal<Tyenihatakaydi>();
-}
-void Tmainscreen::AktifDestekListesiClick() {
-  // TODO open Taktifdesteklistesi: openModal<Taktifdesteklistesi>();
-}
-void Tmainscreen::DestekKayitlariClick() {
-  // TODO open Tdesteksonlandirma: openModal<Tdesteksonlandirma>();
-}
-void Tmainscreen::DestekTurleriClick() {
-  // TODO open Thataturleri: openModal<Thataturleri>();
-}
+void Tmainscreen::YeniStokHareketiClick() { openModal<Tyenistokhareketi>(); }
+void Tmainscreen::StokHareketleriClick() { openModal<Tstokhareketleri>(); }
+void Tmainscreen::StokKartiClick() { openModal<Tstokkart>(); }
+void Tmainscreen::YeniDestekKaydiClick() { openModal<Tyenihatakaydi>(); }
+void Tmainscreen::AktifDestekListesiClick() { openModal<Taktifdesteklistesi>(); }
+void Tmainscreen::DestekKayitlariClick() { openModal<Tdesteksonlandirma>(); }
+void Tmainscreen::DestekTurleriClick() { openModal<Thataturleri>(); }
 void Tmainscreen::MusteriYetkilisiClick() { openModal<Tmusteriyetkilisitanimlama>(); }
 void Tmainscreen::TarifelerClick() { openModal<Ttarifeler>(); }
 void Tmainscreen::IndirimTurleriClick() { openModal<Tindirimturleri>(); }

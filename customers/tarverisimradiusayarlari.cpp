@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/tarvglobals.h"
+#include "customers/radiusserverdb.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"
 
@@ -141,17 +142,9 @@ void Terisimradiusayarlari::erisimolustur() {
   }
 
   // 3. The server's row.
-  QString mysqlserver, mysqlusername, mysqlpassword, mysqldbname;
+  RadiusServerSettings server;
   try {
-    ZQuery1->close();
-    ZQuery1->setSql("select * from tarvradiusservers where id=" + QString::number(radiusserverid));
-    ZQuery1->open();
-    if (!ZQuery1->isEmpty()) {
-      mysqlserver = ZQuery1->fieldByName("mysqlserver").asString();
-      mysqlusername = ZQuery1->fieldByName("mysqlusername").asString();
-      mysqlpassword = ZQuery1->fieldByName("mysqlpassword").asString();
-      mysqldbname = ZQuery1->fieldByName("mysqldbname").asString();
-    }
+    server = readRadiusServer(*ZQuery1, radiusserverid);
   } catch (const Error &e) {
     ReportOperationError(e, "Radius MySQL verisi okunamadı. Oluşturulan kullanıcıyı siliniz!!!");
     return;
@@ -159,12 +152,7 @@ void Terisimradiusayarlari::erisimolustur() {
 
   // 4. The server's database, connected anew for every account.
   try {
-    ZConnection2->disconnect();
-    ZConnection2->setHostName(mysqlserver);
-    ZConnection2->setUser(mysqlusername);
-    ZConnection2->setPassword(mysqlpassword);
-    ZConnection2->setDatabaseName(mysqldbname);
-    ZConnection2->connect();
+    connectRadiusServer(*ZConnection2, server);
   } catch (const Error &e) {
     ReportOperationError(e, "Radius MySQL hatası oluştu. Oluşturulan kullanıcıyı siliniz!!!");
     return;

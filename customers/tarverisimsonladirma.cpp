@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "customers/radiusserverdb.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"
 
@@ -76,17 +77,9 @@ void Terisimsonladirma::erisimsil() {
   const QString username = hasAccount ? ZTable1->fieldByName("username").asString() : QString();
 
   // 3. The server's row.
-  QString mysqlserver, mysqlusername, mysqlpassword, mysqldbname;
+  RadiusServerSettings server;
   try {
-    ZQuery2->close();
-    ZQuery2->setSql("select * from tarvradiusservers where id=" + QString::number(radiusserverid));
-    ZQuery2->open();
-    if (!ZQuery2->isEmpty()) {
-      mysqlserver = ZQuery2->fieldByName("mysqlserver").asString();
-      mysqlusername = ZQuery2->fieldByName("mysqlusername").asString();
-      mysqlpassword = ZQuery2->fieldByName("mysqlpassword").asString();
-      mysqldbname = ZQuery2->fieldByName("mysqldbname").asString();
-    }
+    server = readRadiusServer(*ZQuery2, radiusserverid);
   } catch (const Error &e) {
     ReportOperationError(e, "Radius sunucu bilgileri alınamadı.");
     return;
@@ -94,12 +87,7 @@ void Terisimsonladirma::erisimsil() {
 
   // 4. The server's database.
   try {
-    ZConnection2->disconnect();
-    ZConnection2->setHostName(mysqlserver);
-    ZConnection2->setUser(mysqlusername);
-    ZConnection2->setPassword(mysqlpassword);
-    ZConnection2->setDatabaseName(mysqldbname);
-    ZConnection2->connect();
+    connectRadiusServer(*ZConnection2, server);
   } catch (const Error &e) {
     ReportOperationError(e, "Radius sunucu MySQL bağlantısı sağlanamadı.", " Radius Sunucu error raised, with message : ");
     return;

@@ -62,15 +62,16 @@ struct RowWriter {
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(quoted(table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     QSqlQuery q = connection->exec(sql, binds);
-    // The key as the database stored it: for an auto-increment key the client library gives
-    // the typed value, or the one generated in place of an empty key or of a key typed as 0.
-    const QVariant stored = q.lastInsertId();
-    if (stored.isValid() && !stored.isNull() && stored.toLongLong() != 0)
-      return stored;
+    const QVariant generated = q.lastInsertId();
     const int k = keyIndex();
-    if (k >= 0 && modified.contains(k) && !buffer[k].isNull())
-      return buffer[k];
-    return stored;
+    if (k >= 0 && modified.contains(k) && !buffer[k].isNull()) {
+      // A whole-number key typed as 0 is replaced by the next value of an auto-increment key.
+      bool isNumber = false;
+      const bool zero = fields[k].kind == FieldKind::Integer && buffer[k].toLongLong(&isNumber) == 0 && isNumber;
+      if (!(zero && generated.isValid() && generated.toLongLong() != 0))
+        return buffer[k];
+    }
+    return generated;
   }
 
   // Gives the key the row has afterwards.

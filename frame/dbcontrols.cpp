@@ -190,6 +190,16 @@ DateEdit::DateEdit(QWidget *parent, const QString &objectName) : QDateEdit(paren
   setMinimumDate(emptyDate());
   setSpecialValueText(QStringLiteral(" "));
   setDate(QDate::currentDate());
+  calendarWidget()->installEventFilter(this);
+}
+
+bool DateEdit::eventFilter(QObject *watched, QEvent *event) {
+  // An empty box opens its calendar on today's month, not on the month of the empty date.
+  if (event->type() == QEvent::Show && watched == calendarWidget() && !hasDate()) {
+    const QDate today = QDate::currentDate();
+    calendarWidget()->setCurrentPage(today.year(), today.month());
+  }
+  return QDateEdit::eventFilter(watched, event);
 }
 
 QDate DateEdit::emptyDate() { return QDate(1753, 1, 1); }

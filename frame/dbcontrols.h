@@ -127,6 +127,7 @@ public:
 protected:
   void keyPressEvent(QKeyEvent *e) override;
   void wheelEvent(QWheelEvent *e) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   static QDate emptyDate();

@@ -1,30 +1,13 @@
 #pragma once
-// "İlave Türleri": the tariffs above, read-only, and below them the addition (extra charge)
-// types of the tariff selected above, editable.
-#include <QPushButton>
+// "İlave Türleri": the tariffs above, read-only, and below them the addition (extra charge) types of the tariff
+// selected above, editable.
+#include "refdata/tarifeturleri.h"
 
-#include "frame/connection.h"
-#include "frame/dataset.h"
-#include "frame/dbgrid.h"
-#include "frame/dbnavigator.h"
-#include "frame/window.h"
-
-class Tilaveturleri : public frame::Window {
+class Tilaveturleri : public TarifeTurleriForm {
   Q_OBJECT
 public:
   explicit Tilaveturleri(QWidget *parent = nullptr);
   ~Tilaveturleri() override;
-
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;   // the addition (extra charge) types, detail of ZTable2 by tarifeid
-  frame::Table *ZTable2;   // the tariffs
-  frame::DBGrid *DBGrid2;
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *RxDBGrid1;
-  QPushButton *BitBtn1;
-
-protected:
-  void FormShow() override;
 };
 
 // The instance while it exists.

@@ -1,30 +1,13 @@
 #pragma once
-// "İndirim Türleri": the tariffs above, read-only, and below them the discount types of the
-// tariff selected above, editable.
-#include <QPushButton>
+// "İndirim Türleri": the tariffs above, read-only, and below them the discount types of the tariff
+// selected above, editable.
+#include "refdata/tarifeturleri.h"
 
-#include "frame/connection.h"
-#include "frame/dataset.h"
-#include "frame/dbgrid.h"
-#include "frame/dbnavigator.h"
-#include "frame/window.h"
-
-class Tindirimturleri : public frame::Window {
+class Tindirimturleri : public TarifeTurleriForm {
   Q_OBJECT
 public:
   explicit Tindirimturleri(QWidget *parent = nullptr);
   ~Tindirimturleri() override;
-
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;   // the discount types, detail of ZTable2 by tarifeid
-  frame::Table *ZTable2;   // the tariffs
-  frame::DBGrid *DBGrid2;
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *RxDBGrid1;
-  QPushButton *BitBtn1;
-
-protected:
-  void FormShow() override;
 };
 
 // The instance while it exists.

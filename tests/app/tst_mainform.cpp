@@ -374,6 +374,13 @@ private Q_SLOTS:
     QTest::newRow("Yeni Kullanıcı") << "YeniKullanici" << "Tyenitarvolouser";
     QTest::newRow("Kullanıcılar") << "Kullanicilar" << "Ttarvusers";
     QTest::newRow("Kullanıcı Hakları") << "KullaniciHaklari" << "Tuserrights";
+    QTest::newRow("Yeni Destek Kaydı") << "YeniDestekKaydi" << "Tyenihatakaydi";
+    QTest::newRow("Aktif Destek Listesi") << "AktifDestekListesi" << "Taktifdesteklistesi";
+    QTest::newRow("Destek Kayıtları") << "DestekKayitlari" << "Tdesteksonlandirma";
+    QTest::newRow("Destek Türleri") << "DestekTurleri" << "Thataturleri";
+    QTest::newRow("Yeni Stok Hareketi") << "YeniStokHareketi" << "Tyenistokhareketi";
+    QTest::newRow("Stok Hareketleri") << "StokHareketleri" << "Tstokhareketleri";
+    QTest::newRow("Stok Kartı") << "StokKarti" << "Tstokkart";
     QTest::newRow("Yazılım Hakkında") << "YazilimHakkinda" << "Tabout";
   }
 

@@ -1,5 +1,6 @@
 // The window frame and data layer, driven through a small window of the tests' own over the
 // tariffs and their discount types, against a real database.
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -327,6 +328,63 @@ private Q_SLOTS:
     QTest::keyClicks(&s, "0");
     s.interpretText();
     QCOMPARE(s.value(), 1);
+  }
+
+  // A filter narrows a table's pages together with its master link and applies from the next
+  // open or refresh.
+  void aFilterNarrowsATableWithItsMasterLink() {
+    db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) SELECT CONCAT('T', seq), seq % 2 FROM seq_1_to_300");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, kacay, tarifeid) VALUES ('a', 1, 2), ('b', 3, 2), ('c', 3, 4)");
+    TestWindow w;
+    w.ZTable2->setFilter("kotagigabyte = ?", {0});
+    w.ZTable1->setFilter("kacay >= ?", {2});
+    w.show();
+    QCOMPARE(w.ZTable2->rowCount(), 150);
+    QVERIFY(w.ZTable2->loadedRowCount() <= Table::pageSize());
+    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T2"));
+    QCOMPARE(w.ZTable1->rowCount(), 1);
+    QCOMPARE(w.ZTable1->fieldByName("indirimadi").asString(), QStringLiteral("b"));
+    w.ZTable2->setRecNo(120);
+    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T242"));
+    w.ZTable2->setFilter(QString());
+    w.ZTable2->refresh();
+    QCOMPARE(w.ZTable2->rowCount(), 300);
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // A lookup bound to a field shows that field's row also when its list is read after the
+  // dataset it serves.
+  void aBoundLookupShowsItsValueOnceItsListIsRead() {
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('A'), ('B')");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('x', 2)");
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    Table types(nullptr, &c, QStringLiteral("ZTable1"));
+    types.setTableName(QStringLiteral("tarvindirimturleri"));
+    Table list(nullptr, &c, QStringLiteral("ZTable2"));
+    list.setTableName(QStringLiteral("tarvtarife"));
+    DBLookupComboBox box(nullptr, QStringLiteral("DBLookupComboBox1"));
+    box.setListSource(&list, QStringLiteral("id"), QStringLiteral("tarifeadi"));
+    box.bind(&types, QStringLiteral("tarifeid"));
+    types.open();
+    list.open();
+    QCOMPARE(box.currentText(), QStringLiteral("B"));
+    box.chooseIndex(0);
+    QCOMPARE(types.fieldByName("tarifeid").asInteger(), 1);
+    list.refresh();
+    QCOMPARE(box.currentText(), QStringLiteral("A"));
+  }
+
+  void anEmptyDateBoxOpensItsCalendarOnToday() {
+    DateEdit d(nullptr, QStringLiteral("DateEdit1"));
+    d.clearDate();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(d.width() - 4, d.height() / 2));
+    QTRY_VERIFY(d.calendarWidget()->isVisible());
+    QCOMPARE(d.calendarWidget()->yearShown(), QDate::currentDate().year());
+    QCOMPARE(d.calendarWidget()->monthShown(), QDate::currentDate().month());
+    QVERIFY(!d.hasDate()); // opening the calendar picks nothing
   }
 
 private:

@@ -1,0 +1,325 @@
+// Stock: the card window, the new-movement window and the movements browser.
+#include <QtTest>
+
+#include "boxrecorder.h"
+#include "stock/tarvstokhareketunit.h"
+#include "stock/tarvstokkartunit.h"
+#include "stock/tarvyenistokhareketiunit.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+void typeText(QWidget *w, const QString &text) {
+  for (const QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// Replaces the text of a line edit as the operator does: select all, type.
+void retype(QLineEdit *e, const QString &text) {
+  e->setFocus();
+  e->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(e, Qt::Key_Delete);
+  else
+    typeText(e, text);
+}
+
+void press(DBNavigator *nav, NavButton b) {
+  QToolButton *button = nav->button(b);
+  QVERIFY(button);
+  button->click();
+}
+
+void search(Cariarama *panel, int mode, const QString &text) {
+  panel->RadioGroup1->button(mode)->click();
+  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
+  typeText(panel->Edit1, text);
+  QTest::keyClick(panel->Edit1, Qt::Key_Return);
+}
+
+// Rows as read, a NULL of any type as the empty value.
+QList<QVariantList> withNulls(QList<QVariantList> rows) {
+  for (QVariantList &r : rows)
+    for (QVariant &v : r)
+      if (v.isNull())
+        v = QVariant();
+  return rows;
+}
+
+QStringList column(DataSet *ds, const QString &field) {
+  QStringList r;
+  const int f = ds->fieldIndex(field);
+  for (int i = 0; i < ds->rowCount(); ++i)
+    r << ds->rowValue(i, f).toString();
+  return r;
+}
+
+QSet<NavButton> shownButtons(DBNavigator *nav) {
+  QSet<NavButton> r;
+  for (int i = 0; i < 10; ++i)
+    if (nav->hasButton(NavButton(i)))
+      r << NavButton(i);
+  return r;
+}
+
+const QSet<NavButton> kAllButtons{NavButton::First, NavButton::Prior,  NavButton::Next, NavButton::Last,
+                                  NavButton::Insert, NavButton::Delete, NavButton::Edit, NavButton::Post,
+                                  NavButton::Cancel, NavButton::Refresh};
+
+} // namespace
+
+class TestStock : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  QList<QVariantList> movements() {
+    return withNulls(db->rows("SELECT urunid, tarih, gelengiden, aciklama, miktar, kimekimdenid FROM tarvstokhareket ORDER BY id"));
+  }
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+    db->exec("INSERT INTO tarvcustomers (adi, unvani) VALUES ('Ahmet', 'Ahmet Ltd'), ('Ayşe', 'Ayşe AŞ'), "
+             "('Mehmet', 'Mehmet Tic')");
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void windows() {
+    {
+      Tstokkart w;
+      QCOMPARE(stokkart, &w);
+      QCOMPARE(w.windowTitle(), QStringLiteral("Yeni Stok Kartı"));
+      QCOMPARE(w.size(), QSize(636, 272));
+      QCOMPARE(shownButtons(w.DBNavigator1), kAllButtons);
+      QCOMPARE(w.DBEdit2->maxLength(), 30);
+      QCOMPARE(w.DBEdit3->maxLength(), 20);
+      QCOMPARE(w.DBEdit4->maxLength(), 30);
+      QCOMPARE(w.BitBtn1->text(), QStringLiteral("&Close"));
+    }
+    QCOMPARE(stokkart, nullptr);
+    {
+      Tstokhareketleri w;
+      QCOMPARE(w.windowTitle(), QStringLiteral("Stok Hareketleri"));
+      QCOMPARE(w.size(), QSize(1069, 596));
+      QCOMPARE(shownButtons(w.DBNavigator1), kAllButtons);
+      QVERIFY(w.DBGrid1->isReadOnly() && w.DBGrid3->isReadOnly() && !w.DBGrid2->isReadOnly());
+      QCOMPARE(w.DBGrid2->columns().size(), 4);
+      QCOMPARE(w.DBGrid2->columns()[1].caption, QStringLiteral("Gelen / Giden"));
+    }
+    {
+      Tyenistokhareketi w;
+      QCOMPARE(w.windowTitle(), QStringLiteral("Yeni Stok Hareketi"));
+      QCOMPARE(w.size(), QSize(940, 485));
+      QCOMPARE(shownButtons(w.DBNavigator1), (QSet<NavButton>{NavButton::Insert, NavButton::Edit, NavButton::Post,
+                                                              NavButton::Cancel, NavButton::Refresh}));
+      QCOMPARE(w.ZQuery2->objectName(), QStringLiteral("ZQuery2"));
+      QCOMPARE(w.RadioGroup1->columns(), 6);
+      QVERIFY(!w.DateEdit1->directInput());
+    }
+  }
+
+  // The card id is typed; left empty (or typed as 0) the database gives the next free one.
+  void theCardIdIsTypedOrGenerated_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("typed") << "42" << 42;
+    QTest::newRow("typed below the others") << "3" << 3;
+    QTest::newRow("left empty") << "" << 11;
+    QTest::newRow("typed and emptied") << "-" << 11;
+    QTest::newRow("zero") << "0" << 11;
+  }
+  void theCardIdIsTypedOrGenerated() {
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    db->exec("INSERT INTO tarvstokkart (id, urunadi, sondurum) VALUES (5, 'Modem', 4), (10, 'Kablo', 100)");
+    Tstokkart w;
+    w.show();
+    // Opens on the first stored card.
+    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+    QCOMPARE(w.DBEdit1->text(), QStringLiteral("5"));
+    QCOMPARE(w.DBEdit2->text(), QStringLiteral("Modem"));
+    press(w.DBNavigator1, NavButton::Insert);
+    if (typed == "-") {
+      retype(w.DBEdit1, "9");
+      retype(w.DBEdit1, "");
+    } else if (!typed.isEmpty()) {
+      retype(w.DBEdit1, typed);
+    }
+    typeText(w.DBEdit2, "Anten");
+    typeText(w.DBComboBox1->lineEdit(), "koli");   // another unit than the offered ones
+    retype(w.DBEdit5, "2,5");
+    press(w.DBNavigator1, NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(db->rows("SELECT id, urunadi, birim, sondurum FROM tarvstokkart WHERE urunadi = 'Anten'"),
+             (QList<QVariantList>{{stored, "Anten", "koli", "2.5000"}}));
+    // The card shown is the one stored, and it can be changed again under its id.
+    QCOMPARE(w.DBEdit1->text(), QString::number(stored));
+    retype(w.DBEdit2, "Anten2");
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(db->scalar("SELECT urunadi FROM tarvstokkart WHERE id = ?", {stored}).toString(),
+             QStringLiteral("Anten2"));
+  }
+
+  void aDuplicateCardIdIsRefusedAndTheCardStaysInEditing() {
+    db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (5, 'Modem')");
+    Tstokkart w;
+    w.show();
+    press(w.DBNavigator1, NavButton::Insert);
+    retype(w.DBEdit1, "5");
+    typeText(w.DBEdit2, "Anten");
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QVERIFY2(boxes->boxes[0].text.contains("Duplicate"), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    QCOMPARE(w.DBEdit2->text(), QStringLiteral("Anten"));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokkart").toInt(), 1);
+    retype(w.DBEdit1, "6");
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(db->rows("SELECT id, urunadi FROM tarvstokkart ORDER BY id"),
+             (QList<QVariantList>{{5, "Modem"}, {6, "Anten"}}));
+  }
+
+  void aMovementIsStampedWithTheDateBoxAndTheChosenCustomer_data() {
+    QTest::addColumn<int>("customerRow");    // -1: no click
+    QTest::addColumn<QString>("searchFor");  // a first-name search before the post
+    QTest::addColumn<QDate>("date");         // invalid: the box left empty
+    QTest::addColumn<int>("counterparty");
+    QTest::newRow("clicked customer") << 2 << "" << QDate(2024, 2, 29) << 3;
+    QTest::newRow("first customer, empty date box") << -1 << "" << QDate() << 1;
+    QTest::newRow("after a search") << -1 << "Ay" << QDate(2023, 12, 31) << 2;
+    QTest::newRow("nobody found") << -1 << "Zeytin" << QDate(2024, 1, 2) << 0;
+  }
+  void aMovementIsStampedWithTheDateBoxAndTheChosenCustomer() {
+    QFETCH(int, customerRow);
+    QFETCH(QString, searchFor);
+    QFETCH(QDate, date);
+    QFETCH(int, counterparty);
+    db->exec("INSERT INTO tarvstokkart (id, urunadi, sondurum) VALUES (1, 'Router', 7), (2, 'Kablo', 3), "
+             "(3, 'Anten', 0)");
+    Tyenistokhareketi w;
+    w.show();
+    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);   // no new movement started
+    // The products are offered by name.
+    QStringList offered;
+    for (int i = 0; i < w.DBLookupComboBox1->count(); ++i)
+      offered << w.DBLookupComboBox1->itemText(i);
+    QCOMPARE(offered, (QStringList{"Anten", "Kablo", "Router"}));
+
+    press(w.DBNavigator1, NavButton::Insert);
+    w.DBLookupComboBox1->chooseIndex(1);   // "Kablo"
+    typeText(w.DBComboBox1->lineEdit(), "Giden");
+    w.DBMemo1->setPlainText("Müşteriye teslim");
+    QTest::keyClicks(w.DBEdit1, "12,5");
+    if (!searchFor.isEmpty())
+      search(w.cariarama, 1, searchFor);
+    if (customerRow >= 0)
+      w.DBGrid1->clickRow(customerRow);
+    if (date.isValid())
+      w.DateEdit1->setDate(date);
+    else
+      w.DateEdit1->clearDate();
+    press(w.DBNavigator1, NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    const QDate stamped = date.isValid() ? date : QDate::currentDate();
+    QCOMPARE(movements(),
+             (QList<QVariantList>{{2, stamped, "Giden", QStringLiteral("Müşteriye teslim"), "12.5000", counterparty}}));
+    // The card's quantity on hand is typed on the card only.
+    QCOMPARE(db->scalar("SELECT sondurum FROM tarvstokkart WHERE id = 2").toString(), QStringLiteral("3.0000"));
+  }
+
+  void editingAMovementOverwritesItsDateAndCounterparty() {
+    db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (1, 'Router')");
+    db->exec("INSERT INTO tarvstokhareket (urunid, tarih, gelengiden, miktar, kimekimdenid) VALUES "
+             "(1, '2020-01-01', 'Gelen', 5, 1), (1, '2020-02-01', 'Transfer', 2, 1)");
+    Tyenistokhareketi w;
+    w.show();
+    // The first stored movement is shown.
+    QCOMPARE(w.DBComboBox1->currentText(), QStringLiteral("Gelen"));
+    QCOMPARE(w.DBLookupComboBox1->currentText(), QStringLiteral("Router"));
+    w.DBGrid1->clickRow(2);
+    w.DateEdit1->setDate(QDate(2024, 6, 1));
+    press(w.DBNavigator1, NavButton::Edit);
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(movements(), (QList<QVariantList>{{1, QDate(2024, 6, 1), "Gelen", QVariant(), "5.0000", 3},
+                                               {1, QDate(2020, 2, 1), "Transfer", QVariant(), "2.0000", 1}}));
+    // The same date goes on every movement until another is picked.
+    press(w.DBNavigator1, NavButton::Insert);
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(movements().last(), (QVariantList{QVariant(), QDate(2024, 6, 1), QVariant(), QVariant(), QVariant(), 3}));
+  }
+
+  void closingTheMovementWindowDropsTheUnpostedMovement() {
+    db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (1, 'Router')");
+    {
+      Tyenistokhareketi w;
+      w.show();
+      press(w.DBNavigator1, NavButton::Insert);
+      w.DBLookupComboBox1->chooseIndex(0);
+      QTest::keyClicks(w.DBEdit1, "3");
+      w.BitBtn1->click();
+      QVERIFY(!w.isVisible());
+    }
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket").toInt(), 0);
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void theBrowserFollowsCardAndMovement() {
+    db->exec("INSERT INTO tarvstokkart (id, urunadi, birim, sondurum) VALUES (1, 'Router', 'adet', 7), "
+             "(2, 'Kablo', 'metre', 30)");
+    db->exec("INSERT INTO tarvstokhareket (urunid, tarih, gelengiden, miktar, kimekimdenid) VALUES "
+             "(1, '2024-01-01', 'Gelen', 5, 2), (2, '2024-01-02', 'Giden', 10, 3), (1, '2024-01-03', 'Giden', 1, 0)");
+    Tstokhareketleri w;
+    w.show();
+    QCOMPARE(column(w.ZTable1, "urunadi"), (QStringList{"Router", "Kablo"}));
+    QCOMPARE(column(w.ZTable2, "gelengiden"), (QStringList{"Gelen", "Giden"}));
+    QCOMPARE(column(w.ZTable3, "unvani"), QStringList{"Ayşe AŞ"});
+    w.DBGrid2->clickRow(1);   // no counterparty
+    QCOMPARE(w.ZTable3->rowCount(), 0);
+    w.DBGrid1->clickRow(1);
+    QCOMPARE(column(w.ZTable2, "miktar"), QStringList{"10.0000"});
+    QCOMPARE(column(w.ZTable3, "unvani"), QStringList{"Mehmet Tic"});
+
+    // A movement entered here takes the card, the typed cells and no counterparty.
+    press(w.DBNavigator1, NavButton::Insert);
+    w.DBGrid2->editCell(1, 0, "2024-05-06");
+    w.DBGrid2->editCell(1, 1, "Sayım");
+    w.DBGrid2->editCell(1, 3, "4");
+    press(w.DBNavigator1, NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(movements().last(),
+             (QVariantList{2, QDate(2024, 5, 6), QStringLiteral("Sayım"), QVariant(), "4.0000", QVariant()}));
+    QCOMPARE(w.ZTable3->rowCount(), 0);
+  }
+
+  void aDeletedCardLeavesItsMovements() {
+    db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (1, 'Router'), (2, 'Kablo')");
+    db->exec("INSERT INTO tarvstokhareket (urunid, gelengiden) VALUES (1, 'Gelen'), (1, 'Giden'), (2, 'Gelen')");
+    {
+      Tstokkart w;
+      w.show();
+      press(w.DBNavigator1, NavButton::Delete);   // confirmed
+      QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
+      QCOMPARE(w.DBEdit2->text(), QStringLiteral("Kablo"));
+    }
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket WHERE urunid = 1").toInt(), 2);
+    Tstokhareketleri b;
+    b.show();
+    QCOMPARE(column(b.ZTable1, "urunadi"), QStringList{"Kablo"});
+    QCOMPARE(column(b.ZTable2, "gelengiden"), QStringList{"Gelen"});
+  }
+};
+
+QTEST_MAIN(TestStock)
+#include "tst_stock.moc"

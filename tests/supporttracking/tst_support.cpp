@@ -1,0 +1,415 @@
+// Support tracking: the call types, the new-record window, the open list and a customer's
+// records, and the main window's chart counting what they write.
+#include <QtTest>
+
+#include "app/mainform.h"
+#include "app/tarvglobals.h"
+#include "boxrecorder.h"
+#include "frame/application.h"
+#include "support/tarvaktifdesteklistesi.h"
+#include "support/tarvdesteksonlandirma.h"
+#include "support/tarvhataturleri.h"
+#include "support/tarvyenihatakaydi.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+void typeText(QWidget *w, const QString &text) {
+  for (const QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void press(DBNavigator *nav, NavButton b) {
+  QToolButton *button = nav->button(b);
+  QVERIFY2(button, "the navigator has no such button");
+  button->click();
+}
+
+void search(Cariarama *panel, int mode, const QString &text) {
+  panel->RadioGroup1->button(mode)->click();
+  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
+  typeText(panel->Edit1, text);
+  QTest::keyClick(panel->Edit1, Qt::Key_Return);
+}
+
+// Rows as read, a NULL of any type as the empty value.
+QList<QVariantList> withNulls(QList<QVariantList> rows) {
+  for (QVariantList &r : rows)
+    for (QVariant &v : r)
+      if (v.isNull())
+        v = QVariant();
+  return rows;
+}
+
+QStringList column(DataSet *ds, const QString &field) {
+  QStringList r;
+  const int f = ds->fieldIndex(field);
+  for (int i = 0; i < ds->rowCount(); ++i)
+    r << ds->rowValue(i, f).toString();
+  return r;
+}
+
+QSet<NavButton> shownButtons(DBNavigator *nav) {
+  QSet<NavButton> r;
+  for (int i = 0; i < 10; ++i)
+    if (nav->hasButton(NavButton(i)))
+      r << NavButton(i);
+  return r;
+}
+
+QStringList captions(DBGrid *grid) {
+  QStringList r;
+  for (const GridColumn &c : grid->columns())
+    r << c.caption;
+  return r;
+}
+
+QStringList barsOf(const Tmainscreen &w) {
+  QStringList r;
+  for (const ChartBar &b : w.BarChart1->bars())
+    r << QStringLiteral("%1=%2").arg(b.name).arg(b.value);
+  return r;
+}
+
+} // namespace
+
+class TestSupport : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  QList<QVariantList> records() {
+    return withNulls(db->rows("SELECT carihesapid, tarih, hataturuid, kimsorumlu, aciklama, musterinotu, durum "
+                              "FROM tarvhatalistesi ORDER BY id"));
+  }
+  void addRecord(int customer, const QString &durum, const QString &aciklama) {
+    db->exec("INSERT INTO tarvhatalistesi (carihesapid, tarih, durum, aciklama) VALUES (?, '2024-01-15', ?, ?)",
+             {customer, durum, aciklama});
+  }
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+    db->exec("INSERT INTO tarvcustomers (adi, unvani, telefon) VALUES ('Ahmet', 'Ahmet Ltd', '111'), "
+             "('Ayşe', 'Ayşe AŞ', '222'), ('Mehmet', 'Mehmet Tic', '333')");
+    db->exec("INSERT INTO tarvusers (username) VALUES ('zeynep'), ('ali')");
+    db->exec("INSERT INTO tarvhataturleri (hataturuadi) VALUES ('Bağlantı yok'), ('Yavaşlık')");
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void windows() {
+    {
+      Thataturleri w;
+      QCOMPARE(hataturleri, &w);
+      QCOMPARE(w.windowTitle(), QStringLiteral("Hata Türleri"));
+      QCOMPARE(w.size(), QSize(400, 314));
+      QCOMPARE(shownButtons(w.DBNavigator1),
+               (QSet<NavButton>{NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last, NavButton::Insert,
+                                NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel}));
+      QCOMPARE(captions(w.DBGrid1), QStringList{"Hata Türünün Adı"});
+    }
+    QCOMPARE(hataturleri, nullptr);
+    {
+      Tyenihatakaydi w;
+      QCOMPARE(w.windowTitle(), QStringLiteral("Yeni Destek Kaydı"));
+      QCOMPARE(w.size(), QSize(1116, 453));
+      QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+      QCOMPARE(shownButtons(w.DBNavigator1), (QSet<NavButton>{NavButton::Insert, NavButton::Delete, NavButton::Edit,
+                                                              NavButton::Post, NavButton::Cancel}));
+      QCOMPARE(w.ZQuery2->objectName(), QStringLiteral("ZQuery2"));
+      QCOMPARE(w.RadioGroup1->columns(), 1);
+      QVERIFY(!w.DateEdit1->directInput());
+    }
+    {
+      Taktifdesteklistesi w;
+      QCOMPARE(w.windowTitle(), QStringLiteral("Aktif Desktek Listesi"));
+      QCOMPARE(w.size(), QSize(1204, 567));
+      QVERIFY(!w.DBNavigator1->hasButton(NavButton::Insert));
+      QCOMPARE(shownButtons(w.DBNavigator1).size(), 9);
+      QCOMPARE(captions(w.DBGrid1), (QStringList{"Durum", "Açıklama", "Müşteri Notu", "Sorumlu"}));
+      QCOMPARE(w.DBGrid1->columns()[0].pickList, (QStringList{"Aktif", "Pasif"}));
+      QCOMPARE(captions(w.DBGrid2), (QStringList{"unvani", "adi", "soyadi", "telefon", "eposta", "adres"}));
+      QVERIFY(w.DBGrid2->isReadOnly());
+    }
+    {
+      Tdesteksonlandirma w;
+      QCOMPARE(w.windowTitle(), QStringLiteral("Destek Kaydı Sonlandırma"));
+      QCOMPARE(w.size(), QSize(1027, 635));
+      QCOMPARE(shownButtons(w.DBNavigator1),
+               (QSet<NavButton>{NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh}));
+      QCOMPARE(captions(w.DBGrid2), (QStringList{"Tarih", "Sorumlu", "Müşteri Notu", "Açıklama", "Durum"}));
+      QCOMPARE(w.ZQuery1->objectName(), QStringLiteral("ZQuery1"));
+      QCOMPARE(w.RadioGroup1->columns(), 6);
+    }
+  }
+
+  void typesAreEditedInTheGrid() {
+    addRecord(1, "Aktif", "eski tür");
+    db->exec("UPDATE tarvhatalistesi SET hataturuid = 1");
+    Thataturleri w;
+    w.show();
+    QCOMPARE(column(w.ZTable1, "hataturuadi"), (QStringList{"Bağlantı yok", "Yavaşlık"}));
+    w.DBGrid1->editCell(2, 0, QStringLiteral("Fatura sorusu"));
+    press(w.DBNavigator1, NavButton::Post);
+    w.DBGrid1->clickRow(0);
+    press(w.DBNavigator1, NavButton::Delete);
+    QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
+    QCOMPARE(db->rows("SELECT id, hataturuadi FROM tarvhataturleri ORDER BY id"),
+             (QList<QVariantList>{{2, "Yavaşlık"}, {3, "Fatura sorusu"}}));
+    QCOMPARE(db->scalar("SELECT hataturuid FROM tarvhatalistesi").toInt(), 1);
+  }
+
+  void aNewRecordIsStampedBeforeItsPost_data() {
+    QTest::addColumn<int>("customerRow");    // -1: no click
+    QTest::addColumn<QString>("searchFor");  // a first-name search before the post
+    QTest::addColumn<QDate>("date");         // invalid: the box left empty
+    QTest::addColumn<int>("customer");
+    QTest::newRow("clicked customer") << 2 << "" << QDate(2024, 2, 29) << 3;
+    QTest::newRow("first customer, empty date box") << -1 << "" << QDate() << 1;
+    QTest::newRow("after a search") << -1 << "Ay" << QDate(2023, 12, 31) << 2;
+    QTest::newRow("nobody found") << -1 << "Zeytin" << QDate(2024, 1, 2) << 0;
+  }
+  void aNewRecordIsStampedBeforeItsPost() {
+    QFETCH(int, customerRow);
+    QFETCH(QString, searchFor);
+    QFETCH(QDate, date);
+    QFETCH(int, customer);
+    Tyenihatakaydi w;
+    w.show();
+    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    w.RxDBLookupCombo1->chooseIndex(1);   // "Yavaşlık"
+    w.RxDBLookupCombo2->chooseIndex(1);   // "ali"
+    w.DBMemo2->setPlainText("Akşamları kopuyor");
+    w.DBMemo1->setPlainText("Hat kontrol edilecek");
+    if (!searchFor.isEmpty())
+      search(w.cariarama, 1, searchFor);
+    if (customerRow >= 0)
+      w.DBGrid1->clickRow(customerRow);
+    if (date.isValid())
+      w.DateEdit1->setDate(date);
+    else
+      w.DateEdit1->clearDate();
+    press(w.DBNavigator1, NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(records(), (QList<QVariantList>{{customer, date.isValid() ? date : QDate::currentDate(), 2, "ali",
+                                              QStringLiteral("Hat kontrol edilecek"),
+                                              QStringLiteral("Akşamları kopuyor"), "Aktif"}}));
+    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+  }
+
+  void severalRecordsAndAnEditStampedAgain() {
+    addRecord(1, "Pasif", "kapanmış");
+    Tyenihatakaydi w;
+    w.show();
+    w.DateEdit1->setDate(QDate(2024, 3, 1));
+    // A record with nothing chosen is stored all the same, with the stamps.
+    press(w.DBNavigator1, NavButton::Post);
+    press(w.DBNavigator1, NavButton::Insert);
+    w.DBMemo1->setPlainText("ikinci");
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(records().mid(1), (QList<QVariantList>{{1, QDate(2024, 3, 1), QVariant(), QVariant(), QVariant(),
+                                                     QVariant(), "Aktif"},
+                                                    {1, QDate(2024, 3, 1), QVariant(), QVariant(), "ikinci",
+                                                     QVariant(), "Aktif"}}));
+    // Cancel on a new record goes back to the row before it; Edit and Post stamp that row again.
+    press(w.DBNavigator1, NavButton::Insert);
+    press(w.DBNavigator1, NavButton::Cancel);
+    QCOMPARE(w.DBMemo1->toPlainText(), QStringLiteral("ikinci"));
+    w.DBGrid1->clickRow(1);
+    w.DateEdit1->setDate(QDate(2024, 4, 2));
+    press(w.DBNavigator1, NavButton::Edit);
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(records().last(), (QVariantList{2, QDate(2024, 4, 2), QVariant(), QVariant(), "ikinci", QVariant(), "Aktif"}));
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void anEditedClosedRecordIsOpenAgain() {
+    addRecord(3, "Pasif", "kapanmış");
+    Tyenihatakaydi w;
+    w.show();
+    press(w.DBNavigator1, NavButton::Cancel);   // back on the stored record
+    QCOMPARE(w.DBMemo1->toPlainText(), QStringLiteral("kapanmış"));
+    w.DateEdit1->setDate(QDate(2024, 5, 5));
+    press(w.DBNavigator1, NavButton::Edit);
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(records(), (QList<QVariantList>{{1, QDate(2024, 5, 5), QVariant(), QVariant(), "kapanmış", QVariant(),
+                                              "Aktif"}}));
+  }
+
+  void closingTheNewRecordWindowWritesNothing_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("close box") << true;
+  }
+  void closingTheNewRecordWindowWritesNothing() {
+    QFETCH(bool, closeBox);
+    {
+      Tyenihatakaydi w;
+      w.show();
+      w.RxDBLookupCombo1->chooseIndex(0);
+      w.DBMemo1->setPlainText("yazıldı ama kaydedilmedi");
+      if (closeBox)
+        w.close();
+      else
+        w.BitBtn1->click();
+      QVERIFY(!w.isVisible());
+      QVERIFY(!w.ZConnection1->connected());
+      QVERIFY(!w.ZTable1->active());
+    }
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvhatalistesi").toInt(), 0);
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void aRefusedPostStaysInEditing() {
+    Tyenihatakaydi w;
+    w.show();
+    w.DBMemo1->setPlainText("tekrar denenecek");
+    db->exec("RENAME TABLE tarvhatalistesi TO tarvhatalistesi_away");
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    QCOMPARE(w.DBMemo1->toPlainText(), QStringLiteral("tekrar denenecek"));
+    db->exec("RENAME TABLE tarvhatalistesi_away TO tarvhatalistesi");
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(column(w.ZTable1, "aciklama"), QStringList{"tekrar denenecek"});
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvhatalistesi").toInt(), 1);
+  }
+
+  void theOpenListHoldsOnlyOpenRecordsUntilRefresh() {
+    addRecord(2, "Aktif", "bir");
+    addRecord(1, "Pasif", "kapalı");
+    addRecord(0, "Aktif", "müşterisiz");
+    addRecord(3, "Kapalı", "başka durum");
+    addRecord(3, "Aktif", "üç");
+    Taktifdesteklistesi w;
+    w.show();
+    QCOMPARE(column(w.ZQuery1, "aciklama"), (QStringList{"bir", "müşterisiz", "üç"}));
+    QCOMPARE(column(w.ZTable1, "unvani"), QStringList{"Ayşe AŞ"});
+    QCOMPARE(w.DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+    QVERIFY(!w.DBGrid1->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(w.DBGrid2->model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192));
+    w.DBGrid1->clickRow(1);
+    QCOMPARE(w.ZTable1->rowCount(), 0);   // no such customer: an empty strip
+    w.DBGrid1->clickRow(2);
+    QCOMPARE(column(w.ZTable1, "unvani"), QStringList{"Mehmet Tic"});
+
+    // Closing: the cell, then moving to another row posts it; the row stays until Refresh.
+    w.DBGrid1->editCell(0, 0, QStringLiteral("Pasif"));
+    w.DBGrid1->editCell(0, 3, QStringLiteral("zeynep"));
+    w.DBGrid1->clickRow(2);
+    QCOMPARE(db->scalar("SELECT durum FROM tarvhatalistesi WHERE aciklama = 'bir'").toString(), QStringLiteral("Pasif"));
+    QCOMPARE(db->scalar("SELECT kimsorumlu FROM tarvhatalistesi WHERE aciklama = 'bir'").toString(),
+             QStringLiteral("zeynep"));
+    QCOMPARE(column(w.ZQuery1, "durum"), (QStringList{"Pasif", "Aktif", "Aktif"}));
+    press(w.DBNavigator1, NavButton::Refresh);
+    QCOMPARE(column(w.ZQuery1, "aciklama"), (QStringList{"müşterisiz", "üç"}));
+    QCOMPARE(column(w.ZTable1, "unvani"), QStringList{"Mehmet Tic"});   // still on the same record
+
+    // Delete asks first.
+    boxes->answer(false);
+    press(w.DBNavigator1, NavButton::Delete);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvhatalistesi").toInt(), 5);
+    press(w.DBNavigator1, NavButton::Delete);
+    QCOMPARE(boxes->texts(), (QStringList{"Delete record?", "Delete record?"}));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvhatalistesi WHERE aciklama = 'üç'").toInt(), 0);
+    QCOMPARE(column(w.ZQuery1, "aciklama"), QStringList{"müşterisiz"});
+  }
+
+  void theOpenListIsReadInPages() {
+    for (int i = 0; i < 250; ++i)
+      addRecord(1, i % 5 ? "Aktif" : "Pasif", QString::number(i));
+    Taktifdesteklistesi w;
+    w.show();
+    QCOMPARE(w.ZQuery1->rowCount(), 200);
+    QCOMPARE(w.ZQuery1->loadedRowCount(), Table::pageSize());
+    w.ZQuery1->last();
+    QCOMPARE(w.ZQuery1->fieldByName("aciklama").asString(), QStringLiteral("249"));
+    QCOMPARE(w.ZQuery1->fieldByName("durum").asString(), QStringLiteral("Aktif"));
+  }
+
+  void aCustomersRecordsFollowTheSearch() {
+    addRecord(1, "Aktif", "a1");
+    addRecord(2, "Pasif", "b1");
+    addRecord(1, "Pasif", "a2");
+    addRecord(1, "Beklemede", "a3");
+    Tdesteksonlandirma w;
+    w.show();
+    QCOMPARE(column(w.ZTable1, "aciklama"), (QStringList{"a1", "a2", "a3"}));
+    w.DBGrid1->clickRow(1);
+    QCOMPARE(column(w.ZTable1, "aciklama"), QStringList{"b1"});
+    search(w.cariarama, 1, "Zeytin");
+    QCOMPARE(w.ZTable1->rowCount(), 0);
+    search(w.cariarama, 1, "Ay");
+    QCOMPARE(column(w.ZTable1, "aciklama"), QStringList{"b1"});
+
+    // Reopened here, the record is in the open list the next time it is loaded; nothing is stamped.
+    w.DBGrid2->editCell(0, 4, QStringLiteral("Aktif"));
+    w.DBGrid2->editCell(0, 0, QStringLiteral("2024-07-08"));
+    press(w.DBNavigator1, NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(records()[1], (QVariantList{2, QDate(2024, 7, 8), QVariant(), QVariant(), "b1", QVariant(), "Aktif"}));
+    QCOMPARE(column(w.ZTable1, "durum"), QStringList{"Aktif"});
+    Taktifdesteklistesi list;
+    list.show();
+    QCOMPARE(column(list.ZQuery1, "aciklama"), (QStringList{"a1", "b1"}));
+  }
+
+  void aRefusedPostInTheRecordsGridStaysInEditing() {
+    addRecord(1, "Aktif", "a1");
+    Tdesteksonlandirma w;
+    w.show();
+    w.DBGrid2->editCell(0, 0, QStringLiteral("not a date"));
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
+    press(w.DBNavigator1, NavButton::Cancel);
+    QCOMPARE(db->scalar("SELECT tarih FROM tarvhatalistesi").toDate(), QDate(2024, 1, 15));
+  }
+
+  void theChartCountsWhatTheWindowsWrite() {
+    tarvglobals::currentuser = QStringLiteral("zeynep");
+    {
+      Tyenihatakaydi w;
+      w.show();
+      for (int i = 0; i < 3; ++i) {
+        press(w.DBNavigator1, NavButton::Post);
+        press(w.DBNavigator1, NavButton::Insert);
+      }
+    }
+    {
+      Taktifdesteklistesi w;
+      w.show();
+      w.DBGrid1->editCell(0, 0, QStringLiteral("Pasif"));
+      press(w.DBNavigator1, NavButton::Post);
+    }
+    QVERIFY(boxes->boxes.isEmpty());
+    frame::resetTerminated();
+    Tmainscreen m;
+    m.show();
+    QCOMPARE(barsOf(m), (QStringList{"Çözülen Çağrılar=1", "Bekleyen Çağrılar=2"}));
+    {
+      Tdesteksonlandirma w;
+      w.show();
+      w.DBGrid2->editCell(1, 4, QStringLiteral("Pasif"));
+      w.DBGrid2->clickRow(0);
+    }
+    m.Timer1Timer();
+    QCOMPARE(barsOf(m), (QStringList{"Bekleyen Çağrılar=1", "Çözülen Çağrılar=2"}));
+    tarvglobals::currentuser.clear();
+  }
+};
+
+QTEST_MAIN(TestSupport)
+#include "tst_support.moc"
