@@ -5,6 +5,16 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "accounts/tarvbankadanparacekme.h"
+#include "accounts/tarvbankahesaphareketleri.h"
+#include "accounts/tarvbankalarhesaplar.h"
+#include "accounts/tarvbankatahsilattediye.h"
+#include "accounts/tarvbankayatirmacekme.h"
+#include "accounts/tarvcarihesaphareketleri.h"
+#include "accounts/tarvcarilistesi.h"
+#include "accounts/tarvdigertahsilattediye.h"
+#include "accounts/tarvkasaunit.h"
+#include "accounts/tarvtahsilattediye.h"
 #include "app/aboutunit.h"
 #include "app/configuration.h"
 #include "app/passwordsorgulaunit.h"
@@ -370,12 +380,8 @@ void Tmainscreen::MenuItem43Click() { terminateApplication(); }
 // window they open.
 
 void Tmainscreen::CariHesaplariClick() { openModal<Tyenimusteri>(); }
-void Tmainscreen::CariListesiClick() {
-  // TODO open Tcarilistesi: openModal<Tcarilistesi>();
-}
-void Tmainscreen::CariHesapHareketleriClick() {
-  // TODO open Tcarihesaphareketleri: openModal<Tcarihesaphareketleri>();
-}
+void Tmainscreen::CariListesiClick() { openModal<Tcarilistesi>(); }
+void Tmainscreen::CariHesapHareketleriClick() { openModal<Tcarihesaphareketleri>(); }
 void Tmainscreen::AbonelikBaslatClick() { openModal<Tabonelikbaslatmaform>(); }
 void Tmainscreen::AbonelikSonlandirClick() { openModal<Taboneliksonlandirmaform>(); }
 void Tmainscreen::ErisimBaslatClick() { openModal<Terisimradiusayarlari>(); }
@@ -389,30 +395,14 @@ void Tmainscreen::EmtiaFaturasiClick() {
 void Tmainscreen::KesilmisFaturalarClick() {
   // TODO open Tfaturalistesi: openModal<Tfaturalistesi>();
 }
-void Tmainscreen::CariTahsilatTediyeClick() {
-  // TODO open Tcaritahsilattediye: openModal<Tcaritahsilattediye>();
-}
-void Tmainscreen::DigerTahsilatTediyeClick() {
-  // TODO open Tdigertahsilattediye: openModal<Tdigertahsilattediye>();
-}
-void Tmainscreen::KasaHareketleriClick() {
-  // TODO open Ttarvkasa: openModal<Ttarvkasa>();
-}
-void Tmainscreen::CariHavaleClick() {
-  // TODO open Tbankatahsilattediye: openModal<Tbankatahsilattediye>();
-}
-void Tmainscreen::BankayaParaYatirmaClick() {
-  // TODO open Tbankayaparayatirma: openModal<Tbankayaparayatirma>();
-}
-void Tmainscreen::BankadanParaCekmeClick() {
-  // TODO open Tbankadanparacekme: openModal<Tbankadanparacekme>();
-}
-void Tmainscreen::BankaHesaplariClick() {
-  // TODO open Tbankalarhesaplar: openModal<Tbankalarhesaplar>();
-}
-void Tmainscreen::BankaHesapHareketleriClick() {
-  // TODO open Tbankahesaphareketleri: openModal<Tbankahesaphareketleri>();
-}
+void Tmainscreen::CariTahsilatTediyeClick() { openModal<Tcaritahsilattediye>(); }
+void Tmainscreen::DigerTahsilatTediyeClick() { openModal<Tdigertahsilattediye>(); }
+void Tmainscreen::KasaHareketleriClick() { openModal<Ttarvkasa>(); }
+void Tmainscreen::CariHavaleClick() { openModal<Tbankatahsilattediye>(); }
+void Tmainscreen::BankayaParaYatirmaClick() { openModal<Tbankayaparayatirma>(); }
+void Tmainscreen::BankadanParaCekmeClick() { openModal<Tbankadanparacekme>(); }
+void Tmainscreen::BankaHesaplariClick() { openModal<Tbankalarhesaplar>(); }
+void Tmainscreen::BankaHesapHareketleriClick() { openModal<Tbankahesaphareketleri>(); }
 void Tmainscreen::YeniStokHareketiClick() { openModal<Tyenistokhareketi>(); }
 void Tmainscreen::StokHareketleriClick() { openModal<Tstokhareketleri>(); }
 void Tmainscreen::StokKartiClick() { openModal<Tstokkart>(); }

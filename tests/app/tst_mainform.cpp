@@ -374,6 +374,16 @@ private Q_SLOTS:
     QTest::newRow("Yeni Kullanıcı") << "YeniKullanici" << "Tyenitarvolouser";
     QTest::newRow("Kullanıcılar") << "Kullanicilar" << "Ttarvusers";
     QTest::newRow("Kullanıcı Hakları") << "KullaniciHaklari" << "Tuserrights";
+    QTest::newRow("Cari Listesi") << "CariListesi" << "Tcarilistesi";
+    QTest::newRow("Cari Hesap Hareketleri") << "CariHesapHareketleri" << "Tcarihesaphareketleri";
+    QTest::newRow("Cari Tahsilat/Tediye") << "CariTahsilatTediye" << "Tcaritahsilattediye";
+    QTest::newRow("Diğer Tahsilat/Tediye") << "DigerTahsilatTediye" << "Tdigertahsilattediye";
+    QTest::newRow("Kasa Hareketleri") << "KasaHareketleri" << "Ttarvkasa";
+    QTest::newRow("Cari Gelen/Giden Havale") << "CariHavale" << "Tbankatahsilattediye";
+    QTest::newRow("Bankaya Para Yatırma") << "BankayaParaYatirma" << "Tbankayaparayatirma";
+    QTest::newRow("Bankadan Para Çekme") << "BankadanParaCekme" << "Tbankadanparacekme";
+    QTest::newRow("Banka Hesapları") << "BankaHesaplari" << "Tbankalarhesaplar";
+    QTest::newRow("Banka Hesap Hareketleri") << "BankaHesapHareketleri" << "Tbankahesaphareketleri";
     QTest::newRow("Yeni Destek Kaydı") << "YeniDestekKaydi" << "Tyenihatakaydi";
     QTest::newRow("Aktif Destek Listesi") << "AktifDestekListesi" << "Taktifdesteklistesi";
     QTest::newRow("Destek Kayıtları") << "DestekKayitlari" << "Tdesteksonlandirma";

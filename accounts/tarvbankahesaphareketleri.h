@@ -1,0 +1,30 @@
+#pragma once
+// "Banka Hesap Hareketleri": the provider's bank accounts above and, below them, the deposits
+// and withdrawals of the account chosen above, as stored. "Bakiye" is the balance typed by
+// hand in the accounts' own window; nothing here adds anything up.
+#include <QPushButton>
+
+#include "frame/connection.h"
+#include "frame/dataset.h"
+#include "frame/dbgrid.h"
+#include "frame/window.h"
+
+class Tbankahesaphareketleri : public frame::Window {
+  Q_OBJECT
+public:
+  explicit Tbankahesaphareketleri(QWidget *parent = nullptr);
+  ~Tbankahesaphareketleri() override;
+
+  frame::Connection *ZConnection1;
+  frame::Table *ZTable1;   // tarvbankalar; the master
+  frame::Table *ZTable2;   // tarvbankahareket, detail of ZTable1 by bankaid
+  frame::DBGrid *DBGrid1;  // the accounts
+  frame::DBGrid *DBGrid2;  // the current account's movements
+  QPushButton *BitBtn1;    // "&Close"
+
+protected:
+  void FormShow() override;
+};
+
+// The instance while it exists.
+extern Tbankahesaphareketleri *bankahesaphareketleri;

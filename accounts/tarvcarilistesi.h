@@ -1,0 +1,34 @@
+#pragma once
+// "Cari Listesi": the customers in an editable grid, found with the customer search. A changed
+// cell is posted to its customer's row of tarvcustomers, named by its key; Delete removes the
+// customer's row only (its subscriptions, invoices, movements and the rest keep its id).
+#include <QPushButton>
+
+#include "customers/cariarama.h"
+#include "frame/connection.h"
+#include "frame/dataset.h"
+#include "frame/dbgrid.h"
+#include "frame/dbnavigator.h"
+#include "frame/window.h"
+
+class Tcarilistesi : public frame::Window {
+  Q_OBJECT
+public:
+  explicit Tcarilistesi(QWidget *parent = nullptr);
+  ~Tcarilistesi() override;
+
+  frame::Connection *ZConnection1;
+  Cariarama *cariarama;
+  frame::Query *ZQuery1;            // the customer rows; edits go to tarvcustomers by id
+  QLineEdit *Edit1;                 // the panel's search box and modes
+  frame::RadioGroup *RadioGroup1;
+  frame::DBNavigator *DBNavigator1; // every button but Insert
+  frame::DBGrid *DBGrid1;
+  QPushButton *BitBtn1;             // "&Close"
+
+protected:
+  void FormShow() override;
+};
+
+// The instance while it exists.
+extern Tcarilistesi *carilistesi;

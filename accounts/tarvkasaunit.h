@@ -1,0 +1,32 @@
+#pragma once
+// "Günlük Kasa Hareketleri": the cash book (tarvkasahareket). It opens on every row; each
+// change of the date box narrows the list to that day's rows, read anew from the database.
+#include <QPushButton>
+
+#include "frame/connection.h"
+#include "frame/dataset.h"
+#include "frame/dbcontrols.h"
+#include "frame/dbgrid.h"
+#include "frame/window.h"
+
+class Ttarvkasa : public frame::Window {
+  Q_OBJECT
+public:
+  explicit Ttarvkasa(QWidget *parent = nullptr);
+  ~Ttarvkasa() override;
+
+  frame::Connection *ZConnection1;
+  frame::Table *ZTable1;       // tarvkasahareket
+  frame::DateEdit *DateEdit1;  // the day to show; an empty date stands for today
+  frame::DBGrid *DBGrid1;
+  QPushButton *BitBtn1;        // "&Close"
+
+  // Shows the rows of the day in the date box only.
+  void DateEdit1Change();
+
+protected:
+  void FormShow() override;
+};
+
+// The instance while it exists.
+extern Ttarvkasa *tarvkasa;

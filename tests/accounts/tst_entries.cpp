@@ -1,0 +1,314 @@
+// The entry windows of cash and bank movements: customer and non-customer cash receipts and
+// payments, customer bank transfers, deposits and withdrawals.
+#include <QtTest>
+
+#include "accounts/tarvbankadanparacekme.h"
+#include "accounts/tarvbankatahsilattediye.h"
+#include "accounts/tarvbankayatirmacekme.h"
+#include "accounts/tarvdigertahsilattediye.h"
+#include "accounts/tarvtahsilattediye.h"
+#include "boxrecorder.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+// One entry window and the controls every test drives, whichever window it is.
+struct Entry {
+  std::unique_ptr<Window> window;
+  QString table;
+  Table *ZTable1 = nullptr;
+  DBNavigator *nav = nullptr;
+  DateEdit *date = nullptr;
+  DBComboBox *kind = nullptr;          // none where the window stamps the kind
+  DBEdit *evrakno = nullptr;
+  DBEdit *tutar = nullptr;
+  DBMemo *aciklama = nullptr;
+  DBLookupComboBox *account = nullptr; // none in the cash windows
+  Cariarama *customers = nullptr;      // none where no customer is involved
+  bool opensOnNewRow = true;
+};
+
+Entry makeEntry(const QString &name) {
+  Entry e;
+  if (name == "cari") {
+    auto *w = new Tcaritahsilattediye;
+    e = Entry{std::unique_ptr<Window>(w), "tarvcarihareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, w->DBComboBox1,
+              w->DBEdit1, w->DBEdit3, w->DBMemo1, nullptr, w->cariarama, true};
+  } else if (name == "diger") {
+    auto *w = new Tdigertahsilattediye;
+    e = Entry{std::unique_ptr<Window>(w), "tarvkasahareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, w->DBComboBox1,
+              w->DBEdit1, w->DBEdit2, w->DBMemo1, nullptr, nullptr, true};
+  } else if (name == "havale") {
+    auto *w = new Tbankatahsilattediye;
+    e = Entry{std::unique_ptr<Window>(w), "tarvcarihareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, w->DBComboBox1,
+              w->DBEdit1, w->DBEdit3, w->DBMemo1, w->DBLookupComboBox2, w->cariarama, true};
+  } else if (name == "yatirma") {
+    auto *w = new Tbankayaparayatirma;
+    e = Entry{std::unique_ptr<Window>(w), "tarvbankahareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, nullptr,
+              w->DBEdit2, w->DBEdit3, w->DBMemo1, w->DBLookupComboBox1, nullptr, false};
+  } else if (name == "cekme") {
+    auto *w = new Tbankadanparacekme;
+    e = Entry{std::unique_ptr<Window>(w), "tarvbankahareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, nullptr,
+              w->DBEdit2, w->DBEdit3, w->DBMemo1, w->DBLookupComboBox1, nullptr, true};
+  }
+  return e;
+}
+
+// Starts a new row where the window does not open on one.
+void startRow(Entry &e) {
+  if (e.ZTable1->state() != DataSetState::Insert)
+    e.nav->click(NavButton::Insert);
+}
+
+const QStringList kMovementTables = {"tarvcarihareket", "tarvkasahareket", "tarvbankahareket"};
+
+} // namespace
+
+class TestEntries : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  int count(const QString &table) { return db->scalar("SELECT COUNT(*) FROM " + table).toInt(); }
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+    db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
+    db->exec("INSERT INTO tarvbankalar (bankaadi, hesapno, sondurum) VALUES ('Ziraat', 'TR-1', 100), "
+             "('Vakıf', 'TR-2', 200)");
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  // Each window writes its own table only, with the kind and side its rule gives, the picked
+  // date, the chosen customer and account, and the amount exactly as typed.
+  void aPostStampsKindSideDateCustomerAndAccount_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typedKind"); // not typed where the window has no kind box
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("cash receipt") << "cari" << "Tahsilat" << "12,50" << "Tahsilat" << "alacak" << "12.5000";
+    QTest::newRow("cash payment") << "cari" << "Tediye" << "1234.5678" << "Tediye" << "borc" << "1234.5678";
+    QTest::newRow("receipt in lower case") << "cari" << "tahsilat" << "1" << "tahsilat" << "borc" << "1.0000";
+    QTest::newRow("receipt with a blank") << "cari" << "Tahsilat " << "1" << "Tahsilat " << "borc" << "1.0000";
+    QTest::newRow("no kind") << "cari" << "" << "-0,0001" << "(null)" << "borc" << "-0.0001";
+    QTest::newRow("other receipt") << "diger" << "Tahsilat" << "0,5" << "Tahsilat" << "alacak" << "0.5000";
+    QTest::newRow("other payment") << "diger" << "Tediye" << "99999.9999" << "Tediye" << "borc" << "99999.9999";
+    QTest::newRow("other, another kind") << "diger" << "Avans" << "7" << "Avans" << "borc" << "7.0000";
+    QTest::newRow("transfer in") << "havale" << "BTahsilat" << "1234.5678" << "BTahsilat" << "alacak"
+                                 << "1234.5678";
+    QTest::newRow("transfer out") << "havale" << "BTediye" << "12,50" << "BTediye" << "borc" << "12.5000";
+    QTest::newRow("transfer, cash kind") << "havale" << "Tahsilat" << "1" << "Tahsilat" << "borc" << "1.0000";
+    QTest::newRow("transfer in lower case") << "havale" << "btahsilat" << "1" << "btahsilat" << "borc" << "1.0000";
+    QTest::newRow("transfer, no kind") << "havale" << "" << "1" << "(null)" << "borc" << "1.0000";
+    QTest::newRow("deposit") << "yatirma" << "" << "12,50" << "BTahsilat" << "borc" << "12.5000";
+    QTest::newRow("withdrawal") << "cekme" << "" << "1234.5678" << "BTediye" << "alacak" << "1234.5678";
+  }
+  void aPostStampsKindSideDateCustomerAndAccount() {
+    QFETCH(QString, window);
+    QFETCH(QString, typedKind);
+    QFETCH(QString, amount);
+    QFETCH(QString, kind);
+    QFETCH(QString, side);
+    QFETCH(QString, stored);
+    Entry e = makeEntry(window);
+    e.window->show();
+    startRow(e);
+    e.date->setDate(QDate(2024, 2, 29));
+    if (e.kind)
+      QTest::keyClicks(e.kind->lineEdit(), typedKind);
+    QTest::keyClicks(e.evrakno, "M-001");
+    QTest::keyClicks(e.aciklama, "kira");
+    QTest::keyClicks(e.tutar, amount);
+    if (e.customers)
+      e.customers->DBGrid1->clickRow(1);
+    if (e.account)
+      e.account->chooseIndex(1);
+    e.nav->click(NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('|')));
+    QCOMPARE(e.ZTable1->state(), DataSetState::Browse);
+
+    for (const QString &t : kMovementTables)
+      QCOMPARE(count(t), t == e.table ? 1 : 0);
+    const QList<QVariantList> rows =
+        db->rows("SELECT tarih, IFNULL(hareketturu, '(null)'), borcalacak, evrakno, aciklama, CAST(tutar AS CHAR) FROM " + e.table);
+    QCOMPARE(rows, (QList<QVariantList>{{QDate(2024, 2, 29), kind, side, "M-001", "kira", stored}}));
+    if (e.table == "tarvcarihareket") {
+      const int bank = e.account ? 2 : 0;
+      QCOMPARE(db->rows("SELECT carihesapid, IFNULL(bankaid, 0), faturano IS NULL FROM tarvcarihareket"),
+               (QList<QVariantList>{{2, bank, 1}}));
+    } else if (e.table == "tarvbankahareket") {
+      QCOMPARE(db->scalar("SELECT bankaid FROM tarvbankahareket").toInt(), 2);
+    }
+    // Nothing changes the hand-typed balances.
+    QCOMPARE(db->rows("SELECT CAST(sondurum AS CHAR) FROM tarvbankalar ORDER BY id"),
+             (QList<QVariantList>{{"100.0000"}, {"200.0000"}}));
+  }
+
+  void aWindowOpensOnANewRowAndClosingWritesNothing_data() {
+    QTest::addColumn<QString>("window");
+    for (const char *w : {"cari", "diger", "havale", "yatirma", "cekme"})
+      QTest::newRow(w) << QString(w);
+  }
+  void aWindowOpensOnANewRowAndClosingWritesNothing() {
+    QFETCH(QString, window);
+    for (const QString &t : kMovementTables)
+      db->exec("INSERT INTO " + t + " (evrakno, tutar) VALUES ('eski', 5)");
+    {
+      Entry e = makeEntry(window);
+      e.window->show();
+      if (e.opensOnNewRow) {
+        QCOMPARE(e.ZTable1->state(), DataSetState::Insert);
+        QCOMPARE(e.evrakno->text(), QString());
+      } else {
+        // The deposit window shows the first stored row, whatever its kind.
+        QCOMPARE(e.ZTable1->state(), DataSetState::Browse);
+        QCOMPARE(e.evrakno->text(), QString("eski"));
+        e.nav->click(NavButton::Insert);
+      }
+      QTest::keyClicks(e.evrakno, "yeni");
+      QTest::keyClicks(e.tutar, "10");
+      QVERIFY(e.ZTable1->editing());
+      e.window->findChild<QPushButton *>("BitBtn1")->click();
+      QVERIFY(!e.window->isVisible());
+    }
+    for (const QString &t : kMovementTables)
+      QCOMPARE(db->rows("SELECT evrakno FROM " + t), (QList<QVariantList>{{"eski"}}));
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // An amount that is no number is refused by the database: the error box, and the row stays
+  // in editing until it is put right.
+  void aRefusedPostStaysInEditing_data() { aWindowOpensOnANewRowAndClosingWritesNothing_data(); }
+  void aRefusedPostStaysInEditing() {
+    QFETCH(QString, window);
+    Entry e = makeEntry(window);
+    e.window->show();
+    startRow(e);
+    QTest::keyClicks(e.evrakno, "E-7");
+    QTest::keyClicks(e.tutar, "on iki");
+    e.nav->click(NavButton::Post);
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(e.ZTable1->state(), DataSetState::Insert);
+    QCOMPARE(count(e.table), 0);
+    e.tutar->clear();
+    QTest::keyClicks(e.tutar, "12,00");
+    e.nav->click(NavButton::Post);
+    QCOMPARE(e.ZTable1->state(), DataSetState::Browse);
+    QCOMPARE(db->rows("SELECT evrakno, CAST(tutar AS CHAR) FROM " + e.table),
+             (QList<QVariantList>{{"E-7", "12.0000"}}));
+  }
+
+  // After a post the window stays on the posted row: a further change updates that row and
+  // stamps it again with the date box and the customer chosen now; no date means today.
+  void aSecondPostUpdatesThePostedRowAndStampsItAgain() {
+    Tcaritahsilattediye w;
+    w.show();
+    QTest::keyClicks(w.DBComboBox1->lineEdit(), "Tediye");
+    QTest::keyClicks(w.DBEdit3, "50");
+    w.DateEdit1->setDate(QDate(2023, 12, 31));
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT carihesapid, tarih, borcalacak FROM tarvcarihareket"),
+             (QList<QVariantList>{{1, QDate(2023, 12, 31), "borc"}}));
+
+    w.DBGrid1->clickRow(2);
+    w.DateEdit1->clearDate();
+    w.DBComboBox1->lineEdit()->selectAll();
+    QTest::keyClicks(w.DBComboBox1->lineEdit(), "Tahsilat");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT carihesapid, tarih, hareketturu, borcalacak, CAST(tutar AS CHAR) FROM tarvcarihareket"),
+             (QList<QVariantList>{{3, QDate::currentDate(), "Tahsilat", "alacak", "50.0000"}}));
+
+    // A search that finds nobody books the next movement to no customer.
+    w.DBNavigator1->click(NavButton::Insert);
+    w.RadioGroup1->button(1)->click();
+    QTest::mouseClick(w.Edit1, Qt::LeftButton);
+    QTest::keyClicks(w.Edit1, "Zeynep");
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    QTest::keyClicks(w.DBEdit1, "yok");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->scalar("SELECT carihesapid FROM tarvcarihareket WHERE evrakno = 'yok'").toInt(), 0);
+    QCOMPARE(count("tarvcarihareket"), 2);
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // Cancel on the new row goes back to the first stored row of the whole table, an invoice
+  // posting of another customer here; typing edits it and its post stamps it as a receipt.
+  void cancelShowsTheFirstStoredRowWhichTypingEdits() {
+    db->exec("INSERT INTO tarvcarihareket (tarih, carihesapid, hareketturu, borcalacak, tutar, faturano) "
+             "VALUES ('2024-01-10', 1, 'Fatura', 'borc', 118, '41')");
+    Tcaritahsilattediye w;
+    w.show();
+    w.DBNavigator1->click(NavButton::Cancel);
+    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+    QCOMPARE(w.DBComboBox1->currentText(), QString("Fatura"));
+    w.DBGrid1->clickRow(1);
+    w.DateEdit1->setDate(QDate(2024, 1, 11));
+    w.DBComboBox1->lineEdit()->selectAll();
+    QTest::keyClicks(w.DBComboBox1->lineEdit(), "Tahsilat");
+    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT tarih, carihesapid, hareketturu, borcalacak, faturano FROM tarvcarihareket"),
+             (QList<QVariantList>{{QDate(2024, 1, 11), 2, "Tahsilat", "alacak", "41"}}));
+  }
+
+  // The deposit window opens on the first stored row; Edit and Post make it a deposit. On an
+  // empty table nothing can be typed before Insert.
+  void theDepositWindowTurnsAnEditedRowIntoADeposit() {
+    {
+      Tbankayaparayatirma empty;
+      empty.show();
+      QCOMPARE(empty.ZTable1->state(), DataSetState::Browse);
+      QVERIFY(!empty.DBEdit3->isEnabled());
+      QVERIFY(!empty.DBLookupComboBox1->isEnabled());
+      empty.DBNavigator1->click(NavButton::Insert);
+      QVERIFY(empty.DBEdit3->isEnabled());
+    }
+    db->exec("INSERT INTO tarvbankahareket (bankaid, tarih, hareketturu, borcalacak, evrakno, tutar) VALUES "
+             "(1, '2020-01-01', 'BTediye', 'alacak', 'C-1', 40), (2, '2020-01-02', 'BTediye', 'alacak', 'C-2', 60)");
+    Tbankayaparayatirma w;
+    w.show();
+    QCOMPARE(w.DBEdit2->text(), QString("C-1"));
+    QCOMPARE(w.DBLookupComboBox1->currentText(), QString("TR-1"));
+    w.DBNavigator1->click(NavButton::Edit);
+    w.DateEdit1->setDate(QDate(2024, 6, 1));
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT bankaid, tarih, hareketturu, borcalacak, evrakno FROM tarvbankahareket ORDER BY id"),
+             (QList<QVariantList>{{1, QDate(2024, 6, 1), "BTahsilat", "borc", "C-1"},
+                                  {2, QDate(2020, 1, 2), "BTediye", "alacak", "C-2"}}));
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // In the withdrawal window, Cancel right after opening and Delete remove the first stored
+  // row, whichever kind it is, after the confirmation.
+  void theWithdrawalWindowDeletesTheShownRowAfterTheQuestion() {
+    db->exec("INSERT INTO tarvbankahareket (hareketturu, evrakno) VALUES ('BTahsilat', 'Y-1'), ('BTediye', 'C-1')");
+    Tbankadanparacekme w;
+    w.show();
+    w.DBNavigator1->click(NavButton::Cancel);
+    boxes->answer(false);
+    w.DBNavigator1->click(NavButton::Delete);
+    QCOMPARE(count("tarvbankahareket"), 2);
+    w.DBNavigator1->click(NavButton::Delete);
+    QCOMPARE(boxes->texts(), (QStringList{"Delete record?", "Delete record?"}));
+    QCOMPARE(db->rows("SELECT evrakno FROM tarvbankahareket"), (QList<QVariantList>{{"C-1"}}));
+  }
+};
+
+QTEST_MAIN(TestEntries)
+#include "tst_entries.moc"

@@ -1,0 +1,201 @@
+// The bank accounts editor, the editable customer list and the viewers of customer, cash book
+// and bank account movements.
+#include <QtTest>
+
+#include "accounts/tarvbankahesaphareketleri.h"
+#include "accounts/tarvbankalarhesaplar.h"
+#include "accounts/tarvcarihesaphareketleri.h"
+#include "accounts/tarvcarilistesi.h"
+#include "accounts/tarvkasaunit.h"
+#include "boxrecorder.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+void search(Cariarama *panel, int mode, const QString &text) {
+  panel->RadioGroup1->button(mode)->click();
+  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
+  QTest::keyClicks(panel->Edit1, text);
+  QTest::keyClick(panel->Edit1, Qt::Key_Return);
+}
+
+// The texts of one grid column, as shown.
+QStringList shown(DBGrid *grid, int column) {
+  QStringList r;
+  for (int i = 0; i < grid->model()->rowCount(); ++i)
+    r << grid->model()->index(i, column).data().toString();
+  return r;
+}
+
+QStringList captions(DBGrid *grid) {
+  QStringList r;
+  for (const GridColumn &c : grid->columns())
+    r << c.caption;
+  return r;
+}
+
+} // namespace
+
+class TestViewers : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+  }
+
+  void bankAccountsAreKeptInTheGridWithExactBalances() {
+    db->exec("INSERT INTO tarvbankalar (bankaadi, hesapno, sondurum) VALUES ('Ziraat', 'TR-1', 10)");
+    db->exec("INSERT INTO tarvbankahareket (bankaid, tutar) VALUES (1, 5)");
+    Tbankalarhesaplar w;
+    w.show();
+    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+    QCOMPARE(captions(w.DBGrid1), (QStringList{"Banka Adı", "Şube Adı", "Hesap No", "Açıklama", "Bakiye"}));
+    w.DBGrid1->editCell(0, 4, "12,50");
+    w.DBGrid1->editCell(1, 0, "Vakıf");
+    w.DBGrid1->editCell(1, 4, "1234.5678");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT bankaadi, CAST(sondurum AS CHAR) FROM tarvbankalar ORDER BY id"),
+             (QList<QVariantList>{{"Ziraat", "12.5000"}, {"Vakıf", "1234.5678"}}));
+    // Deleting an account leaves its movements as they are.
+    w.DBNavigator1->click(NavButton::First);
+    w.DBNavigator1->click(NavButton::Delete);
+    QCOMPARE(db->rows("SELECT bankaadi FROM tarvbankalar"), (QList<QVariantList>{{"Vakıf"}}));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvbankahareket").toInt(), 1);
+    QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
+  }
+
+  // The customer list writes a changed cell to its own customer's row, named by the key, also
+  // among customers that look alike; a search narrows the editable list.
+  void theCustomerListWritesChangesByKey() {
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi, telefon) VALUES ('Ali', 'Can', '1'), ('Ali', 'Can', '1'), "
+             "('Veli', 'Er', '2')");
+    db->exec("INSERT INTO tarvcarihareket (carihesapid, tutar) VALUES (3, 1)");
+    Tcarilistesi w;
+    w.show();
+    QVERIFY(!w.DBNavigator1->hasButton(NavButton::Insert));
+    QCOMPARE(captions(w.DBGrid1), (QStringList{"Adı", "Soyadı", "T.C No.", "Ünvanı", "Vergi Dairesi", "Vergi Numarası",
+                                                "Müşteri Tipi", "Telefon", "E-Posta"}));
+    QCOMPARE(w.DBGrid1->columns()[6].pickList, (QStringList{"Bireysel", "Kurumsal"}));
+    w.DBGrid1->editCell(1, 7, "0555");
+    w.DBGrid1->editCell(1, 6, "Kurumsal");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->rows("SELECT id, telefon, IFNULL(musteritipi, '-') FROM tarvcustomers ORDER BY id"),
+             (QList<QVariantList>{{1, "1", "-"}, {2, "0555", "Kurumsal"}, {3, "2", "-"}}));
+
+    search(w.cariarama, 1, "Vel");
+    QCOMPARE(shown(w.DBGrid1, 0), QStringList{"Veli"});
+    w.DBGrid1->editCell(0, 1, "Eren");
+    search(w.cariarama, 1, "Zeynep"); // leaving the row saves it
+    QCOMPARE(db->scalar("SELECT soyadi FROM tarvcustomers WHERE id = 3").toString(), QString("Eren"));
+    QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+
+    search(w.cariarama, 0, "");
+    w.DBGrid1->clickRow(2);
+    w.DBNavigator1->click(NavButton::Delete);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcustomers").toInt(), 2);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket WHERE carihesapid = 3").toInt(), 1);
+    QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
+  }
+
+  void closingTheCustomerListDropsAnUnpostedChange() {
+    db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ali')");
+    {
+      Tcarilistesi w;
+      w.show();
+      w.DBGrid1->editCell(0, 0, "Alper");
+      QCOMPARE(w.ZQuery1->state(), DataSetState::Edit);
+      w.BitBtn1->click();
+    }
+    QCOMPARE(db->scalar("SELECT adi FROM tarvcustomers").toString(), QString("Ali"));
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void customerMovementsFollowTheChosenCustomer() {
+    db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
+    db->exec("INSERT INTO tarvcarihareket (tarih, carihesapid, hareketturu, borcalacak, tutar, faturano, evrakno) VALUES "
+             "('2024-01-01', 2, 'Fatura', 'borc', 118, '7', NULL), "
+             "('2024-01-02', 1, 'Tahsilat', 'alacak', 5, NULL, 'A-1'), "
+             "('2024-01-03', 2, 'BTahsilat', 'alacak', 1234.5678, NULL, 'H-1'), "
+             "('2024-01-04', 3, 'Tediye', 'borc', 9, NULL, 'M-1')");
+    db->exec("INSERT INTO tarvkasahareket (tarih, evrakno, tutar) VALUES ('2024-01-02', 'K-1', 5)");
+    Tcarihesaphareketleri w;
+    w.show();
+    QCOMPARE(captions(w.DBGrid2), (QStringList{"Tarih", "Hareket", "Tutar", "Açıklama", "Faturano", "Evrakno"}));
+    QCOMPARE(shown(w.DBGrid2, 5), QStringList{"A-1"});
+    w.DBGrid1->clickRow(1);
+    QCOMPARE(shown(w.DBGrid2, 1), (QStringList{"Fatura", "BTahsilat"}));
+    QCOMPARE(shown(w.DBGrid2, 2), (QStringList{"118.00", "1234.5678"}));
+    QCOMPARE(shown(w.DBGrid2, 4), (QStringList{"7", ""}));
+    search(w.cariarama, 1, "Meh");
+    QCOMPARE(shown(w.DBGrid2, 5), QStringList{"M-1"});
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // The cash book opens on every row; each picked day narrows it to that day's rows, read
+  // anew and page by page; no date stands for today.
+  void theCashBookShowsThePickedDayOnly() {
+    db->exec("INSERT INTO tarvkasahareket (tarih, evrakno, tutar) SELECT '2024-03-01', CONCAT('A', seq), seq "
+             "FROM seq_1_to_250");
+    db->exec("INSERT INTO tarvkasahareket (tarih, evrakno, tutar) VALUES ('2024-03-02', 'B1', 1), (?, 'T1', 1)",
+             {QDate::currentDate()});
+    db->exec("INSERT INTO tarvcarihareket (tarih, carihesapid, evrakno, tutar) VALUES ('2024-03-02', 1, 'C1', 1)");
+    Ttarvkasa w;
+    w.show();
+    QCOMPARE(w.ZTable1->rowCount(), 252);
+    QVERIFY(w.ZTable1->loadedRowCount() <= Table::pageSize());
+    QCOMPARE(captions(w.DBGrid1), (QStringList{"Tarih", "Açıklama", "Evrak no", "Borc/Alacak", "Tutar"}));
+
+    w.DateEdit1->setDate(QDate(2024, 3, 2));
+    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"B1"});
+    w.DateEdit1->setDate(QDate(2024, 3, 1));
+    QCOMPARE(w.ZTable1->rowCount(), 250);
+    QVERIFY(w.ZTable1->loadedRowCount() <= Table::pageSize());
+    w.ZTable1->last();
+    QCOMPARE(w.ZTable1->fieldByName("evrakno").asString(), QString("A250"));
+    w.DateEdit1->setDate(QDate(2024, 3, 5));
+    QCOMPARE(w.ZTable1->rowCount(), 0);
+    db->exec("INSERT INTO tarvkasahareket (tarih, evrakno) VALUES ('2024-03-02', 'B2')");
+    w.DateEdit1->setDate(QDate(2024, 3, 2));
+    QCOMPARE(shown(w.DBGrid1, 2), (QStringList{"B1", "B2"}));
+    w.DateEdit1->clearDate();
+    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"T1"});
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void bankMovementsFollowTheChosenAccount() {
+    db->exec("INSERT INTO tarvbankalar (bankaadi, hesapno, sondurum) VALUES ('Ziraat', 'TR-1', 100), "
+             "('Vakıf', 'TR-2', 200)");
+    db->exec("INSERT INTO tarvbankahareket (bankaid, tarih, hareketturu, borcalacak, evrakno, tutar) VALUES "
+             "(2, '2024-01-01', 'BTahsilat', 'borc', 'Y-1', 50), (1, '2024-01-02', 'BTediye', 'alacak', 'C-1', 50), "
+             "(2, '2024-01-03', 'BTediye', 'alacak', 'C-2', 50)");
+    db->exec("INSERT INTO tarvcarihareket (carihesapid, bankaid, hareketturu, evrakno) VALUES (1, 1, 'BTahsilat', 'H-1')");
+    Tbankahesaphareketleri w;
+    w.show();
+    QCOMPARE(captions(w.DBGrid1), (QStringList{"Banka Adı", "Açıklama", "Hesap No", "Şube Adı", "Bakiye"}));
+    QCOMPARE(captions(w.DBGrid2), (QStringList{"Açıklama", "Borç/Alacak", "Evrak No", "Tarih", "Tutar"}));
+    QCOMPARE(shown(w.DBGrid2, 2), QStringList{"C-1"});
+    w.DBGrid1->clickRow(1);
+    QCOMPARE(shown(w.DBGrid2, 2), (QStringList{"Y-1", "C-2"}));
+    QCOMPARE(shown(w.DBGrid2, 1), (QStringList{"borc", "alacak"}));
+    QCOMPARE(shown(w.DBGrid1, 4), (QStringList{"100.00", "200.00"}));
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+};
+
+QTEST_MAIN(TestViewers)
+#include "tst_viewers.moc"
