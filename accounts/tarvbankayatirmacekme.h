@@ -1,39 +1,14 @@
 #pragma once
-// "Bankaya Para Yatırma": books a deposit into one of the provider's bank accounts (tarvbankahareket).
-// Every post stamps the row as a deposit ("BTahsilat", side "borc"), also a stored row opened
-// with Edit, whatever it was before.
-// The window opens on the first stored row of tarvbankahareket, whatever its kind; Insert
-// starts a new deposit.
-#include <QPushButton>
+// "Bankaya Para Yatırma": books a deposit into one of the provider's bank accounts (tarvbankahareket),
+// kind "BTahsilat", side "borc". The window opens on the first stored row of tarvbankahareket,
+// whatever its kind; Insert starts a new deposit.
+#include "accounts/bankaparahareketi.h"
 
-#include "frame/connection.h"
-#include "frame/dataset.h"
-#include "frame/dbcontrols.h"
-#include "frame/dbnavigator.h"
-#include "frame/window.h"
-
-class Tbankayaparayatirma : public frame::Window {
+class Tbankayaparayatirma : public BankaParaHareketiForm {
   Q_OBJECT
 public:
   explicit Tbankayaparayatirma(QWidget *parent = nullptr);
   ~Tbankayaparayatirma() override;
-
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;                    // tarvbankahareket: deposits and withdrawals alike
-  frame::Table *ZTable2;                    // tarvbankalar, the list of the account lookup
-  frame::DBNavigator *DBNavigator1;         // Insert, Edit, Post, Cancel, Refresh
-  frame::DBLookupComboBox *DBLookupComboBox1; // bankaid, showing hesapno
-  frame::DateEdit *DateEdit1;               // the movement's date, bound to nothing
-  frame::DBEdit *DBEdit2;                   // evrakno
-  frame::DBEdit *DBEdit3;                   // tutar
-  frame::DBMemo *DBMemo1;                   // aciklama
-  QPushButton *BitBtn1;                     // "&Close"
-
-  // Fills the columns nobody types: the date, the side and the kind.
-  void ZTable1BeforePost(frame::DataSet &ds);
-
-protected:
-  void FormShow() override;
 };
 
 // The instance while it exists.

@@ -27,6 +27,10 @@
 #include "customers/yenimusteri.h"
 #include "frame/application.h"
 #include "frame/window.h"
+#include "invoicing/tarvfaturakesme.h"
+#include "invoicing/tarvfaturakesmemal.h"
+#include "invoicing/tarvfaturalistesi.h"
+#include "invoicing/tarvfaturatocsv.h"
 #include "refdata/tariflerunit.h"
 #include "refdata/tarvhizmetturleri.h"
 #include "refdata/tarvilaveturleri.h"
@@ -386,15 +390,9 @@ void Tmainscreen::AbonelikBaslatClick() { openModal<Tabonelikbaslatmaform>(); }
 void Tmainscreen::AbonelikSonlandirClick() { openModal<Taboneliksonlandirmaform>(); }
 void Tmainscreen::ErisimBaslatClick() { openModal<Terisimradiusayarlari>(); }
 void Tmainscreen::ErisimSonlandirClick() { openModal<Terisimsonladirma>(); }
-void Tmainscreen::HizmetFaturasiClick() {
-  // TODO open Tfaturakesmehizmet: openModal<Tfaturakesmehizmet>();
-}
-void Tmainscreen::EmtiaFaturasiClick() {
-  // TODO open Tfaturakesmemal: openModal<Tfaturakesmemal>();
-}
-void Tmainscreen::KesilmisFaturalarClick() {
-  // TODO open Tfaturalistesi: openModal<Tfaturalistesi>();
-}
+void Tmainscreen::HizmetFaturasiClick() { openModal<Tfaturakesmehizmet>(); }
+void Tmainscreen::EmtiaFaturasiClick() { openModal<Tfaturakesmemal>(); }
+void Tmainscreen::KesilmisFaturalarClick() { openModal<Tfaturalistesi>(); }
 void Tmainscreen::CariTahsilatTediyeClick() { openModal<Tcaritahsilattediye>(); }
 void Tmainscreen::DigerTahsilatTediyeClick() { openModal<Tdigertahsilattediye>(); }
 void Tmainscreen::KasaHareketleriClick() { openModal<Ttarvkasa>(); }
@@ -420,7 +418,5 @@ void Tmainscreen::HizmetTurleriClick() { openModal<Thizmetturleri>(); }
 void Tmainscreen::YeniKullaniciClick() { openModal<Tyenitarvolouser>(); }
 void Tmainscreen::KullanicilarClick() { openModal<Ttarvusers>(); }
 void Tmainscreen::KullaniciHaklariClick() { openModal<Tuserrights>(); }
-void Tmainscreen::FaturaCsvTransferClick() {
-  // TODO open Tfaturahareketlericsvaktar: openModal<Tfaturahareketlericsvaktar>();
-}
+void Tmainscreen::FaturaCsvTransferClick() { openModal<Tfaturahareketlericsvaktar>(); }
 void Tmainscreen::YazilimHakkindaClick() { openModal<Tabout>(); }

@@ -384,6 +384,10 @@ private Q_SLOTS:
     QTest::newRow("Bankadan Para Çekme") << "BankadanParaCekme" << "Tbankadanparacekme";
     QTest::newRow("Banka Hesapları") << "BankaHesaplari" << "Tbankalarhesaplar";
     QTest::newRow("Banka Hesap Hareketleri") << "BankaHesapHareketleri" << "Tbankahesaphareketleri";
+    QTest::newRow("Hizmet Faturası Kesme") << "HizmetFaturasi" << "Tfaturakesmehizmet";
+    QTest::newRow("Emtia Faturası Kesme") << "EmtiaFaturasi" << "Tfaturakesmemal";
+    QTest::newRow("Kesilmiş Faturalar") << "KesilmisFaturalar" << "Tfaturalistesi";
+    QTest::newRow("Fatura Hareketlerini CSV Transfer") << "FaturaCsvTransfer" << "Tfaturahareketlericsvaktar";
     QTest::newRow("Yeni Destek Kaydı") << "YeniDestekKaydi" << "Tyenihatakaydi";
     QTest::newRow("Aktif Destek Listesi") << "AktifDestekListesi" << "Taktifdesteklistesi";
     QTest::newRow("Destek Kayıtları") << "DestekKayitlari" << "Tdesteksonlandirma";

@@ -1,0 +1,29 @@
+#include "invoicing/tarvfaturakesmemal.h"
+
+Tfaturakesmemal *faturakesmemal = nullptr;
+
+namespace {
+
+FaturaTuru emtiaFaturasi() {
+  FaturaTuru t;
+  t.objectName = "faturakesmemal";
+  t.caption = "Emtia Faturası Kesme";
+  t.size = QSize(963, 652);
+  t.referenceTable = "tarvstokkart";
+  t.referenceName = "urunadi";
+  t.lineIdField = "stokid";
+  t.lineNameField = "stokadi";
+  t.fieldOrder = QStringList{"adet", "fiyat", "toplam", "stokid", "stokadi"};
+  t.titles = QStringList{"Stok Adı", "Adet", "Fiyat", "Toplam"};
+  t.lineKind = "emtia";
+  t.templateName = "/reports/faturaemtia.lrf";
+  return t;
+}
+
+} // namespace
+
+Tfaturakesmemal::Tfaturakesmemal(QWidget *parent) : Tfaturakesmetemel(emtiaFaturasi(), parent) {
+  faturakesmemal = this;
+}
+
+Tfaturakesmemal::~Tfaturakesmemal() { faturakesmemal = nullptr; }

@@ -1,0 +1,42 @@
+#pragma once
+// "Fatura Hareketlerini Dışa Aktarma": writes the current-account movements of a date range
+// into faturalartotext.csv in a folder the operator picks.
+#include <QLabel>
+#include <QPushButton>
+
+#include "frame/connection.h"
+#include "frame/csvexporter.h"
+#include "frame/dataset.h"
+#include "frame/dbcontrols.h"
+#include "frame/directoryedit.h"
+#include "frame/window.h"
+
+class Tfaturahareketlericsvaktar : public frame::Window {
+  Q_OBJECT
+public:
+  explicit Tfaturahareketlericsvaktar(QWidget *parent = nullptr);
+  ~Tfaturahareketlericsvaktar() override;
+
+  // The file written into the chosen folder.
+  static constexpr const char *kFileName = "faturalartotext.csv";
+  // Movements read per statement; the export reads the range page by page.
+  static constexpr int kPageSize = 1000;
+
+  frame::Connection *ZConnection1;
+  frame::ReadOnlyQuery *ZReadOnlyQuery1;
+  frame::CsvExporter *CSVExporter1;
+  QLabel *Label1, *Label2, *Label3;
+  frame::DateEdit *DateEdit1;          // "Başlangıç Tarihi"
+  frame::DateEdit *DateEdit2;          // "Bitiş Tarihi"
+  frame::DirectoryEdit *DirectoryEdit1; // "Hangi Dizine Kayıt Edilecek"
+  QPushButton *BitBtn1;                // "Aktar"
+  QPushButton *BitBtn2;                // "&Close"
+
+  void BitBtn1Click();
+
+private:
+  void aktar();
+};
+
+// The instance while it exists.
+extern Tfaturahareketlericsvaktar *faturahareketlericsvaktar;

@@ -1,0 +1,389 @@
+// Invoice entry and save: line totals, the tax boxes, the rows the save writes, the failure
+// reports of its steps.
+#include <QtTest>
+
+#include "app/tarvglobals.h"
+#include "boxrecorder.h"
+#include "invoicing/tarvfaturakesme.h"
+#include "invoicing/tarvfaturakesmemal.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+const QString kRaised = QStringLiteral(" error raised, with message : ");
+const QString kSaved = QStringLiteral("Fatura kayıt edilmiştir");
+
+// A line typed into the grid and posted with the navigator; a null name leaves the name
+// column untouched.
+void addLine(Tfaturakesmetemel &w, const QString &name, const QString &quantity, const QString &price) {
+  DataSet *ds = w.RxMemoryData1;
+  const int row = ds->state() == DataSetState::Insert ? ds->recNo() : ds->rowCount();
+  if (!name.isNull())
+    w.RxDBGrid1->editCell(row, 0, name);
+  w.RxDBGrid1->editCell(row, 1, quantity);
+  w.RxDBGrid1->editCell(row, 2, price);
+  w.DBNavigator1->click(NavButton::Post);
+}
+
+// Lines written as "name|quantity|price".
+void addLines(Tfaturakesmetemel &w, const QStringList &lines) {
+  for (const QString &l : lines) {
+    const QStringList p = l.split(QLatin1Char('|'));
+    addLine(w, p[0].isEmpty() ? QString() : p[0], p[1], p[2]);
+  }
+}
+
+QStringList boxTexts(const Tfaturakesmetemel &w) {
+  return {w.CurrencyEdit3->text(), w.CurrencyEdit1->text(), w.CurrencyEdit2->text(), w.CurrencyEdit4->text()};
+}
+
+QStringList column(DataSet *ds, const QString &field) {
+  QStringList r;
+  const int f = ds->fieldIndex(field);
+  for (int i = 0; i < ds->rowCount(); ++i)
+    r << ds->rowValue(i, f).toString();
+  return r;
+}
+
+// Rows as "a|b|c", NULL written as "NULL" and dates as yyyy-MM-dd.
+QStringList rowTexts(const QList<QVariantList> &rows) {
+  QStringList r;
+  for (const QVariantList &row : rows) {
+    QStringList cells;
+    for (const QVariant &v : row)
+      cells << (v.isNull() ? QStringLiteral("NULL")
+                           : v.metaType().id() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+    r << cells.join(QLatin1Char('|'));
+  }
+  return r;
+}
+
+std::unique_ptr<Tfaturakesmetemel> makeWindow(const QString &kind) {
+  if (kind == QLatin1String("emtia"))
+    return std::make_unique<Tfaturakesmemal>();
+  return std::make_unique<Tfaturakesmehizmet>();
+}
+
+} // namespace
+
+class TestInvoiceEntry : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  QStringList invoiceRows() {
+    return rowTexts(db->rows("SELECT tarih, carihesapid, faturano, hizmetid, stokid, adet, tutar, aciklama, turu "
+                    "FROM tarvfaturalar ORDER BY id"));
+  }
+  QStringList invoiceKinds() {
+    QStringList r;
+    for (const QVariantList &row : db->rows("SELECT turu FROM tarvfaturalar ORDER BY id"))
+      r << row[0].toString();
+    return r;
+  }
+  int movements() { return db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(); }
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    tarvglobals::kdvrate = 18;
+    tarvglobals::oivrate = 5;
+    boxes = std::make_unique<BoxRecorder>();
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Kaya'), ('Ayşe', 'Yılmaz')");
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99), ('Hosting', 50), "
+             "('Destek', 10)");
+    db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (5, 'Modem'), (9, 'Kablo')");
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+    tarvglobals::reset();
+  }
+
+  void theWindowsAsTheyOpen_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("service") << "hizmet" << "Hizmet Faturası Kesme" << QSize(960, 656)
+                             << QStringList{"Hizmet Adı", "Adet", "Birim Fiyat", "Toplam"}
+                             << QStringList{"Internet", "Hosting", "Destek"};
+    QTest::newRow("goods") << "emtia" << "Emtia Faturası Kesme" << QSize(963, 652)
+                           << QStringList{"Stok Adı", "Adet", "Fiyat", "Toplam"} << QStringList{"Modem", "Kablo"};
+  }
+  void theWindowsAsTheyOpen() {
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, names);
+    auto w = makeWindow(kind);
+    w->show();
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->size(), size);
+    QStringList shown;
+    for (const GridColumn &c : w->RxDBGrid1->columns())
+      shown << c.caption;
+    QCOMPARE(shown, titles);
+    QCOMPARE(w->RxDBGrid1->columns().at(0).pickList, names);
+    QCOMPARE(w->DateEdit1->dateValue(), QDate::currentDate());
+    QCOMPARE(w->DateEdit1->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    QVERIFY(w->CheckGroup1->checked(0) && w->CheckGroup1->checked(1));
+    QCOMPARE(w->CheckGroup1->items(), (QStringList{"KDV", "ÖİV"}));
+    QCOMPARE(w->RxMemoryData1->state(), DataSetState::Insert);
+    QCOMPARE(boxTexts(*w), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(w->cariarama->currentCustomerId(), 1);
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void totalsAfterEachPostedLine_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("kdv");
+    QTest::addColumn<bool>("oiv");
+    QTest::addColumn<int>("oivrate");
+    QTest::addColumn<QStringList>("totals"); // line totals
+    QTest::addColumn<QStringList>("shown");  // K.D.V., Ö.İ.V., Genel Toplam, Fatura Tutarı
+    // 1.845 shows as 1.85 and 0.5125 as 0.51: the boxes round a half away from zero.
+    QTest::newRow("10.25 at 18 and 5") << QStringList{"|1|10.25"} << true << true << 5
+                                       << QStringList{"10.2500"} << QStringList{"1.85", "0.51", "10.25", "12.61"};
+    QTest::newRow("3 x 12.3456") << QStringList{"|3|12.3456"} << true << true << 5 << QStringList{"37.0368"}
+                                 << QStringList{"6.67", "1.85", "37.04", "45.56"};
+    // 0.0275 x 18 % = 0.00495 gives 0.0050 (half to even), then 0.01 in the box (half away).
+    QTest::newRow("line tax half to even, box half away")
+        << QStringList{"|1|0.0275"} << true << true << 0 << QStringList{"0.0275"}
+        << QStringList{"0.01", "0", "0.03", "0.04"};
+    // VAT 1.98 + 0.0050 = 1.985 shows 1.99; ÖİV 0.55 + 0.0014 (0.001375) = 0.5514 shows 0.55.
+    QTest::newRow("two lines") << QStringList{"|2|5,50", "|1|0.0275"} << true << true << 5
+                               << QStringList{"11.0000", "0.0275"} << QStringList{"1.99", "0.55", "11.03", "13.57"};
+    QTest::newRow("no VAT ticked") << QStringList{"|1|10.25"} << false << true << 5 << QStringList{"10.2500"}
+                                   << QStringList{"0", "0.51", "10.25", "10.76"};
+    QTest::newRow("no taxes") << QStringList{"|4|2.5"} << false << false << 5 << QStringList{"10.0000"}
+                              << QStringList{"0", "0", "10.00", "10.00"};
+    QTest::newRow("empty quantity") << QStringList{"||7"} << true << true << 5 << QStringList{"0.0000"}
+                                    << QStringList{"0", "0", "0", "0"};
+    QTest::newRow("price to four decimals, half to even")
+        << QStringList{"|1|1.00005", "|1|1.00015"} << true << true << 5 << QStringList{"1.0000", "1.0002"}
+        << QStringList{"0.36", "0.10", "2.00", "2.46"};
+  }
+  void totalsAfterEachPostedLine() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, kdv);
+    QFETCH(bool, oiv);
+    QFETCH(int, oivrate);
+    QFETCH(QStringList, totals);
+    QFETCH(QStringList, shown);
+    tarvglobals::oivrate = oivrate;
+    Tfaturakesmehizmet w;
+    w.show();
+    w.CheckGroup1->setChecked(0, kdv);
+    w.CheckGroup1->setChecked(1, oiv);
+    addLines(w, lines);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(column(w.RxMemoryData1, "toplam"), totals);
+    QCOMPARE(boxTexts(w), shown);
+    QCOMPARE(w.CurrencyEdit4->value(), w.CurrencyEdit1->value() + w.CurrencyEdit2->value() + w.CurrencyEdit3->value());
+    QCOMPARE(w.RxMemoryData1->recNo(), w.RxMemoryData1->rowCount() - 1);
+  }
+
+  void boxesChangeOnlyWhenALineIsPosted() {
+    Tfaturakesmehizmet w;
+    w.show();
+    addLines(w, {"|1|10.25", "|2|1"});
+    const QStringList before = boxTexts(w);
+    QCOMPARE(before, (QStringList{"2.21", "0.61", "12.25", "15.07"}));
+    w.CheckGroup1->setChecked(0, false);
+    w.DBNavigator1->click(NavButton::Delete); // confirmed by the recorder
+    QCOMPARE(w.RxMemoryData1->rowCount(), 1);
+    w.DBNavigator1->click(NavButton::Refresh);
+    QCOMPARE(w.RxMemoryData1->rowCount(), 1);
+    QCOMPARE(boxTexts(w), before);
+    // A typed line total is replaced by quantity x price; the untouched VAT item now counts.
+    w.RxDBGrid1->editCell(0, 3, "999");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(column(w.RxMemoryData1, "toplam"), QStringList{"10.2500"});
+    QCOMPARE(boxTexts(w), (QStringList{"0", "0.51", "10.25", "10.76"}));
+  }
+
+  void theNameColumnMovesTheReferenceTable() {
+    Tfaturakesmehizmet w;
+    w.show();
+    addLine(w, QString(), "1", "1");     // before any pick: the first row
+    addLine(w, "Hosting", "1", "1");
+    addLine(w, QString(), "1", "1");     // the row last made current
+    addLine(w, "Destek", "1", "1");
+    w.RxDBGrid1->clickRow(1);            // a line that carries a name moves the table
+    addLine(w, QString(), "1", "1");
+    addLine(w, "Bilinmeyen", "1", "1");  // a name the table lacks leaves it where it is
+    QCOMPARE(column(w.RxMemoryData1, "hizmetid"), (QStringList{"1", "2", "2", "3", "2", "2"}));
+  }
+
+  void anEmptyReferenceTableGivesIdZero() {
+    db->exec("DELETE FROM tarvstokkart");
+    Tfaturakesmemal w;
+    w.show();
+    addLine(w, "Modem", "2", "3");
+    QCOMPARE(column(w.RxMemoryData1, "stokid"), QStringList{"0"});
+    QCOMPARE(column(w.RxMemoryData1, "toplam"), QStringList{"6.0000"});
+  }
+
+  void saveWritesTheLinesTaxesHeaderAndPosting_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("service") << "hizmet";
+    QTest::newRow("goods") << "emtia";
+  }
+  void saveWritesTheLinesTaxesHeaderAndPosting() {
+    QFETCH(QString, kind);
+    const bool goods = kind == QLatin1String("emtia");
+    auto w = makeWindow(kind);
+    w->show();
+    w->DBGrid1->clickRow(1);
+    w->DateEdit1->setDate(QDate(2026, 3, 5));
+    w->Edit2->setText("007");
+    w->Edit3->setText("Kablo \"hızlı\", %50; 'tamam'");
+    addLine(*w, goods ? "Kablo" : "Internet", "3", "12.3456");
+    // The second line is still being typed when the button is pressed.
+    w->RxDBGrid1->editCell(1, 0, goods ? "Modem" : "Hosting");
+    w->RxDBGrid1->editCell(1, 1, "1");
+    w->RxDBGrid1->editCell(1, 2, "10.25");
+    w->BitBtn3->click();
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    const QString id = goods ? "NULL|%1" : "%1|NULL";
+    QCOMPARE(invoiceRows(), (QStringList{
+                                "2026-03-05|2|7|" + id.arg(goods ? 9 : 1) + "|3|12.3456|NULL|" + kind,
+                                "2026-03-05|2|7|" + id.arg(goods ? 5 : 2) + "|1|10.2500|NULL|" + kind,
+                                "2026-03-05|2|7|NULL|NULL|NULL|8.5100|NULL|kdv",
+                                "2026-03-05|2|7|NULL|NULL|NULL|2.3600|NULL|oiv",
+                                "2026-03-05|2|7|NULL|NULL|NULL|58.1600|Kablo \"hızlı\", %50; 'tamam'|fatura",
+                            }));
+    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tarih, hareketturu, borcalacak, tutar, aciklama, "
+                               "evrakno, bankaid FROM tarvcarihareket")),
+             QStringList{"2|7|2026-03-05|Fatura|borc|58.1600|NULL|NULL|NULL"});
+    QCOMPARE(boxTexts(*w), (QStringList{"8.51", "2.36", "47.29", "58.16"}));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket").toInt(), 0);
+
+    // Pressing again writes the whole invoice a second time.
+    w->BitBtn3->click();
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar WHERE faturano = 7").toInt(), 10);
+    QCOMPARE(movements(), 2);
+  }
+
+  void theTaxRowsFollowTheTicksAtTheSave_data() {
+    QTest::addColumn<bool>("kdvAtSave");
+    QTest::addColumn<bool>("oivAtSave");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::newRow("both") << true << true << QStringList{"hizmet", "kdv", "oiv", "fatura"};
+    QTest::newRow("no VAT") << false << true << QStringList{"hizmet", "oiv", "fatura"};
+    QTest::newRow("none") << false << false << QStringList{"hizmet", "fatura"};
+  }
+  void theTaxRowsFollowTheTicksAtTheSave() {
+    QFETCH(bool, kdvAtSave);
+    QFETCH(bool, oivAtSave);
+    QFETCH(QStringList, kinds);
+    Tfaturakesmehizmet w;
+    w.show();
+    w.Edit2->setText("1");
+    addLine(w, "Internet", "1", "10.25");
+    w.CheckGroup1->setChecked(0, kdvAtSave);
+    w.CheckGroup1->setChecked(1, oivAtSave);
+    w.BitBtn3->click();
+    QCOMPARE(invoiceKinds(), kinds);
+    // The header and the posting carry the total as last computed, VAT included.
+    QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), "12.6100");
+    QCOMPARE(db->scalar("SELECT tutar FROM tarvcarihareket").toString(), "12.6100");
+  }
+
+  void aSaveWithoutLinesOrCustomers() {
+    db->exec("DELETE FROM tarvcustomers");
+    Tfaturakesmehizmet w;
+    w.show();
+    w.Edit2->setText("3");
+    w.BitBtn3->click();
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, tutar, aciklama, turu FROM tarvfaturalar ORDER BY id")),
+             (QStringList{"0|0.0000|NULL|kdv", "0|0.0000|NULL|oiv", "0|0.0000||fatura"}));
+    QCOMPARE(db->scalar("SELECT carihesapid FROM tarvcarihareket").toInt(), 0);
+  }
+
+  void refusedBeforeAnythingIsWritten_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("clearDate");
+    QTest::addColumn<bool>("withLine");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("empty number") << "" << true << true << QStringList{"Fatura no alanı boş olmaz!"};
+    QTest::newRow("empty date") << "5" << true << true << QStringList{"Tarih alanı boş olmaz!"};
+    QTest::newRow("number not whole, with lines")
+        << "7a" << false << true
+        << QStringList{"EConvertError" + kRaised + "'7a' is not a valid integer value", "Fatura Bilgleri yazılamadı!!!"};
+    QTest::newRow("number not whole, no lines")
+        << "12.5" << false << false
+        << QStringList{"EConvertError" + kRaised + "'12.5' is not a valid integer value",
+                       "Fatura KDV degeri yazılamadı!!!"};
+  }
+  void refusedBeforeAnythingIsWritten() {
+    QFETCH(QString, number);
+    QFETCH(bool, clearDate);
+    QFETCH(bool, withLine);
+    QFETCH(QStringList, shown);
+    Tfaturakesmehizmet w;
+    w.show();
+    w.Edit2->setText(number);
+    if (clearDate)
+      w.DateEdit1->clearDate();
+    if (withLine)
+      addLine(w, "Internet", "1", "10");
+    w.BitBtn3->click();
+    QCOMPARE(boxes->texts(), shown);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
+    QCOMPARE(movements(), 0);
+  }
+
+  void aFailedStepStopsTheSaveAndKeepsEarlierRows_data() {
+    QTest::addColumn<QString>("refused");   // turu refused by a trigger, or "posting"
+    QTest::addColumn<QString>("sentence");  // empty: the error's box alone
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("line") << "hizmet" << "Fatura Bilgleri yazılamadı!!!" << QStringList{};
+    QTest::newRow("VAT") << "kdv" << "Fatura KDV degeri yazılamadı!!!" << QStringList{"hizmet", "hizmet"};
+    QTest::newRow("ÖİV") << "oiv" << "" << QStringList{"hizmet", "hizmet", "kdv"};
+    QTest::newRow("header") << "fatura" << "" << QStringList{"hizmet", "hizmet", "kdv", "oiv"};
+    QTest::newRow("posting") << "posting" << "Fatura Cari Hesaba Geçirilemedi!"
+                             << QStringList{"hizmet", "hizmet", "kdv", "oiv", "fatura"};
+  }
+  void aFailedStepStopsTheSaveAndKeepsEarlierRows() {
+    QFETCH(QString, refused);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, kept);
+    if (refused == QLatin1String("posting"))
+      db->exec("RENAME TABLE tarvcarihareket TO tarvcarihareket_away");
+    else
+      db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tarvfaturalar FOR EACH ROW "
+                              "IF NEW.turu = '%1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused here'; "
+                              "END IF")
+                   .arg(refused));
+    Tfaturakesmehizmet w;
+    w.show();
+    w.Edit2->setText("4");
+    addLines(w, {"Internet|1|10", "Hosting|2|5"});
+    w.BitBtn3->click();
+    const QStringList shown = boxes->texts();
+    QCOMPARE(shown.size(), sentence.isEmpty() ? 1 : 2);
+    QVERIFY2(shown[0].startsWith("ESqlError" + kRaised), qPrintable(shown[0]));
+    if (refused != QLatin1String("posting"))
+      QVERIFY2(shown[0].contains("refused here"), qPrintable(shown[0]));
+    if (!sentence.isEmpty())
+      QCOMPARE(shown[1], sentence);
+    QCOMPARE(invoiceKinds(), kept);
+    if (refused != QLatin1String("posting"))
+      QCOMPARE(movements(), 0);
+  }
+};
+
+QTEST_MAIN(TestInvoiceEntry)
+#include "tst_entry.moc"

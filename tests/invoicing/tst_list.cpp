@@ -1,0 +1,196 @@
+// The list of issued invoices: search by number and date, delete with the current-account
+// postings.
+#include <QtTest>
+
+#include "app/tarvglobals.h"
+#include "boxrecorder.h"
+#include "invoicing/tarvfaturalistesi.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Seçili olan faturayı silmek istiyormusunuz");
+
+QStringList listed(DataSet *ds, const QString &field) {
+  QStringList r;
+  if (!ds->active())
+    return r;
+  const int f = ds->fieldIndex(field);
+  for (int i = 0; i < ds->rowCount(); ++i)
+    r << ds->rowValue(i, f).toString();
+  return r;
+}
+
+void search(Tfaturalistesi &w, int mode, const QString &text) {
+  w.RadioGroup1->button(mode)->click();
+  QTest::mouseClick(w.Edit1, Qt::LeftButton);
+  QTest::keyClicks(w.Edit1, text);
+  QTest::keyClick(w.Edit1, Qt::Key_Return);
+}
+
+int rowOf(Tfaturalistesi &w, const QString &number) { return int(listed(w.ZQuery1, "faturano").indexOf(number)); }
+
+} // namespace
+
+class TestInvoiceList : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  QStringList column(const QString &sql) {
+    QStringList r;
+    for (const QVariantList &row : db->rows(sql))
+      r << (row[0].isNull() ? QStringLiteral("NULL") : row[0].toString());
+    return r;
+  }
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Kaya'), ('Ayşe', 'Yılmaz')");
+    // Invoices 7 (twice, for two customers), 8 and 0, each with a line and a header.
+    db->exec("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, hizmetid, adet, tutar, turu) VALUES "
+             "('2026-03-05', 1, 7, 1, 1, 10, 'hizmet'), ('2026-03-05', 1, 7, NULL, NULL, 11.8, 'fatura'), "
+             "('2026-03-06', 2, 8, 1, 2, 10, 'hizmet'), ('2026-03-06', 2, 8, NULL, NULL, 23.6, 'fatura'), "
+             "('2026-03-07', 2, 7, 1, 1, 5, 'hizmet'), ('2026-03-07', 2, 7, NULL, NULL, 5.9, 'fatura'), "
+             "('2026-03-08', 1, 0, NULL, NULL, 1, 'fatura')");
+    // Movements: the postings of the invoices (one written with leading zeros), and receipts
+    // that carry no invoice number.
+    db->exec("INSERT INTO tarvcarihareket (carihesapid, faturano, hareketturu, borcalacak, tutar) VALUES "
+             "(1, '7', 'Fatura', 'borc', 11.8), (2, '8', 'Fatura', 'borc', 23.6), "
+             "(2, '007', 'Fatura', 'borc', 5.9), (1, '0', 'Fatura', 'borc', 1), "
+             "(1, NULL, 'Tahsilat', 'alacak', 5), (1, '', 'Tahsilat', 'alacak', 6), "
+             "(2, 'abc', 'Tediye', 'borc', 7), (2, ' ', 'Tediye', 'borc', 8)");
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+    tarvglobals::reset();
+  }
+
+  void theListAsItOpens() {
+    Tfaturalistesi w;
+    w.show();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kesilen Faturalar Listesi"));
+    QCOMPARE(w.Edit1->text(), QStringLiteral("Ara..."));
+    QCOMPARE(w.RadioGroup1->items(), (QStringList{"Filtre yok", "Fatura no", "Tarih"}));
+    QCOMPARE(w.RadioGroup1->itemIndex(), 0);
+    QCOMPARE(listed(w.ZQuery1, "faturano"), (QStringList{"7", "8", "7", "0"}));
+    QCOMPARE(listed(w.ZQuery1, "adi"), (QStringList{"Ahmet", "Ayşe", "Ayşe", "Ahmet"}));
+    QCOMPARE(listed(w.ZQuery1, "tutar"), (QStringList{"11.8000", "23.6000", "5.9000", "1.0000"}));
+    QStringList titles;
+    for (const GridColumn &c : w.DBGrid1->columns())
+      titles << c.caption;
+    QCOMPARE(titles, (QStringList{"Adı", "Soyadı", "Ünvanı", "Tarih", "Tutar", "Fatura No"}));
+  }
+
+  void search_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("no filter ignores the text") << 0 << "8" << QStringList{"7", "8", "7", "0"} << 0;
+    QTest::newRow("number: every invoice with it") << 1 << "7" << QStringList{"7", "7"} << 0;
+    QTest::newRow("number with leading zeros") << 1 << "008" << QStringList{"8"} << 0;
+    QTest::newRow("number not whole") << 1 << "7'" << QStringList{} << 1;
+    QTest::newRow("date") << 2 << "2026-03-06" << QStringList{"8"} << 0;
+    QTest::newRow("date the database does not read") << 2 << "06.03.2026" << QStringList{} << 0;
+  }
+  void search() {
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(QStringList, numbers);
+    QFETCH(int, errors);
+    Tfaturalistesi w;
+    w.show();
+    ::search(w, mode, text);
+    QCOMPARE(listed(w.ZQuery1, "faturano"), numbers);
+    QCOMPARE(boxes->textsOf(BoxKind::Error).size(), errors);
+    QCOMPARE(w.ZQuery1->active(), errors == 0);
+  }
+
+  void deleteRemovesTheInvoiceAndItsPostingsOnly_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("invoices");  // numbers of the rows left
+    QTest::addColumn<QStringList>("movements"); // faturano of the movements left
+    const QStringList receipts{"NULL", "", "abc", " "};
+    QTest::newRow("invoice 7, both of them, and 007")
+        << "7" << true << QStringList{"8", "8", "0"} << QStringList{"8", "0"} + receipts;
+    QTest::newRow("invoice 0 leaves the receipts")
+        << "0" << true << QStringList{"7", "7", "8", "8", "7", "7"} << QStringList{"7", "8", "007"} + receipts;
+    QTest::newRow("answered no") << "8" << false << QStringList{"7", "7", "8", "8", "7", "7", "0"}
+                                 << QStringList{"7", "8", "007", "0"} + receipts;
+  }
+  void deleteRemovesTheInvoiceAndItsPostingsOnly() {
+    QFETCH(QString, number);
+    QFETCH(bool, yes);
+    QFETCH(QStringList, invoices);
+    QFETCH(QStringList, movements);
+    Tfaturalistesi w;
+    w.show();
+    ::search(w, 1, number);  // the delete lists every invoice again afterwards
+    w.DBGrid1->clickRow(rowOf(w, number));
+    boxes->answer(yes);
+    w.BitBtn4->click();
+    QCOMPARE(boxes->texts(), QStringList{kQuestion});
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::YesNo);
+    QCOMPARE(column("SELECT faturano FROM tarvfaturalar ORDER BY id"), invoices);
+    QCOMPARE(column("SELECT faturano FROM tarvcarihareket ORDER BY id"), movements);
+    if (yes) {
+      QCOMPARE(listed(w.ZQuery1, "faturano").size(),
+               db->scalar("SELECT COUNT(*) FROM tarvfaturalar WHERE turu = 'fatura'").toInt());
+      QCOMPARE(w.RadioGroup1->itemIndex(), 1);
+      QCOMPARE(w.Edit1->text(), number);
+    }
+  }
+
+  void aFailedDeleteStepSaysWhich_data() {
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("invoices");
+    QTest::addColumn<int>("movements");
+    QTest::newRow("movements") << "tarvcarihareket" << "Carihareket tablsundan silinemedi." << 7 << -1;
+    QTest::newRow("invoices") << "tarvfaturalar" << "Faturalar tablsoundan silinemedi" << -1 << 7;
+    QTest::newRow("reload") << "tarvcustomers" << "Tablo eski haline getirilemedi." << 5 << 7;
+  }
+  void aFailedDeleteStepSaysWhich() {
+    QFETCH(QString, broken);
+    QFETCH(QString, shown);
+    QFETCH(int, invoices);
+    QFETCH(int, movements);
+    Tfaturalistesi w;
+    w.show();
+    w.DBGrid1->clickRow(1); // invoice 8
+    db->exec(QStringLiteral("RENAME TABLE %1 TO %1_away").arg(broken));
+    w.BitBtn4->click();
+    QCOMPARE(boxes->texts(), (QStringList{kQuestion, shown}));
+    db->exec(QStringLiteral("RENAME TABLE %1_away TO %1").arg(broken));
+    if (invoices >= 0)
+      QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), invoices);
+    if (movements >= 0)
+      QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(), movements);
+    QVERIFY(w.isVisible());
+  }
+
+  void anEmptyListDeletesAndPrintsNothing() {
+    db->exec("DELETE FROM tarvfaturalar WHERE turu = 'fatura'");
+    Tfaturalistesi w;
+    w.show();
+    w.BitBtn4->click();
+    w.BitBtn2->click();
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(), 8);
+  }
+};
+
+QTEST_MAIN(TestInvoiceList)
+#include "tst_list.moc"

@@ -1,0 +1,220 @@
+// Printing a saved invoice from the database: the totals record, the detail lines and the
+// prepared report of the service and goods windows and of the list's reprint.
+#include <QtTest>
+
+#include "app/tarvglobals.h"
+#include "boxrecorder.h"
+#include "invoicing/tarvfaturakesme.h"
+#include "invoicing/tarvfaturakesmemal.h"
+#include "invoicing/tarvfaturalistesi.h"
+#include "reportcapture.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+// 11 bytes + 44 two-byte letters fit the 100 bytes of the printed description; the 45th does not.
+const QString kDescription = QStringLiteral("Açıklama ") + QString(60, QChar(u'ş'));
+const QString kPrintedDescription = QStringLiteral("Açıklama ") + QString(44, QChar(u'ş'));
+
+QString field(DataSet *ds, const char *name) {
+  return ds->fieldByName(QString::fromLatin1(name)).asString();
+}
+
+// Renames a template of the tests' report folder away for the life of the object.
+struct TemplateAway {
+  explicit TemplateAway(const QString &name)
+      : path(tarvglobals::ReportBaseDir() + "/reports/" + name), away(path + ".away") {
+    QFile::rename(path, away);
+  }
+  ~TemplateAway() { QFile::rename(away, path); }
+  QString path, away;
+};
+
+} // namespace
+
+class TestInvoicePrint : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+  std::unique_ptr<ReportCapture> reports;
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+    reports = std::make_unique<ReportCapture>();
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi, unvani, adres, vergidairesi, verginumarasi) VALUES "
+             "('Ayşe', 'Yılmaz', 'Yılmaz Ltd.', 'Çarşı Cad. 5, İzmir', 'Konak', '1234567890')");
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi) VALUES ('Internet'), ('Hosting')");
+    db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (5, 'Modem')");
+    // Invoice 42: two service lines, one goods line, both taxes and the header. The header's
+    // total (58.16) is not what the print shows: it adds the tax rows and the lines again.
+    db->exec("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, hizmetid, stokid, adet, tutar, aciklama, turu) "
+             "VALUES ('2026-03-05', 1, 42, 1, NULL, 3, 12.3456, NULL, 'hizmet'), "
+             "('2026-03-05', 1, 42, 2, NULL, 1, 10.25, NULL, 'hizmet'), "
+             "('2026-03-05', 1, 42, NULL, 5, 2, 150, NULL, 'emtia'), "
+             "('2026-03-05', 1, 42, NULL, NULL, NULL, 8.51, NULL, 'kdv'), "
+             "('2026-03-05', 1, 42, NULL, NULL, NULL, 2.36, NULL, 'oiv'), "
+             "('2026-03-05', 1, 42, NULL, NULL, NULL, 58.16, ?, 'fatura'), "
+             // Invoice 43: no taxes.
+             "('2026-03-06', 1, 43, 2, NULL, 4, 2.5, NULL, 'hizmet'), "
+             "('2026-03-06', 1, 43, NULL, NULL, NULL, 10, '', 'fatura')",
+             {kDescription});
+  }
+  void cleanup() {
+    reports.reset();
+    boxes.reset();
+    db.reset();
+    tarvglobals::reset();
+  }
+
+  void printsWhatTheDatabaseHolds_data() {
+    QTest::addColumn<QString>("window");  // hizmet, emtia or the list
+    QTest::addColumn<QString>("number");  // typed, or the list row's number
+    QTest::addColumn<QStringList>("totals"); // kdvtoplam, oivtoplam, toplam, geneltoplam
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("items");  // the lines' names
+    QTest::addColumn<QStringList>("lineTotals");
+    QTest::newRow("service") << "hizmet" << "042"
+                             << QStringList{"8.5100", "2.3600", "47.2868", "58.1568"}
+                             << "ElliSekiz TürkLirası OnAltı Kuruş" << kPrintedDescription
+                             << QStringList{"Internet", "Hosting"} << QStringList{"37.0368", "10.25"};
+    QTest::newRow("goods") << "emtia" << "42" << QStringList{"8.5100", "2.3600", "300.0000", "310.8700"}
+                           << "ÜçYüzOn TürkLirası SeksenYedi Kuruş" << kPrintedDescription
+                           << QStringList{"Modem"} << QStringList{"300.00"};
+    QTest::newRow("no taxes") << "hizmet" << "43" << QStringList{"0.0000", "0.0000", "10.0000", "10.0000"}
+                              << "On TürkLirası  Kuruş" << "" << QStringList{"Hosting"} << QStringList{"10.00"};
+    QTest::newRow("no such invoice") << "hizmet" << "99" << QStringList{"0.0000", "0.0000", "0.0000", "0.0000"}
+                                     << " TürkLirası  Kuruş" << "" << QStringList{} << QStringList{};
+    QTest::newRow("list reprint") << "list" << "42" << QStringList{"8.5100", "2.3600", "347.2868", "358.1568"}
+                                  << "ÜçYüzElliSekiz TürkLirası OnAltı Kuruş" << QString()
+                                  << QStringList{"Internet", "Hosting", "Modem"}
+                                  << QStringList{"37.0368", "10.25", "300.00"};
+  }
+  void printsWhatTheDatabaseHolds() {
+    QFETCH(QString, window);
+    QFETCH(QString, number);
+    QFETCH(QStringList, totals);
+    QFETCH(QString, words);
+    QFETCH(QString, description);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, lineTotals);
+
+    std::unique_ptr<Window> w;
+    MemDataSet *record = nullptr;
+    if (window == QLatin1String("list")) {
+      auto *list = new Tfaturalistesi;
+      w.reset(list);
+      w->show();
+      QCOMPARE(list->ZQuery1->fieldByName("faturano").asString(), number);
+      list->BitBtn2->click();
+      record = list->RxMemoryData2;
+    } else {
+      Tfaturakesmetemel *entry = window == QLatin1String("emtia") ? static_cast<Tfaturakesmetemel *>(new Tfaturakesmemal)
+                                                                  : new Tfaturakesmehizmet;
+      w.reset(entry);
+      w->show();
+      entry->Edit2->setText(number);
+      entry->BitBtn1->click();
+      record = entry->RxMemoryData2;
+    }
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(reports->reports.size(), 1);
+    QCOMPARE((QStringList{field(record, "kdvtoplam"), field(record, "oivtoplam"), field(record, "toplam"),
+                          field(record, "geneltoplam")}),
+             totals);
+    QCOMPARE(field(record, "yaziyla"), words);
+    if (description.isNull())
+      QCOMPARE(record->fieldIndex("aciklama"), -1);
+    else
+      QCOMPARE(field(record, "aciklama"), description);
+
+    const PreparedReport &r = reports->reports.first();
+    QCOMPARE(r.title, QStringLiteral("Rapor"));
+    QCOMPARE(r.textsNamed("kalem"), items);
+    QCOMPARE(r.textsNamed("satirtutari"), lineTotals);
+    QCOMPARE(r.textsNamed("yaziyla"), QStringList{words});
+    // Amounts print with two decimals, or up to four where they have more.
+    QString grand = totals[3];
+    while (grand.endsWith('0') && grand.size() - grand.indexOf('.') > 3)
+      grand.chop(1);
+    QCOMPARE(r.textsNamed("geneltoplam"), QStringList{grand});
+    if (!items.isEmpty()) {
+      QCOMPARE(r.textsNamed("adisoyadi"), QStringList{"Ayşe Yılmaz"});
+      QCOMPARE(r.textsNamed("unvani"), QStringList{"Yılmaz Ltd."});
+      QCOMPARE(r.textsNamed("adres"), QStringList{"Çarşı Cad. 5, İzmir"});
+      QCOMPARE(r.textsNamed("vergidairesi"), QStringList{"Konak"});
+      QCOMPARE(r.textsNamed("verginumarasi"), QStringList{"1234567890"});
+      QCOMPARE(r.textsNamed("faturano"), QStringList{number.mid(number.startsWith('0') ? 1 : 0)});
+    }
+    if (!description.isNull())
+      QCOMPARE(r.textsNamed("aciklama"), QStringList{description});
+  }
+
+  void eachPrintAddsARecordAndReadsAfresh() {
+    Tfaturakesmehizmet w;
+    w.show();
+    w.Edit2->setText("42");
+    w.BitBtn1->click();
+    db->exec("UPDATE tarvfaturalar SET tutar = 1 WHERE turu = 'kdv'");
+    w.BitBtn1->click();
+    QCOMPARE(w.RxMemoryData2->rowCount(), 2);
+    QCOMPARE(field(w.RxMemoryData2, "kdvtoplam"), "1.0000");
+    QCOMPARE(w.ZReadOnlyQuery1->rowCount(), 2);  // still open on the printed lines
+    QCOMPARE(reports->reports.size(), 2);
+  }
+
+  void refusedPrints_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("missingTemplate");
+    QTest::addColumn<BoxKind>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty number") << "" << "" << BoxKind::Information << "Fatura no alanı boş olmaz!";
+    QTest::newRow("number not whole") << "4x2" << "" << BoxKind::Error << "'4x2' is not a valid integer value";
+    QTest::newRow("template missing") << "42" << "faturahizmet.lrf" << BoxKind::Error
+                                      << "Rapor şablonu bulunamadı: " + tarvglobals::ReportBaseDir() +
+                                             "/reports/faturahizmet.lrf";
+  }
+  void refusedPrints() {
+    QFETCH(QString, number);
+    QFETCH(QString, missingTemplate);
+    QFETCH(BoxKind, kind);
+    QFETCH(QString, shown);
+    std::unique_ptr<TemplateAway> away;
+    if (!missingTemplate.isEmpty())
+      away = std::make_unique<TemplateAway>(missingTemplate);
+    Tfaturakesmehizmet w;
+    w.show();
+    w.Edit2->setText(number);
+    w.BitBtn1->click();
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, kind);
+    QCOMPARE(boxes->boxes[0].text, shown);
+    QVERIFY(reports->reports.isEmpty());
+    QVERIFY(w.isVisible());
+  }
+
+  void theInstalledTemplatesLoad() {
+    for (const char *name : {"faturahizmet.lrf", "faturaemtia.lrf", "faturageneldokum.lrf"}) {
+      const QString file = tarvglobals::ReportBaseDir() + "/reports/" + name;
+      try {
+        const ReportTemplate t = ReportTemplate::load(file);
+        QVERIFY(t.band(BandKind::Detail));
+        QVERIFY(t.band(BandKind::Summary));
+      } catch (const Error &e) {
+        QFAIL(qPrintable(e.message()));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(TestInvoicePrint)
+#include "tst_print.moc"
