@@ -1,6 +1,7 @@
 #include "frame/connection.h"
 
 #include <QSqlError>
+#include <QStringDecoder>
 #include <QSqlRecord>
 #include <atomic>
 
@@ -12,13 +13,35 @@ namespace {
 std::atomic<int> connectionCounter{0};
 }
 
+namespace {
+
+// The driver turns the client library's error texts into QString byte by byte, while the
+// server sends them in UTF-8: a Turkish value in a message ("Duplicate entry 'ayşe'") would
+// read "ayÅŸe". Such a text is decoded again as the UTF-8 it is.
+QString fromDriverText(const QString &t) {
+  bool high = false;
+  for (QChar c : t) {
+    if (c.unicode() > 0xFF)
+      return t;
+    high = high || c.unicode() > 0x7F;
+  }
+  if (!high)
+    return t;
+  const QByteArray bytes = t.toLatin1();
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8.decode(bytes);
+  return utf8.hasError() ? t : decoded;
+}
+
+} // namespace
+
 QString sqlErrorText(const QSqlError &e) {
   QString t = e.databaseText().trimmed();
   if (t.isEmpty())
     t = e.driverText().trimmed();
   if (t.isEmpty())
     t = e.text().trimmed();
-  return t;
+  return fromDriverText(t);
 }
 
 Connection::Connection(QObject *parent, const QString &objectName) : QObject(parent) {

@@ -208,6 +208,18 @@ private Q_SLOTS:
     QVERIFY(db->scalar("SELECT tarifeid FROM tarvindirimturleri WHERE indirimadi='yetim'").isNull());
   }
 
+  void serverErrorsKeepTheirTurkishLetters() {
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    c.execute("INSERT INTO tarvusers (username) VALUES (?)", {QStringLiteral("ayşe")});
+    try {
+      c.execute("INSERT INTO tarvusers (username) VALUES (?)", {QStringLiteral("ayşe")});
+      QFAIL("the duplicate should be refused");
+    } catch (const Error &e) {
+      QVERIFY2(e.message().contains(QStringLiteral("'ayşe'")), qPrintable(e.message()));
+    }
+  }
+
   void stepFailureReportLeavesEarlierRows() {
     Connection c(nullptr);
     ApplyConnectionSettings(c);
