@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "app/tarvglobals.h"
@@ -26,6 +27,13 @@ Ttarvkasa::Ttarvkasa(QWidget *parent) : Window(parent) {
   DateEdit1->clearDate();
   DateEdit1->calendarWidget()->setWindowTitle("Bir Tarih Seçiniz");
   connect(DateEdit1, &QDateEdit::dateChanged, this, [this] { DateEdit1Change(); });
+  // A text being typed that is not (yet) a whole date changes no date but counts as a change
+  // too, to today; so does its becoming whole again on the date it held before.
+  if (QLineEdit *text = dateText())
+    connect(text, &QLineEdit::textChanged, this, [this] {
+      if (!typedDateIsWhole() || incomplete_)
+        DateEdit1Change();
+    });
 
   DBGrid1 = new DBGrid(this, "DBGrid1");
   DBGrid1->setDataSet(ZTable1);
@@ -62,8 +70,20 @@ void Ttarvkasa::FormShow() {
 void Ttarvkasa::DateEdit1Change() {
   guarded([this] {
     ZTable1->close();
+    // While the text is empty, incomplete or not a date, the day is today.
+    incomplete_ = !typedDateIsWhole();
+    const QDate day = incomplete_ ? QDate::currentDate() : DateEdit1->dateValue();
     // The day as "yyyy-mm-dd", bound and read as a date by the server.
-    ZTable1->setFilter("tarih = CAST(? AS DATE)", {tarvglobals::SqlDateText(DateEdit1->dateValue())});
+    ZTable1->setFilter("tarih = CAST(? AS DATE)", {tarvglobals::SqlDateText(day)});
     ZTable1->open();
   });
+}
+
+QLineEdit *Ttarvkasa::dateText() const {
+  return DateEdit1->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool Ttarvkasa::typedDateIsWhole() const {
+  const QLineEdit *text = dateText();
+  return !text || QDate::fromString(text->text(), DateEdit1->displayFormat()).isValid();
 }

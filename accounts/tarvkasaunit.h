@@ -1,6 +1,7 @@
 #pragma once
 // "Günlük Kasa Hareketleri": the cash book (tarvkasahareket). It opens on every row; each
 // change of the date box narrows the list to that day's rows, read anew from the database.
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "frame/connection.h"
@@ -26,6 +27,11 @@ public:
 
 protected:
   void FormShow() override;
+
+private:
+  QLineEdit *dateText() const;
+  bool typedDateIsWhole() const;
+  bool incomplete_ = false;  // the day shown is today for a text that is not a whole date
 };
 
 // The instance while it exists.

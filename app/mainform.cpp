@@ -211,9 +211,9 @@ Tmainscreen::Tmainscreen(QWidget *parent) : QMainWindow(parent) {
   Hakkinda = menu("Hakkinda", "Hakkında");
   YazilimHakkinda = command(Hakkinda, "YazilimHakkinda", "Yazılım Hakkında", &Tmainscreen::YazilimHakkindaClick);
 
+  // A command on the bar itself: shown by its caption (the bar would show an icon alone).
   MenuItem43 = MainMenu1->addAction("Çıkış");
   MenuItem43->setObjectName("MenuItem43");
-  MenuItem43->setIcon(groupIcon(QColor(160, 40, 40)));
   connect(MenuItem43, &QAction::triggered, this, [this] { guarded([this] { MenuItem43Click(); }); });
 
   // Until the rights have been applied the eight menus count as denied.

@@ -38,7 +38,7 @@ public:
   // Runs whenever the dialog closes, by any means: without a successful login the program ends.
   void FormClose();
 
-  // Every way of closing a dialog (close box, Escape, accept) ends here.
+  // Every way of closing the dialog (close box, accept) ends here.
   void done(int r) override;
 
 protected:

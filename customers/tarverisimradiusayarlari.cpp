@@ -1,5 +1,7 @@
 #include "customers/tarverisimradiusayarlari.h"
 
+#include <exception>
+
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,6 +36,9 @@ Terisimradiusayarlari::Terisimradiusayarlari(QWidget *parent) : Window(parent) {
   ZConnection2 = new Connection(this, "ZConnection2");
   cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZReadOnlyQuery2");
   ZReadOnlyQuery2 = cariarama->dataSet();
+  Edit1 = cariarama->Edit1;
+  RadioGroup1 = cariarama->RadioGroup1;
+  DBGrid1 = cariarama->DBGrid1;
   ZReadOnlyQuery1 = new ReadOnlyQuery(this, ZConnection1, "ZReadOnlyQuery1");
   ZTable4 = new Table(this, ZConnection1, "ZTable4");
   ZTable4->setTableName("tarvradiusservers");
@@ -120,8 +125,8 @@ void Terisimradiusayarlari::erisimolustur() {
       uploadlimit = ZQuery1->fieldByName("uploadlimit").asString();
       downloadlimit = ZQuery1->fieldByName("downloadlimit").asString();
     }
-  } catch (const Error &e) {
-    ReportOperationError(e, "Kullanıcıya ait tarife verileri alınamadı!!!");
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Kullanıcıya ait tarife verileri alınamadı!!!");
     return;
   }
 
@@ -136,8 +141,8 @@ void Terisimradiusayarlari::erisimolustur() {
                     "islemkullaniciadi, islemkullaniciid) values (?, ?, ?, ?, ?, now(), ?, 1)");
     ZQuery1->setParams({musteriid, username, QString(""), tarifeid, radiusserverid, tarvglobals::currentuser});
     ZQuery1->execSql();
-  } catch (const Error &e) {
-    ReportOperationError(e, "Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!");
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!");
     return;
   }
 
@@ -145,16 +150,16 @@ void Terisimradiusayarlari::erisimolustur() {
   RadiusServerSettings server;
   try {
     server = readRadiusServer(*ZQuery1, radiusserverid);
-  } catch (const Error &e) {
-    ReportOperationError(e, "Radius MySQL verisi okunamadı. Oluşturulan kullanıcıyı siliniz!!!");
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Radius MySQL verisi okunamadı. Oluşturulan kullanıcıyı siliniz!!!");
     return;
   }
 
   // 4. The server's database, connected anew for every account.
   try {
     connectRadiusServer(*ZConnection2, server);
-  } catch (const Error &e) {
-    ReportOperationError(e, "Radius MySQL hatası oluştu. Oluşturulan kullanıcıyı siliniz!!!");
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Radius MySQL hatası oluştu. Oluşturulan kullanıcıyı siliniz!!!");
     return;
   }
 
@@ -180,8 +185,8 @@ void Terisimradiusayarlari::erisimolustur() {
       ZQuery1->setSql(sql);
       ZQuery1->setParams({username, QString::fromLatin1(r.attribute), QStringLiteral(":="), r.value});
       ZQuery1->execSql();
-    } catch (const Error &e) {
-      ReportOperationError(e, QString::fromUtf8(r.sentence));
+    } catch (...) {
+      ReportOperationError(std::current_exception(), QString::fromUtf8(r.sentence));
       showStatement(sql);
       return;
     }

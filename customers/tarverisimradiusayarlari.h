@@ -20,6 +20,9 @@ public:
   frame::Connection *ZConnection1;
   frame::Connection *ZConnection2;
   Cariarama *cariarama;
+  QLineEdit *Edit1;                // the panel's controls
+  frame::RadioGroup *RadioGroup1;
+  frame::DBGrid *DBGrid1;
   frame::Query *ZReadOnlyQuery2;   // the customer list of the search panel
   frame::ReadOnlyQuery *ZReadOnlyQuery1;
   frame::Table *ZTable4;

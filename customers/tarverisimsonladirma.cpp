@@ -1,5 +1,7 @@
 #include "customers/tarverisimsonladirma.h"
 
+#include <exception>
+
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QStyle>
@@ -23,6 +25,9 @@ Terisimsonladirma::Terisimsonladirma(QWidget *parent) : Window(parent) {
   ZConnection2 = new Connection(this, "ZConnection2");
   cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZQuery1", Cariarama::ListKind::Query);
   ZQuery1 = cariarama->dataSet();
+  Edit1 = cariarama->Edit1;
+  RadioGroup1 = cariarama->RadioGroup1;
+  DBGrid1 = cariarama->DBGrid1;
   ZTable1 = new Table(this, ZConnection1, "ZTable1");
   ZTable1->setTableName("tarvradiususers");
   ZTable1->setMasterSource(ZQuery1, "id", "musteriid");
@@ -80,16 +85,16 @@ void Terisimsonladirma::erisimsil() {
   RadiusServerSettings server;
   try {
     server = readRadiusServer(*ZQuery2, radiusserverid);
-  } catch (const Error &e) {
-    ReportOperationError(e, "Radius sunucu bilgileri alınamadı.");
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Radius sunucu bilgileri alınamadı.");
     return;
   }
 
   // 4. The server's database.
   try {
     connectRadiusServer(*ZConnection2, server);
-  } catch (const Error &e) {
-    ReportOperationError(e, "Radius sunucu MySQL bağlantısı sağlanamadı.", " Radius Sunucu error raised, with message : ");
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Radius sunucu MySQL bağlantısı sağlanamadı.", " Radius Sunucu error raised, with message : ");
     return;
   }
 
@@ -99,8 +104,8 @@ void Terisimsonladirma::erisimsil() {
     ZQuery2->setSql("delete from radcheck where username=?");
     ZQuery2->setParams({username});
     ZQuery2->execSql();
-  } catch (const Error &e) {
-    ReportOperationError(e, "Radius sunucu MySQL bağlantısı sağlanamadı.");
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Radius sunucu MySQL bağlantısı sağlanamadı.");
     return;
   }
 
@@ -109,8 +114,8 @@ void Terisimsonladirma::erisimsil() {
     ZQuery2->setSql("delete from radreply where username=?");
     ZQuery2->setParams({username});
     ZQuery2->execSql();
-  } catch (const Error &e) {
-    ReportOperationError(e, QString());
+  } catch (...) {
+    ReportOperationError(std::current_exception(), QString());
     return;
   }
 

@@ -18,6 +18,9 @@ public:
   frame::Connection *ZConnection1;
   frame::Connection *ZConnection2;
   Cariarama *cariarama;
+  QLineEdit *Edit1;                // the panel's controls
+  frame::RadioGroup *RadioGroup1;
+  frame::DBGrid *DBGrid1;
   frame::Query *ZQuery1;   // the customer list of the search panel
   frame::Table *ZTable1;   // the current customer's access accounts
   frame::Query *ZQuery2;

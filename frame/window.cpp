@@ -1,6 +1,7 @@
 #include "frame/window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -29,6 +30,14 @@ void Window::showEvent(QShowEvent *e) {
     return;
   shown_ = true;
   guarded([this] { FormShow(); });
+}
+
+void Window::keyPressEvent(QKeyEvent *e) {
+  if (e->matches(QKeySequence::Cancel)) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void ApplyConnectionSettings(Connection &c) {

@@ -25,6 +25,9 @@ protected:
   // shown in the default error box and the window stays open with what was opened before.
   virtual void FormShow() {}
   void showEvent(QShowEvent *e) override;
+  // Escape closes no window: none has a cancel button, and a second Escape meant to cancel an
+  // edit would otherwise drop the row being typed together with the window.
+  void keyPressEvent(QKeyEvent *e) override;
 
 private:
   bool shown_ = false;

@@ -78,20 +78,24 @@ void Tfaturahareketlericsvaktar::aktar() {
                           "select id, carihesapid, faturano, tarih, hareketturu, borcalacak, tutar from "
                           "tarvcarihareket where tarih between ? and ? and id > ? order by id limit %1")
                           .arg(kPageSize);
+  auto readPage = [&](qint64 afterId) {
+    ZReadOnlyQuery1->close();
+    ZReadOnlyQuery1->setSql(sql);
+    ZReadOnlyQuery1->setParams({from, to, afterId});
+    ZReadOnlyQuery1->open();
+  };
+  // The movements are read before the file is created: a statement that fails leaves a file of
+  // an earlier export as it was.
+  readPage(0);
   CSVExporter1->setFileName(DirectoryEdit1->filePath(QString::fromLatin1(kFileName)));
   CSVExporter1->begin();
   try {
-    qint64 lastId = 0;
     for (;;) {
-      ZReadOnlyQuery1->close();
-      ZReadOnlyQuery1->setSql(sql);
-      ZReadOnlyQuery1->setParams({from, to, lastId});
-      ZReadOnlyQuery1->open();
       CSVExporter1->writeRows();
       const int rows = ZReadOnlyQuery1->rowCount();
       if (rows < kPageSize)
         break;
-      lastId = ZReadOnlyQuery1->rowValue(rows - 1, ZReadOnlyQuery1->fieldIndex("id")).toLongLong();
+      readPage(ZReadOnlyQuery1->rowValue(rows - 1, ZReadOnlyQuery1->fieldIndex("id")).toLongLong());
     }
   } catch (...) {
     // The file keeps what was written before the failure.

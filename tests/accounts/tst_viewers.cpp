@@ -1,5 +1,6 @@
 // The bank accounts editor, the editable customer list and the viewers of customer, cash book
 // and bank account movements.
+#include <QLineEdit>
 #include <QtTest>
 
 #include "accounts/tarvbankahesaphareketleri.h"
@@ -173,6 +174,13 @@ private Q_SLOTS:
     w.DateEdit1->setDate(QDate(2024, 3, 2));
     QCOMPARE(shown(w.DBGrid1, 2), (QStringList{"B1", "B2"}));
     w.DateEdit1->clearDate();
+    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"T1"});
+    // A text being typed that is not yet a whole date stands for today.
+    w.DateEdit1->setDate(QDate(2024, 3, 2));
+    QCOMPARE(shown(w.DBGrid1, 2), (QStringList{"B1", "B2"}));
+    auto *text = w.DateEdit1->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(text);
+    text->setText("0.03.2024");
     QCOMPARE(shown(w.DBGrid1, 2), QStringList{"T1"});
     QVERIFY(boxes->boxes.isEmpty());
   }

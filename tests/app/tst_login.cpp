@@ -236,24 +236,21 @@ private Q_SLOTS:
     QCOMPARE(d.Label4->text(), QString());
   }
 
-  void closingWithoutLoginEndsProgram_data() {
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("close box") << false;
-    QTest::newRow("Escape") << true;
-  }
-
   void closingWithoutLoginEndsProgram() {
-    QFETCH(bool, escape);
     addUser("ayse", "gizli1");
     Tpasswordsorgula d;
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     attempt(d, "ayse", "yanlis");
     QVERIFY(!frame::terminated());
-    if (escape)
-      QTest::keyClick(d.Edit1, Qt::Key_Escape);
-    else
-      d.close();
+    // Escape is typed like any other key: the dialog stays open and the program goes on.
+    QTest::keyClick(d.Edit1, Qt::Key_Escape);
+    QTest::keyClick(d.Edit2, Qt::Key_Escape);
+    QVERIFY(d.isVisible());
+    QVERIFY(!frame::terminated());
+    QCOMPARE(d.Edit1->text(), u"ayse"_s);
+    // The close box ends the program.
+    d.close();
     QVERIFY(!d.isVisible());
     QVERIFY(frame::terminated());
     QVERIFY(!tarvglobals::loginok);

@@ -93,6 +93,8 @@ private Q_SLOTS:
       w.DBGrid1->editCell(0, 0, QStringLiteral("Öğrenci"));
       QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
       QCOMPARE(w.ZTable1->fieldByName("tarifeid").asInteger(), db->scalar("SELECT id FROM tarvtarife").toInt());
+      QTest::keyClick(w.DBEdit1, Qt::Key_Escape);   // Escape closes nothing
+      QVERIFY(w.isVisible());
       w.BitBtn1->click();
       QVERIFY(!w.isVisible());
     }

@@ -109,6 +109,26 @@ private Q_SLOTS:
     QCOMPARE(lines[2500], QByteArray("borc,2500,,,01.01.2020,1\r"));
   }
 
+  // The movements are read before the file is touched: a read that fails leaves the file of an
+  // earlier export as it was.
+  void aFailedReadKeepsTheEarlierFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+      QFile old(dir.filePath("faturalartotext.csv"));
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("earlier export\r\n");
+    }
+    db->exec("ALTER TABLE tarvcarihareket DROP COLUMN hareketturu");
+    Tfaturahareketlericsvaktar w;
+    w.show();
+    w.DirectoryEdit1->setText(dir.path());
+    w.BitBtn1->click();
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(readAll(dir.filePath("faturalartotext.csv")), QByteArray("earlier export\r\n"));
+  }
+
   void aFolderThatCannotBeWritten() {
     QTemporaryDir dir;
     Tfaturahareketlericsvaktar w;
