@@ -9,20 +9,15 @@
 #include "accounts/tarvcarilistesi.h"
 #include "accounts/tarvkasaunit.h"
 #include "boxrecorder.h"
+#include "drive.h"
 #include "testdb.h"
 
 using namespace frame;
+using namespace testsupport;
 using testsupport::BoxRecorder;
 using testsupport::TestDatabase;
 
 namespace {
-
-void search(Cariarama *panel, int mode, const QString &text) {
-  panel->RadioGroup1->button(mode)->click();
-  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
-  QTest::keyClicks(panel->Edit1, text);
-  QTest::keyClick(panel->Edit1, Qt::Key_Return);
-}
 
 // The texts of one grid column, as shown.
 QStringList shown(DBGrid *grid, int column) {

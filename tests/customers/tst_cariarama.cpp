@@ -5,27 +5,16 @@
 #include <QtTest>
 
 #include "boxrecorder.h"
+#include "drive.h"
 #include "customers/musteriyetkilisitanimlama.h"
 #include "testdb.h"
 
 using namespace frame;
+using namespace testsupport;
 using testsupport::BoxRecorder;
 using testsupport::TestDatabase;
 
 namespace {
-
-// Types as the operator does; letters outside ASCII go one by one.
-void typeText(QWidget *w, const QString &text) {
-  for (const QChar ch : text)
-    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-void search(Cariarama *panel, int mode, const QString &text) {
-  panel->RadioGroup1->button(mode)->click();
-  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
-  typeText(panel->Edit1, text);
-  QTest::keyClick(panel->Edit1, Qt::Key_Return);
-}
 
 QList<int> listedIds(Cariarama *panel) {
   QList<int> ids;

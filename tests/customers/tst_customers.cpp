@@ -3,27 +3,17 @@
 #include <QtTest>
 
 #include "boxrecorder.h"
+#include "drive.h"
 #include "customers/musteriyetkilisitanimlama.h"
 #include "customers/yenimusteri.h"
 #include "testdb.h"
 
 using namespace frame;
+using namespace testsupport;
 using testsupport::BoxRecorder;
 using testsupport::TestDatabase;
 
 namespace {
-
-void typeText(QWidget *w, const QString &text) {
-  for (const QChar ch : text)
-    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-void search(Cariarama *panel, int mode, const QString &text) {
-  panel->RadioGroup1->button(mode)->click();
-  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
-  typeText(panel->Edit1, text);
-  QTest::keyClick(panel->Edit1, Qt::Key_Return);
-}
 
 QStringList personNames(DataSet *persons) {
   QStringList names;

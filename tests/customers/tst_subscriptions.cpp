@@ -3,11 +3,13 @@
 
 #include "app/tarvglobals.h"
 #include "boxrecorder.h"
+#include "drive.h"
 #include "customers/abonelikbaslatma.h"
 #include "customers/aboneliksonlandirma.h"
 #include "testdb.h"
 
 using namespace frame;
+using namespace testsupport;
 using testsupport::BoxRecorder;
 using testsupport::TestDatabase;
 
@@ -16,13 +18,6 @@ namespace {
 const QString kSaved = QStringLiteral("Abonelik kayıt edilmiştir.");
 const QString kQuestion = QStringLiteral("Müşterinin bu hizmete olan üyeliğini silmek istediğinizden emin misiniz?");
 const QString kDeleteFailed = QStringLiteral("Silme işleminde hata oluştu!!!");
-
-void search(Cariarama *panel, int mode, const QString &text) {
-  panel->RadioGroup1->button(mode)->click();
-  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
-  QTest::keyClicks(panel->Edit1, text);
-  QTest::keyClick(panel->Edit1, Qt::Key_Return);
-}
 
 QStringList listed(DataSet *ds, const QString &field) {
   QStringList r;

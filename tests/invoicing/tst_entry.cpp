@@ -4,11 +4,13 @@
 
 #include "app/tarvglobals.h"
 #include "boxrecorder.h"
+#include "drive.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturakesmemal.h"
 #include "testdb.h"
 
 using namespace frame;
+using namespace testsupport;
 using testsupport::BoxRecorder;
 using testsupport::TestDatabase;
 
@@ -39,14 +41,6 @@ void addLines(Tfaturakesmetemel &w, const QStringList &lines) {
 
 QStringList boxTexts(const Tfaturakesmetemel &w) {
   return {w.CurrencyEdit3->text(), w.CurrencyEdit1->text(), w.CurrencyEdit2->text(), w.CurrencyEdit4->text()};
-}
-
-QStringList column(DataSet *ds, const QString &field) {
-  QStringList r;
-  const int f = ds->fieldIndex(field);
-  for (int i = 0; i < ds->rowCount(); ++i)
-    r << ds->rowValue(i, f).toString();
-  return r;
 }
 
 // Rows as "a|b|c", NULL written as "NULL" and dates as yyyy-MM-dd.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "boxrecorder.h"
+#include "drive.h"
 #include "frame/dataset.h"
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
@@ -19,25 +20,13 @@
 #include "testdb.h"
 
 using namespace frame;
+using namespace testsupport;
 using testsupport::BoxRecorder;
 using testsupport::TestDatabase;
 
 namespace {
 
 const QStringList kRights = {"ayarlar", "cari", "kasa", "stok", "banka", "fatura", "sorun", "erisim"};
-
-// Types as the operator does; letters outside ASCII go one by one.
-void typeText(QWidget *w, const QString &text) {
-  for (const QChar ch : text)
-    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-void replaceText(QLineEdit *e, const QString &text) {
-  e->setFocus();
-  e->selectAll();
-  QTest::keyClick(e, Qt::Key_Delete);
-  typeText(e, text);
-}
 
 std::unique_ptr<Window> makeWindow(const QString &cls) {
   if (cls == "Ttarvusers")
@@ -207,8 +196,8 @@ private Q_SLOTS:
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QString fullname = "Ayşe Yılmaz", user = "ayşe", password = " gizli şifre ";
     typeText(w.Edit1, fullname);
-    replaceText(w.Edit2, user);
-    replaceText(w.Edit3, password);
+    retype(w.Edit2, user);
+    retype(w.Edit3, password);
     w.BitBtn3->click();
 
     QCOMPARE(boxes->texts(), QStringList{"Kullanıcı oluşturulmuştur."});
@@ -442,7 +431,7 @@ private Q_SLOTS:
     QCOMPARE(w.DBComboBox3->currentText(), QStringLiteral("N"));
 
     if (how == "typed") {
-      replaceText(w.DBComboBox3->lineEdit(), "Y");
+      retype(w.DBComboBox3->lineEdit(), "Y");
     } else {
       w.DBComboBox3->showPopup();
       QAbstractItemView *v = w.DBComboBox3->view();
@@ -471,7 +460,7 @@ private Q_SLOTS:
     Tuserrights w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    replaceText(w.DBComboBox8->lineEdit(), "nY");
+    retype(w.DBComboBox8->lineEdit(), "nY");
     QCOMPARE(w.DBComboBox8->currentText(), QStringLiteral("n"));
     w.DBNavigator1->button(NavButton::Post)->click();
     QVERIFY(boxes->boxes.isEmpty());

@@ -2,69 +2,18 @@
 #include <QtTest>
 
 #include "boxrecorder.h"
+#include "drive.h"
 #include "stock/tarvstokhareketunit.h"
 #include "stock/tarvstokkartunit.h"
 #include "stock/tarvyenistokhareketiunit.h"
 #include "testdb.h"
 
 using namespace frame;
+using namespace testsupport;
 using testsupport::BoxRecorder;
 using testsupport::TestDatabase;
 
 namespace {
-
-void typeText(QWidget *w, const QString &text) {
-  for (const QChar ch : text)
-    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-// Replaces the text of a line edit as the operator does: select all, type.
-void retype(QLineEdit *e, const QString &text) {
-  e->setFocus();
-  e->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(e, Qt::Key_Delete);
-  else
-    typeText(e, text);
-}
-
-void press(DBNavigator *nav, NavButton b) {
-  QToolButton *button = nav->button(b);
-  QVERIFY(button);
-  button->click();
-}
-
-void search(Cariarama *panel, int mode, const QString &text) {
-  panel->RadioGroup1->button(mode)->click();
-  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
-  typeText(panel->Edit1, text);
-  QTest::keyClick(panel->Edit1, Qt::Key_Return);
-}
-
-// Rows as read, a NULL of any type as the empty value.
-QList<QVariantList> withNulls(QList<QVariantList> rows) {
-  for (QVariantList &r : rows)
-    for (QVariant &v : r)
-      if (v.isNull())
-        v = QVariant();
-  return rows;
-}
-
-QStringList column(DataSet *ds, const QString &field) {
-  QStringList r;
-  const int f = ds->fieldIndex(field);
-  for (int i = 0; i < ds->rowCount(); ++i)
-    r << ds->rowValue(i, f).toString();
-  return r;
-}
-
-QSet<NavButton> shownButtons(DBNavigator *nav) {
-  QSet<NavButton> r;
-  for (int i = 0; i < 10; ++i)
-    if (nav->hasButton(NavButton(i)))
-      r << NavButton(i);
-  return r;
-}
 
 const QSet<NavButton> kAllButtons{NavButton::First, NavButton::Prior,  NavButton::Next, NavButton::Last,
                                   NavButton::Insert, NavButton::Delete, NavButton::Edit, NavButton::Post,

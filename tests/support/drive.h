@@ -1,0 +1,74 @@
+#pragma once
+// What the window tests do as an operator: type, press navigator buttons, search for a
+// customer; and how they read what a dataset holds.
+#include <QLineEdit>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+#include <QToolButton>
+#include <QVariant>
+#include <QtTest>
+
+#include "customers/cariarama.h"
+#include "frame/dataset.h"
+#include "frame/dbnavigator.h"
+
+namespace testsupport {
+
+// Types `text` into `w` letter by letter (QTest::keyClicks cannot type Turkish letters).
+inline void typeText(QWidget *w, const QString &text) {
+  for (const QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// Replaces the text of a line edit as the operator does: select all, delete, type.
+inline void retype(QLineEdit *e, const QString &text) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClick(e, Qt::Key_Delete);
+  typeText(e, text);
+}
+
+// Presses a navigator button that must be shown.
+inline void press(frame::DBNavigator *nav, frame::NavButton b) {
+  QToolButton *button = nav->button(b);
+  QVERIFY2(button, "the navigator has no such button");
+  button->click();
+}
+
+// A search in the customer search panel: choose the mode, click the box, type, Enter.
+inline void search(Cariarama *panel, int mode, const QString &text) {
+  panel->RadioGroup1->button(mode)->click();
+  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
+  typeText(panel->Edit1, text);
+  QTest::keyClick(panel->Edit1, Qt::Key_Return);
+}
+
+// The values of one field in every row of a dataset, as text.
+inline QStringList column(frame::DataSet *ds, const QString &field) {
+  QStringList r;
+  const int f = ds->fieldIndex(field);
+  for (int i = 0; i < ds->rowCount(); ++i)
+    r << ds->rowValue(i, f).toString();
+  return r;
+}
+
+// Rows as read, a NULL of any type as the empty value.
+inline QList<QVariantList> withNulls(QList<QVariantList> rows) {
+  for (QVariantList &r : rows)
+    for (QVariant &v : r)
+      if (v.isNull())
+        v = QVariant();
+  return rows;
+}
+
+// The buttons a navigator shows.
+inline QSet<frame::NavButton> shownButtons(frame::DBNavigator *nav) {
+  QSet<frame::NavButton> r;
+  for (int i = 0; i < 10; ++i)
+    if (nav->hasButton(frame::NavButton(i)))
+      r << frame::NavButton(i);
+  return r;
+}
+
+} // namespace testsupport
