@@ -113,12 +113,12 @@ GRANT ALL PRIVILEGES ON *.* TO '$test_user'@'127.0.0.1';
 GRANT ALL PRIVILEGES ON *.* TO '$test_user'@'localhost';
 SQL
 
-# Only the port is handed on. The socket stays unknown to the tests on purpose: a connection
-# with an empty host name would otherwise reach this server through the socket as the calling
-# OS user (root here, whom socket authentication lets in), where a real operator's empty
-# settings fail.
+# Only the port is handed on. A connection with an empty host name goes to the client's
+# default socket; it points to a socket nobody listens on, so that such a connection fails as
+# a real operator's empty settings do, instead of reaching this server (or a system server)
+# as the calling OS user, whom socket authentication lets in.
 export MYSQL_TCP_PORT=$port
-unset MYSQL_UNIX_PORT
+export MYSQL_UNIX_PORT=$tmp/no-server-here.sock
 export TARVOLO_TEST_HOST=127.0.0.1
 export TARVOLO_TEST_USER=$test_user
 export TARVOLO_TEST_PASSWORD=$test_password
