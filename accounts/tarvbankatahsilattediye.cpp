@@ -9,12 +9,6 @@ using namespace frame;
 
 Tbankatahsilattediye *bankatahsilattediye = nullptr;
 
-namespace {
-
-QLabel *caption(QWidget *parent, const QString &text) { return new QLabel(text, parent); }
-
-} // namespace
-
 Tbankatahsilattediye::Tbankatahsilattediye(QWidget *parent) : Window(parent) {
   bankatahsilattediye = this;
   setObjectName("bankatahsilattediye");
@@ -73,17 +67,17 @@ Tbankatahsilattediye::Tbankatahsilattediye(QWidget *parent) : Window(parent) {
   hareketgirisi::enableWhileRowShown(ZTable1, {DBEdit1, DBComboBox1, DBLookupComboBox2, DBMemo1, DBEdit3});
 
   auto *entry = new QGridLayout;
-  entry->addWidget(caption(this, "Tarih: "), 0, 0);
+  entry->addWidget(new QLabel("Tarih: ", this), 0, 0);
   entry->addWidget(DateEdit1, 0, 1);
-  entry->addWidget(caption(this, "Evrak No: "), 0, 2);
+  entry->addWidget(new QLabel("Evrak No: ", this), 0, 2);
   entry->addWidget(DBEdit1, 0, 3);
-  entry->addWidget(caption(this, "Tahsilat/Tediye: "), 1, 0);
+  entry->addWidget(new QLabel("Tahsilat/Tediye: ", this), 1, 0);
   entry->addWidget(DBComboBox1, 1, 1);
-  entry->addWidget(caption(this, "Banka Hesap:"), 1, 2);
+  entry->addWidget(new QLabel("Banka Hesap:", this), 1, 2);
   entry->addWidget(DBLookupComboBox2, 1, 3);
-  entry->addWidget(caption(this, "Açıklama: "), 2, 0, Qt::AlignTop);
+  entry->addWidget(new QLabel("Açıklama: ", this), 2, 0, Qt::AlignTop);
   entry->addWidget(DBMemo1, 2, 1);
-  entry->addWidget(caption(this, "Tutar: "), 2, 2, Qt::AlignTop);
+  entry->addWidget(new QLabel("Tutar: ", this), 2, 2, Qt::AlignTop);
   entry->addWidget(DBEdit3, 2, 3, Qt::AlignTop);
   entry->setColumnStretch(1, 1);
   entry->setColumnStretch(3, 1);

@@ -10,12 +10,6 @@ using namespace frame;
 
 Tcaritahsilattediye *caritahsilattediye = nullptr;
 
-namespace {
-
-QLabel *caption(QWidget *parent, const QString &text) { return new QLabel(text, parent); }
-
-} // namespace
-
 Tcaritahsilattediye::Tcaritahsilattediye(QWidget *parent) : Window(parent) {
   caritahsilattediye = this;
   setObjectName("caritahsilattediye");
@@ -65,15 +59,15 @@ Tcaritahsilattediye::Tcaritahsilattediye(QWidget *parent) : Window(parent) {
   hareketgirisi::enableWhileRowShown(ZTable1, {DBComboBox1, DBEdit1, DBMemo1, DBEdit3});
 
   auto *entry = new QGridLayout;
-  entry->addWidget(caption(this, "Tarih: "), 0, 0);
+  entry->addWidget(new QLabel("Tarih: ", this), 0, 0);
   entry->addWidget(DateEdit1, 0, 1);
-  entry->addWidget(caption(this, "Makbuz Türü: "), 1, 0);
+  entry->addWidget(new QLabel("Makbuz Türü: ", this), 1, 0);
   entry->addWidget(DBComboBox1, 1, 1);
-  entry->addWidget(caption(this, "Evrak No: "), 2, 0);
+  entry->addWidget(new QLabel("Evrak No: ", this), 2, 0);
   entry->addWidget(DBEdit1, 2, 1);
-  entry->addWidget(caption(this, "Açıklama: "), 0, 2, Qt::AlignTop);
+  entry->addWidget(new QLabel("Açıklama: ", this), 0, 2, Qt::AlignTop);
   entry->addWidget(DBMemo1, 0, 3, 2, 1);
-  entry->addWidget(caption(this, "Tutar: "), 2, 2);
+  entry->addWidget(new QLabel("Tutar: ", this), 2, 2);
   entry->addWidget(DBEdit3, 2, 3);
   entry->setColumnStretch(1, 1);
   entry->setColumnStretch(3, 2);

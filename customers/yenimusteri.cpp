@@ -9,13 +9,6 @@ using namespace frame;
 Tyenimusteri *yenimusteri = nullptr;
 
 namespace {
-
-QLabel *label(QWidget *parent, const QString &name, const QString &text) {
-  auto *l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
-
 DBEdit *edit(QWidget *parent, const QString &name, DataSet *ds, const QString &field, int maxLength) {
   auto *e = new DBEdit(parent, name);
   e->bind(ds, field);
@@ -40,12 +33,12 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   DBNavigator1->setVisibleButtons(
       {NavButton::Insert, NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh});
 
-  Label1 = label(this, "Label1", "Müşteri ve Satıcı Bilgileri");
+  Label1 = makeLabel(this, "Label1", "Müşteri ve Satıcı Bilgileri");
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
 
-  Label2 = label(this, "Label2", "Hizmet No :");
+  Label2 = makeLabel(this, "Label2", "Hizmet No :");
   DBText1 = new DBText(this, "DBText1");
   DBText1->bind(ZTable1, "id");
   DBText1->setFont(bold);
@@ -53,30 +46,30 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   red.setColor(QPalette::WindowText, Qt::red);
   DBText1->setPalette(red);
 
-  Label3 = label(this, "Label3", "Cari Türü : ");
+  Label3 = makeLabel(this, "Label3", "Cari Türü : ");
   DBComboBox1 = new DBComboBox(this, "DBComboBox1");
   DBComboBox1->addItems({"Bireysel", "Kurumsal", "Satıcı", "Personel"});
   DBComboBox1->bind(ZTable1, "musteritipi");
 
-  Label4 = label(this, "Label4", "Adı:");
+  Label4 = makeLabel(this, "Label4", "Adı:");
   DBEdit1 = edit(this, "DBEdit1", ZTable1, "adi", 50);
-  Label5 = label(this, "Label5", "Soyadı:");
+  Label5 = makeLabel(this, "Label5", "Soyadı:");
   DBEdit2 = edit(this, "DBEdit2", ZTable1, "soyadi", 50);
-  Label6 = label(this, "Label6", "Ünvan:");
+  Label6 = makeLabel(this, "Label6", "Ünvan:");
   DBEdit3 = edit(this, "DBEdit3", ZTable1, "unvani", 100);
-  Label7 = label(this, "Label7", "Adres:");
+  Label7 = makeLabel(this, "Label7", "Adres:");
   DBMemo1 = new DBMemo(this, "DBMemo1");
   DBMemo1->bind(ZTable1, "adres");
   DBMemo1->setMaxLength(250);
-  Label8 = label(this, "Label8", "T.C Kimlik No:");
+  Label8 = makeLabel(this, "Label8", "T.C Kimlik No:");
   DBEdit4 = edit(this, "DBEdit4", ZTable1, "tcno", 50);
-  Label9 = label(this, "Label9", "Vergi Dairesi:");
+  Label9 = makeLabel(this, "Label9", "Vergi Dairesi:");
   DBEdit5 = edit(this, "DBEdit5", ZTable1, "vergidairesi", 50);
-  Label10 = label(this, "Label10", "Vergi Numarası:");
+  Label10 = makeLabel(this, "Label10", "Vergi Numarası:");
   DBEdit6 = edit(this, "DBEdit6", ZTable1, "verginumarasi", 50);
-  Label11 = label(this, "Label11", "Telefon Numarası:");
+  Label11 = makeLabel(this, "Label11", "Telefon Numarası:");
   DBEdit7 = edit(this, "DBEdit7", ZTable1, "telefon", 30);
-  Label12 = label(this, "Label12", "E-Posta:");
+  Label12 = makeLabel(this, "Label12", "E-Posta:");
   DBEdit8 = edit(this, "DBEdit8", ZTable1, "eposta", 100);
 
   BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);

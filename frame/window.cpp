@@ -116,4 +116,15 @@ QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind k
   return b;
 }
 
+QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, bool bold) {
+  auto *l = new QLabel(text, parent);
+  l->setObjectName(objectName);
+  if (bold) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  return l;
+}
+
 } // namespace frame

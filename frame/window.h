@@ -3,6 +3,7 @@
 // its datasets and its own connection; its show step; its Close button; and the two ways a
 // failure reaches the operator (the default error box, and the step-failure report).
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <functional>
 
@@ -55,6 +56,9 @@ void ReportOperationError(std::exception_ptr e, const QString &sentence,
 enum class BitBtnKind { Custom, Close, Ok, Cancel };
 QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind kind,
                         const QString &caption = QString());
+
+// A label of the window's with its designer name, in bold where asked.
+QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, bool bold = false);
 
 // Creates a window, shows it modally and releases it when it closes.
 template <class W, class... Args> void openModal(Args &&...args) {

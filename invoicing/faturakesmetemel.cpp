@@ -38,12 +38,6 @@ CurrencyEdit *amountBox(QWidget *parent, const QString &name) {
   return e;
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text) {
-  auto *l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
-
 } // namespace
 
 Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Window(parent), tur(t) {
@@ -81,10 +75,10 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
   frReport1 = new Report(this, "frReport1");
   frReport1->setTitle("Rapor");
 
-  Label1 = label(this, "Label1", "Fatura Tarihi :");
+  Label1 = makeLabel(this, "Label1", "Fatura Tarihi :");
   DateEdit1 = new DateEdit(this, "DateEdit1");
   DateEdit1->setDisplayFormat("dd/MM/yyyy");
-  Label2 = label(this, "Label2", "Fatura No :");
+  Label2 = makeLabel(this, "Label2", "Fatura No :");
   Edit2 = new QLineEdit(this);
   Edit2->setObjectName("Edit2");
   CheckGroup1 = new CheckGroup(this, "CheckGroup1", "Vergiler");
@@ -108,16 +102,16 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
   p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
   RxDBGrid1->setPalette(p);
 
-  Label3 = label(detail, "Label3", "Açıklama :");
+  Label3 = makeLabel(detail, "Label3", "Açıklama :");
   Edit3 = new QLineEdit(detail);
   Edit3->setObjectName("Edit3");
-  Label4 = label(detail, "Label4", "Ö.İ.V.  :");
+  Label4 = makeLabel(detail, "Label4", "Ö.İ.V.  :");
   CurrencyEdit1 = amountBox(detail, "CurrencyEdit1");
-  Label5 = label(detail, "Label5", "K.D.V.   :");
+  Label5 = makeLabel(detail, "Label5", "K.D.V.   :");
   CurrencyEdit3 = amountBox(detail, "CurrencyEdit3");
-  Label6 = label(detail, "Label6", "Genel Toplam:");
+  Label6 = makeLabel(detail, "Label6", "Genel Toplam:");
   CurrencyEdit2 = amountBox(detail, "CurrencyEdit2");
-  Label7 = label(detail, "Label7", "Fatura Tutarı :");
+  Label7 = makeLabel(detail, "Label7", "Fatura Tutarı :");
   CurrencyEdit4 = amountBox(detail, "CurrencyEdit4");
 
   BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Custom, "Faturayı Yazdır");

@@ -8,21 +8,6 @@ using namespace frame;
 
 Tstokkart *stokkart = nullptr;
 
-namespace {
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, bool bold = false) {
-  auto *l = new QLabel(text, parent);
-  l->setObjectName(name);
-  if (bold) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
-}
-
-} // namespace
-
 Tstokkart::Tstokkart(QWidget *parent) : Window(parent) {
   stokkart = this;
   setObjectName("stokkart");

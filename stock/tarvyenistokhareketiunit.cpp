@@ -8,16 +8,6 @@ using namespace frame;
 
 Tyenistokhareketi *yenistokhareketi = nullptr;
 
-namespace {
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text) {
-  auto *l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
-
-} // namespace
-
 Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : Window(parent) {
   yenistokhareketi = this;
   setObjectName("yenistokhareketi");

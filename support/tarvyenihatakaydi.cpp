@@ -9,16 +9,6 @@ using namespace frame;
 
 Tyenihatakaydi *yenihatakaydi = nullptr;
 
-namespace {
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text) {
-  auto *l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
-
-} // namespace
-
 Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
   yenihatakaydi = this;
   setObjectName("yenihatakaydi");
