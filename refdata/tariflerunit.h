@@ -1,27 +1,12 @@
 #pragma once
 // "Tarifeler": the table editor of the tariffs.
-#include <QPushButton>
+#include "frame/tableeditor.h"
 
-#include "frame/connection.h"
-#include "frame/dataset.h"
-#include "frame/dbgrid.h"
-#include "frame/dbnavigator.h"
-#include "frame/window.h"
-
-class Ttarifeler : public frame::Window {
+class Ttarifeler : public frame::TableEditorForm {
   Q_OBJECT
 public:
   explicit Ttarifeler(QWidget *parent = nullptr);
   ~Ttarifeler() override;
-
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *DBGrid1;
-  QPushButton *BitBtn1;
-
-protected:
-  void FormShow() override;
 };
 
 // The instance while it exists.

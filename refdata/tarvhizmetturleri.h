@@ -1,27 +1,12 @@
 #pragma once
 // "Hizmet Türleri": the table editor of the service types named on service invoices.
-#include <QPushButton>
+#include "frame/tableeditor.h"
 
-#include "frame/connection.h"
-#include "frame/dataset.h"
-#include "frame/dbgrid.h"
-#include "frame/dbnavigator.h"
-#include "frame/window.h"
-
-class Thizmetturleri : public frame::Window {
+class Thizmetturleri : public frame::TableEditorForm {
   Q_OBJECT
 public:
   explicit Thizmetturleri(QWidget *parent = nullptr);
   ~Thizmetturleri() override;
-
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *DBGrid1;
-  QPushButton *BitBtn1;
-
-protected:
-  void FormShow() override;
 };
 
 // The instance while it exists.
