@@ -9,6 +9,8 @@
 #include "customers/cariarama.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/table.h"
+#include "frame/query.h"
 #include "frame/dbcontrols.h"
 #include "frame/dbnavigator.h"
 #include "frame/window.h"

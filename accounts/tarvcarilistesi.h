@@ -7,6 +7,7 @@
 #include "customers/cariarama.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/query.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
 #include "frame/window.h"

@@ -12,6 +12,7 @@
 #include "frame/barchart.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/query.h"
 
 class Tmainscreen : public QMainWindow {
   Q_OBJECT

@@ -8,6 +8,7 @@
 
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/query.h"
 #include "frame/window.h"
 
 class QKeyEvent;

@@ -6,6 +6,7 @@
 #include "customers/cariarama.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/query.h"
 #include "frame/dbgrid.h"
 #include "frame/window.h"
 

@@ -21,6 +21,7 @@
 
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/query.h"
 #include "frame/dbgrid.h"
 #include "frame/radiogroup.h"
 

@@ -6,6 +6,8 @@
 #include "customers/cariarama.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/table.h"
+#include "frame/query.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
 #include "frame/window.h"

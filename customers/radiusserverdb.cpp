@@ -2,6 +2,7 @@
 
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/query.h"
 
 RadiusServerSettings readRadiusServer(frame::Query &q, qint32 radiusserverid) {
   RadiusServerSettings s;

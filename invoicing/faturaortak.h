@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include "frame/dataset.h"
+#include "frame/query.h"
+#include "frame/memdataset.h"
 #include "frame/report.h"
 
 namespace faturaortak {

@@ -7,6 +7,8 @@
 
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/query.h"
+#include "frame/memdataset.h"
 #include "frame/dbgrid.h"
 #include "frame/radiogroup.h"
 #include "frame/report.h"

@@ -7,6 +7,7 @@
 #include "frame/connection.h"
 #include "frame/csvexporter.h"
 #include "frame/dataset.h"
+#include "frame/query.h"
 #include "frame/dbcontrols.h"
 #include "frame/directoryedit.h"
 #include "frame/window.h"

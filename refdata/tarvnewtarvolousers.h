@@ -7,6 +7,7 @@
 
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/query.h"
 #include "frame/window.h"
 
 class Tyenitarvolouser : public frame::Window {

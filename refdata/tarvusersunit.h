@@ -5,6 +5,7 @@
 
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/table.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
 #include "frame/window.h"

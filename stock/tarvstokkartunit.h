@@ -6,6 +6,7 @@
 
 #include "frame/connection.h"
 #include "frame/dataset.h"
+#include "frame/table.h"
 #include "frame/dbcontrols.h"
 #include "frame/dbnavigator.h"
 #include "frame/window.h"

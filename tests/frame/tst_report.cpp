@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "frame/dataset.h"
+#include "frame/memdataset.h"
 #include "frame/report.h"
 
 using namespace frame;

@@ -8,6 +8,7 @@
 
 #include "boxrecorder.h"
 #include "frame/dataset.h"
+#include "frame/table.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
 #include "frame/window.h"

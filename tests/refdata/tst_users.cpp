@@ -10,6 +10,7 @@
 #include "boxrecorder.h"
 #include "drive.h"
 #include "frame/dataset.h"
+#include "frame/table.h"
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"

@@ -1,0 +1,21 @@
+#include "frame/memdataset.h"
+
+namespace frame {
+
+MemDataSet::MemDataSet(QObject *parent, const QString &objectName) : DataSet(parent, objectName) {}
+
+void MemDataSet::addField(const QString &name, FieldKind kind, int length) {
+  declared_.append(FieldDef{name, kind, length});
+}
+
+void MemDataSet::doOpen() { fields_ = declared_; }
+
+void MemDataSet::refresh() {
+  if (!active())
+    return;
+  checkBrowseMode();
+  Q_EMIT rowsReset();
+  Q_EMIT currentChanged(current_);
+}
+
+} // namespace frame

@@ -1,0 +1,51 @@
+#pragma once
+// Query datasets: a statement of the window, editable or read-only.
+#include "frame/dataset.h"
+
+namespace frame {
+
+// A statement run on the window's connection. Its rows are read when it is opened; the
+// statement itself bounds how many there are.
+class Query : public DataSet {
+  Q_OBJECT
+public:
+  Query(QObject *parent, Connection *connection, const QString &objectName = QStringLiteral("ZQuery1"));
+  QString sql() const { return sql_; }
+  // Setting the statement forgets the bound values.
+  void setSql(const QString &sql);
+  // Values for the statement's placeholders, in the order they stand.
+  void setParams(const QVariantList &params) { params_ = params; }
+  const QVariantList &params() const { return params_; }
+  // Runs a statement that returns no rows; gives the number of rows affected.
+  int execSql();
+  // Moves the query to another connection; it is closed first.
+  void setConnection(Connection *connection) {
+    close();
+    connection_ = connection;
+  }
+  Connection *connection() const { return connection_; }
+  // Edits write to this table, naming a row by its key.
+  void setUpdateTable(const QString &table, const QString &keyField = QStringLiteral("id"));
+
+protected:
+  void doOpen() override;
+  Row doInsert(const Row &buffer, const QSet<int> &modified, int &position) override;
+  Row doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified) override;
+  void doDelete(const Row &row) override;
+  bool editable() const override { return !readOnly_ && !updateTable_.isEmpty(); }
+  void masterChanged() override;
+
+  Connection *connection_;
+  QString sql_;
+  QVariantList params_;
+  QString updateTable_, updateKey_;
+};
+
+class ReadOnlyQuery : public Query {
+  Q_OBJECT
+public:
+  ReadOnlyQuery(QObject *parent, Connection *connection,
+                const QString &objectName = QStringLiteral("ZReadOnlyQuery1"));
+};
+
+} // namespace frame
