@@ -13,7 +13,9 @@
 #include "frame/dataset.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
+#include "frame/errors.h"
 #include "frame/table.h"
+#include "frame/window.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "privateserver.h"
 #include "refdata/tariflerunit.h"
@@ -180,6 +182,20 @@ private Q_SLOTS:
       QCOMPARE(w->ZTable1->fieldByName(field).asString(), typed);
       QCOMPARE(stored, QStringLiteral("7"));
     }
+  }
+
+  void aServerRangeErrorReadsInTurkish() {
+    // A statement a window runs itself meets the server's strict mode, on this server without it.
+    Connection c(nullptr);
+    QVERIFY_THROWS_NO_EXCEPTION(ApplyConnectionSettings(c));
+    QString text;
+    try {
+      c.execute(QStringLiteral("INSERT INTO tarvfaturalar (adet) VALUES (?)"), {qint64(4294967301)});
+    } catch (const ESqlError &e) {
+      text = e.message();
+    }
+    QCOMPARE(text, outOfRangeMessage(QStringLiteral("adet")));
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturalar"), 0);
   }
 
   void anInvoiceKeepsWholeNumbersWhole_data() {
