@@ -83,10 +83,10 @@ void Tabonelikbaslatmaform::FormShow() {
   ZTable1->insert();
 }
 
-qint32 Tabonelikbaslatmaform::currentTariffId() const {
+qint64 Tabonelikbaslatmaform::currentTariffId() const {
   if (!ZTable2->active() || ZTable2->isEmpty() || ZTable2->recNo() < 0)
     return 0;
-  return ZTable2->fieldByName("id").asInteger();
+  return ZTable2->fieldByName("id").asLargeInt();
 }
 
 void Tabonelikbaslatmaform::ZTable1BeforePost(DataSet &ds) {

@@ -42,7 +42,7 @@ protected:
   void closeEvent(QCloseEvent *e) override;
 
 private:
-  qint32 currentTariffId() const;
+  qint64 currentTariffId() const;
 };
 
 // The instance while it exists.

@@ -84,17 +84,17 @@ void Taboneliksonlandirmaform::DBGrid1CellClick() {
   guarded([this] { loadSubscriptions(cariarama->currentCustomerId()); });
 }
 
-qint32 Taboneliksonlandirmaform::currentSubscriptionId() const {
+qint64 Taboneliksonlandirmaform::currentSubscriptionId() const {
   if (!ZReadOnlyQuery1->active() || ZReadOnlyQuery1->isEmpty() || ZReadOnlyQuery1->recNo() < 0)
     return 0;
-  return ZReadOnlyQuery1->fieldByName("id").asInteger();
+  return ZReadOnlyQuery1->fieldByName("id").asLargeInt();
 }
 
 void Taboneliksonlandirmaform::BitBtn2Click() {
   guarded([this] {
     if (!askYesNo(windowTitle(), "Müşterinin bu hizmete olan üyeliğini silmek istediğinizden emin misiniz?"))
       return;
-    const qint32 id = currentSubscriptionId();
+    const qint64 id = currentSubscriptionId();
     try {
       ZQuery1->close();
       ZQuery1->setSql("delete from tarvaboneler where id=?");

@@ -37,7 +37,7 @@ protected:
 private:
   // Lists the subscriptions of one customer; a null id lists none.
   void loadSubscriptions(const QVariant &customerId);
-  qint32 currentSubscriptionId() const;
+  qint64 currentSubscriptionId() const;
 };
 
 // The instance while it exists.

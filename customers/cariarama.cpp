@@ -110,10 +110,10 @@ void Cariarama::search() {
   Q_EMIT searched();
 }
 
-qint32 Cariarama::currentCustomerId() const {
+qint64 Cariarama::currentCustomerId() const {
   if (!list->active() || list->isEmpty() || list->recNo() < 0 || list->fieldIndex(QStringLiteral("id")) < 0)
     return 0;
-  return list->fieldByName(QStringLiteral("id")).asInteger();
+  return list->fieldByName(QStringLiteral("id")).asLargeInt();
 }
 
 void Cariarama::Edit1Click() { Edit1->clear(); }

@@ -52,7 +52,7 @@ public:
   // statement fails the list stays closed.
   void search();
   // The id of the current customer as a 32-bit integer; 0 when the list is empty or closed.
-  qint32 currentCustomerId() const;
+  qint64 currentCustomerId() const;
   frame::Query *dataSet() const { return list; }
 
   // The handlers of the search box.

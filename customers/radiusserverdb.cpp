@@ -4,7 +4,7 @@
 #include "frame/dataset.h"
 #include "frame/query.h"
 
-RadiusServerSettings readRadiusServer(frame::Query &q, qint32 radiusserverid) {
+RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid) {
   RadiusServerSettings s;
   q.close();
   q.setSql("select * from tarvradiusservers where id=" + QString::number(radiusserverid));

@@ -13,7 +13,7 @@ struct RadiusServerSettings {
 
 // Reads the server's row with `q` (on the business database): "select * from tarvradiusservers
 // where id=" and the id. Empty texts when there is no such row; throws when the statement fails.
-RadiusServerSettings readRadiusServer(frame::Query &q, qint32 radiusserverid);
+RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid);
 
 // Disconnects `c`, gives it the server's host, user, password and database, in this order, and
 // connects. Throws when the connection fails.

@@ -113,8 +113,8 @@ void Terisimradiusayarlari::BitBtn5Click() {
 
 void Terisimradiusayarlari::erisimolustur() {
   // 1. The tariff's limits.
-  const qint32 tarifeid = ZReadOnlyQuery1->active() && !ZReadOnlyQuery1->isEmpty()
-                              ? ZReadOnlyQuery1->fieldByName("tarifeid").asInteger()
+  const qint64 tarifeid = ZReadOnlyQuery1->active() && !ZReadOnlyQuery1->isEmpty()
+                              ? ZReadOnlyQuery1->fieldByName("tarifeid").asLargeInt()
                               : 0;
   QString uploadlimit, downloadlimit;
   try {
@@ -131,10 +131,10 @@ void Terisimradiusayarlari::erisimolustur() {
   }
 
   // 2. The local account row.
-  const qint32 musteriid = cariarama->currentCustomerId();
+  const qint64 musteriid = cariarama->currentCustomerId();
   const QString username = Edit2->text();
   const QString password = Edit3->text();
-  const qint32 radiusserverid = dummytable->isEmpty() ? 0 : dummytable->fieldByName("id").asInteger();
+  const qint64 radiusserverid = dummytable->isEmpty() ? 0 : dummytable->fieldByName("id").asLargeInt();
   try {
     ZQuery1->setConnection(ZConnection1);
     ZQuery1->setSql("insert into tarvradiususers (musteriid, username, password, tarifeid, radiusserverid, tarih, "

@@ -78,7 +78,7 @@ void Terisimsonladirma::erisimsil() {
   // 2.
   ZQuery2->setConnection(ZConnection1);
   const bool hasAccount = ZTable1->active() && !ZTable1->isEmpty();
-  const qint32 radiusserverid = hasAccount ? ZTable1->fieldByName("radiusserverid").asInteger() : 0;
+  const qint64 radiusserverid = hasAccount ? ZTable1->fieldByName("radiusserverid").asLargeInt() : 0;
   const QString username = hasAccount ? ZTable1->fieldByName("username").asString() : QString();
 
   // 3. The server's row.

@@ -2,6 +2,13 @@
 // A window's own connection to a MySQL/MariaDB database. Each instance has a connection name
 // of its own, so two windows (or two openings of one window) never share a session.
 // Autocommit is on: every statement is committed as it runs.
+//
+// Every session runs in strict mode (a value that does not fit its column is refused, never
+// cut), refuses zero dates, and counts the rows an UPDATE matched rather than the rows it
+// changed. Connect, read and write have time limits, so that a server that stops answering
+// gives an error instead of a hung window. A connection that was lost (the server restarted,
+// a time limit ran out) is closed at once and opened again, with its session settings, before
+// the next statement; a statement is never sent a second time.
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -11,9 +18,20 @@ class QSqlError;
 
 namespace frame {
 
+// Time limits in seconds for the connections opened from then on.
+struct ConnectionTimeouts {
+  int connect = 10;
+  // Long enough for the longest statement a window runs (a page, a report, a count).
+  int read = 60;
+  int write = 60;
+};
+
 class Connection : public QObject {
   Q_OBJECT
 public:
+  static ConnectionTimeouts timeouts();
+  static void setTimeouts(const ConnectionTimeouts &t);
+
   explicit Connection(QObject *parent, const QString &objectName = QStringLiteral("ZConnection1"));
   ~Connection() override;
 
@@ -45,11 +63,19 @@ public:
   QString connectionName() const { return connectionName_; }
 
 private:
+  // Closes a connection whose server has closed it meanwhile (restarted, or ended the
+  // session), so that the next statement goes over a new one.
+  void dropIfClosedByServer();
+  // Throws the error of a statement; `mayHaveRun`: the statement may have reached the server.
+  [[noreturn]] void fail(const QSqlError &e, bool mayHaveRun);
   QString connectionName_;
   QString hostName_, database_, user_, password_;
 };
 
-// Turns a driver error into the text the operator sees: the server's message where there is one.
+// Turns a driver error into the text the operator sees: the server's message where there is one
+// (a value out of its column's range in Turkish).
 QString sqlErrorText(const QSqlError &e);
+// Whether the error says that the connection to the server is gone (or timed out).
+bool isConnectionLost(const QSqlError &e);
 
 } // namespace frame

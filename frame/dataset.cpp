@@ -1,8 +1,10 @@
 #include "frame/dataset.h"
 
+#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
 
 #include "frame/errors.h"
 
@@ -11,7 +13,40 @@ namespace frame {
 namespace {
 
 constexpr int kMysqlTypeDecimal = 0;
+constexpr int kMysqlTypeTiny = 1;
+constexpr int kMysqlTypeShort = 2;
+constexpr int kMysqlTypeLong = 3;
+constexpr int kMysqlTypeInt24 = 9;
 constexpr int kMysqlTypeNewDecimal = 246;
+
+// The bits of a whole-number column by its MySQL type; 64 where the type is another.
+int integerBitsOf(int mysqlType) {
+  switch (mysqlType) {
+  case kMysqlTypeTiny:
+    return 8;
+  case kMysqlTypeShort:
+    return 16;
+  case kMysqlTypeInt24:
+    return 24;
+  case kMysqlTypeLong:
+    return 32;
+  default:
+    return 64;
+  }
+}
+
+// The largest value of a whole-number column; a signed one goes down to -largest - 1.
+quint64 largestOf(const FieldDef &f) {
+  const int valueBits = f.isUnsigned ? f.integerBits : f.integerBits - 1;
+  return valueBits >= 64 ? std::numeric_limits<quint64>::max() : (quint64(1) << valueBits) - 1;
+}
+
+QString integerRangeText(const FieldDef &f) {
+  const quint64 largest = largestOf(f);
+  if (f.isUnsigned)
+    return QStringLiteral("0 ile %1 arası").arg(largest);
+  return QStringLiteral("%1 ile %2 arası").arg(-qint64(largest) - 1).arg(largest);
+}
 
 bool isLoaded(const DataSet::Row &r) { return !r.isEmpty(); }
 
@@ -41,7 +76,32 @@ qint64 Field::asLargeInt() const {
   return r;
 }
 
-qint32 Field::asInteger() const { return static_cast<qint32>(asLargeInt()); }
+qint32 Field::asInteger() const {
+  const qint64 v = asLargeInt();
+  if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+    throw EConvertError(outOfRangeMessage(name()));
+  return static_cast<qint32>(v);
+}
+
+bool fitsIntegerColumn(const FieldDef &f, const QVariant &v) {
+  if (v.isNull() || v.metaType().id() == QMetaType::Bool)
+    return true;
+  static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+  QString t = v.toString().trimmed();
+  if (!wholeNumber.match(t).hasMatch())
+    return true;
+  if (t.startsWith(QLatin1Char('+')))
+    t.remove(0, 1);
+  bool ok = false;
+  const quint64 largest = largestOf(f);
+  if (f.isUnsigned) {
+    if (t.startsWith(QLatin1Char('-')))
+      return t.mid(1).toULongLong(&ok) == 0 && ok;
+    return t.toULongLong(&ok) <= largest && ok;
+  }
+  const qint64 n = t.toLongLong(&ok);
+  return ok && n >= -qint64(largest) - 1 && n <= qint64(largest);
+}
 
 QString Field::asString() const {
   const QVariant v = value();
@@ -369,9 +429,21 @@ void DataSet::insert() {
   presetFields_ = preset;
 }
 
+void DataSet::checkIntegerRanges() const {
+  for (int i = 0; i < fields_.size(); ++i) {
+    const FieldDef &f = fields_[i];
+    if (f.kind == FieldKind::Integer && (modifiedFields_.contains(i) || presetFields_.contains(i)) &&
+        !fitsIntegerColumn(f, buffer_.value(i)))
+      throw EConvertError(QStringLiteral("%1 (%2)").arg(outOfRangeMessage(f.name), integerRangeText(f)));
+  }
+}
+
 void DataSet::post() {
   if (!editing())
     return;
+  // A whole number that does not fit its column is refused before anything is written; the
+  // row stays in editing.
+  checkIntegerRanges();
   if (beforePost)
     beforePost(*this);
   if (state_ == DataSetState::Insert) {
@@ -509,6 +581,9 @@ void DataSet::setFieldsFromRecord(const QSqlRecord &rec) {
     case QMetaType::UChar:
     case QMetaType::Bool:
       d.kind = FieldKind::Integer;
+      d.integerBits = integerBitsOf(f.typeID());
+      d.isUnsigned = f.metaType().id() == QMetaType::UInt || f.metaType().id() == QMetaType::ULongLong ||
+                     f.metaType().id() == QMetaType::UShort || f.metaType().id() == QMetaType::UChar;
       break;
     case QMetaType::Double:
     case QMetaType::Float:

@@ -34,7 +34,14 @@ struct FieldDef {
   QString name;
   FieldKind kind = FieldKind::Text;
   int length = 0; // maximum length of a text field where the database tells it
+  // The width of a whole-number field's column: 8, 16, 24, 32 or 64 bits, signed or not.
+  int integerBits = 64;
+  bool isUnsigned = false;
 };
+
+// Whether `v` fits the whole-number column of `f`. A text that is no whole number counts as
+// fitting: the database refuses it with its own message.
+bool fitsIntegerColumn(const FieldDef &f, const QVariant &v);
 
 // One column of a dataset's current row (or, for the grid, of any row).
 class Field {
@@ -44,7 +51,8 @@ public:
   FieldKind kind() const;
   bool isNull() const;
   QVariant value() const;
-  // A NULL reads as 0, the empty text or a null date.
+  // A NULL reads as 0, the empty text or a null date. A value outside 32 bits is refused
+  // rather than cut: read such a column with asLargeInt.
   qint32 asInteger() const;
   qint64 asLargeInt() const;
   QString asString() const;
@@ -167,6 +175,7 @@ protected:
 private:
   friend class Field;
   void setState(DataSetState s);
+  void checkIntegerRanges() const;
   void moveTo(int row);
   void setFieldValue(int index, const QVariant &v);
   QVariant currentValue(int index) const;

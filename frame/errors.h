@@ -40,4 +40,11 @@ public:
   QString className() const override { return QStringLiteral("EDataSetError"); }
 };
 
+// The message for a whole number that does not fit the column `field` (empty: not known).
+inline QString outOfRangeMessage(const QString &field) {
+  if (field.isEmpty())
+    return QStringLiteral("Girilen sayı alanın izin verdiği aralığın dışında");
+  return QStringLiteral("'%1' alanına girilen sayı alanın izin verdiği aralığın dışında").arg(field);
+}
+
 } // namespace frame

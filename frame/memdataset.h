@@ -10,6 +10,8 @@ class MemDataSet : public DataSet {
 public:
   MemDataSet(QObject *parent, const QString &objectName);
   void addField(const QString &name, FieldKind kind, int length = 0);
+  // A whole-number field as wide as the column it is written to (64 bits by default).
+  void addIntegerField(const QString &name, int bits, bool isUnsigned = false);
   // The rows are their own source: a refresh posts a row in editing and keeps every row.
   void refresh() override;
 

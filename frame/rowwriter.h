@@ -14,7 +14,7 @@ namespace frame {
 // An identifier between backquotes, for table and column names of the program's own.
 QString quotedIdentifier(const QString &identifier);
 
-// Statements that write one row of a named table, naming the row by its key alone.
+// Statements that write one row of a named table, naming the row by its key.
 struct RowWriter {
   Connection *connection;
   const QVector<FieldDef> &fields;
@@ -65,23 +65,38 @@ struct RowWriter {
     return generated;
   }
 
-  // Gives the key the row has afterwards.
+  // Gives the key the row has afterwards. The row is named by its key and by the values it
+  // had when it was read in each column this change writes: a row another operator deleted,
+  // or changed in one of those columns meanwhile, is not written, and the operator is told.
   QVariant update(const DataSet::Row &original, const DataSet::Row &buffer, const QSet<int> &modified) const {
     const int k = keyIndex();
     if (k < 0 || original.value(k).isNull())
       throw EDataSetError(QStringLiteral("Kayıt anahtarı olmadan güncellenemez: %1").arg(table));
-    QStringList sets;
-    QVariantList binds;
+    QStringList sets, unchanged;
+    QVariantList binds, oldValues;
     QList<int> order(modified.begin(), modified.end());
     std::sort(order.begin(), order.end());
     for (int i : order) {
       sets << quotedIdentifier(fields[i].name) + QStringLiteral(" = ?");
       binds << toSqlValue(buffer[i]);
+      unchanged << sameValueCondition(fields[i]);
+      oldValues << comparableValue(fields[i], original.value(i));
     }
     binds << original[k];
-    connection->exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                         .arg(quotedIdentifier(table), sets.join(QLatin1Char(',')), quotedIdentifier(key)),
-                     binds);
+    binds << oldValues;
+    // The session counts matched rows (CLIENT_FOUND_ROWS): a row written with the values it
+    // already held still counts.
+    const int matched = connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4")
+                                                .arg(quotedIdentifier(table), sets.join(QLatin1Char(',')),
+                                                     quotedIdentifier(key), unchanged.join(QStringLiteral(" AND "))),
+                                            binds);
+    if (matched == 0)
+      throw EDataSetError(exists(original[k])
+                              ? QStringLiteral("Kayıt, siz düzenlerken başka bir kullanıcı tarafından değiştirilmiş; "
+                                               "değişikliğiniz yazılmadı. Diğer değişikliği görmek için düzenlemeyi "
+                                               "iptal edip kayıtları yenileyin.")
+                              : QStringLiteral("Kayıt, siz düzenlerken başka bir kullanıcı tarafından silinmiş; "
+                                               "değişikliğiniz yazılmadı."));
     return modified.contains(k) ? buffer[k] : original[k];
   }
 
@@ -89,7 +104,45 @@ struct RowWriter {
     const int k = keyIndex();
     if (k < 0 || row.value(k).isNull())
       throw EDataSetError(QStringLiteral("Kayıt anahtarı olmadan silinemez: %1").arg(table));
-    connection->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quotedIdentifier(table), quotedIdentifier(key)), {row[k]});
+    const int deleted = connection->execute(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quotedIdentifier(table), quotedIdentifier(key)), {row[k]});
+    if (deleted == 0)
+      throw EDataSetError(QStringLiteral("Kayıt başka bir kullanıcı tarafından zaten silinmiş."));
+  }
+
+private:
+  bool exists(const QVariant &keyValue) const {
+    return !connection
+                ->scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quotedIdentifier(table), quotedIdentifier(key)),
+                         {keyValue})
+                .isNull();
+  }
+
+  // "column holds the value it had", NULL-safe and exact: texts byte for byte (the Turkish
+  // collation takes "ali" and "ALI" for one), numbers as decimals rather than doubles.
+  static QString sameValueCondition(const FieldDef &f) {
+    const QString column = quotedIdentifier(f.name);
+    switch (f.kind) {
+    case FieldKind::Text:
+      return column + QStringLiteral(" <=> (? COLLATE utf8mb4_bin)");
+    case FieldKind::Integer:
+    case FieldKind::Amount:
+      return column + QStringLiteral(" <=> CAST(? AS DECIMAL(65,30))");
+    default:
+      return column + QStringLiteral(" <=> ?");
+    }
+  }
+
+  // A value read from the row, as it is bound for that comparison (a date and time as text:
+  // the driver's time-zone handling of bound date-times is not to be relied on).
+  static QVariant comparableValue(const FieldDef &f, const QVariant &v) {
+    if (v.isNull())
+      return v;
+    if (f.kind == FieldKind::DateTime && v.metaType().id() == QMetaType::QDateTime)
+      return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (v.metaType().id() == QMetaType::Bool)
+      return int(v.toBool());
+    return toSqlValue(v);
   }
 };
 

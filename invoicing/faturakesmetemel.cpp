@@ -59,8 +59,10 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
 
   RxMemoryData1 = new MemDataSet(this, "RxMemoryData1");
   for (const QString &f : tur.fieldOrder) {
-    if (f == tur.lineIdField || f == QLatin1String("adet"))
+    if (f == tur.lineIdField)
       RxMemoryData1->addField(f, FieldKind::Integer);
+    else if (f == QLatin1String("adet"))
+      RxMemoryData1->addIntegerField(f, 32); // tarvfaturalar.adet is an INT
     else if (f == tur.lineNameField)
       RxMemoryData1->addField(f, FieldKind::Text, 30);
     else
@@ -229,10 +231,10 @@ void Tfaturakesmetemel::lineChanged() {
   guarded([this] { locateReference(shownName_); });
 }
 
-qint32 Tfaturakesmetemel::referenceId() const {
+qint64 Tfaturakesmetemel::referenceId() const {
   if (!ZTable1->active() || ZTable1->isEmpty() || ZTable1->recNo() < 0)
     return 0;
-  return ZTable1->fieldByName("id").asInteger();
+  return ZTable1->fieldByName("id").asLargeInt();
 }
 
 // ---------------------------------------------------------------- lines and totals
@@ -300,7 +302,7 @@ void Tfaturakesmetemel::faturakaydet() {
     try {
       RxMemoryData1->setRecNo(r);
       run(lineSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(Edit2->text()),
-                    RxMemoryData1->fieldByName(tur.lineIdField).asInteger(),
+                    RxMemoryData1->fieldByName(tur.lineIdField).asLargeInt(),
                     RxMemoryData1->fieldByName("adet").asInteger(),
                     RxMemoryData1->fieldByName("fiyat").asAmount().toString(4), tur.lineKind});
     } catch (...) {

@@ -89,7 +89,7 @@ protected:
 private:
   void faturakaydet();
   void faturayazdir();
-  qint32 referenceId() const;
+  qint64 referenceId() const;
   QString lineName() const;
   void locateReference(const QString &name);
   void lineMoved();

@@ -67,6 +67,18 @@ QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &binds)
   return q;
 }
 
+// The test's own session on its database: utf8mb4 with the Turkish collation, zero dates refused.
+QSqlDatabase openSession(const QString &connectionName, const QString &database)
+{
+  QSqlDatabase db = openConnection(connectionName, database);
+  run(db, QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"), {});
+  run(db,
+      QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
+                     "'NO_ZERO_DATE', 'NO_ZERO_IN_DATE')"),
+      {});
+  return db;
+}
+
 void closeAndRemove(const QString &connectionName)
 {
   if (connectionName.isEmpty() || !QSqlDatabase::contains(connectionName))
@@ -131,12 +143,7 @@ TestDatabase::TestDatabase(Schema schema)
         QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci")
             .arg(name_),
         {});
-    QSqlDatabase db = openConnection(connection_, name_);
-    run(db, QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"), {});
-    run(db,
-        QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
-                       "'NO_ZERO_DATE', 'NO_ZERO_IN_DATE')"),
-        {});
+    QSqlDatabase db = openSession(connection_, name_);
     if (schema == Schema::Latest)
       db::migrate(db);
   } catch (...) {
@@ -168,6 +175,14 @@ TestDatabase::~TestDatabase()
     }
   }
   closeAndRemove(adminConnection_);
+}
+
+void TestDatabase::reconnect()
+{
+  closeAndRemove(connection_);
+  closeAndRemove(adminConnection_);
+  openConnection(adminConnection_, QString());
+  openSession(connection_, name_);
 }
 
 QSqlDatabase TestDatabase::db() const

@@ -43,6 +43,9 @@ public:
   // Every row; decimals come back as their exact text.
   QList<QVariantList> rows(const QString &sql, const QVariantList &binds = {});
 
+  // Opens the test's own connections again, after the server was restarted.
+  void reconnect();
+
   // Points tarvglobals::dbhost/dbuser/dbpassword/dbname at this database, so that the
   // program's windows connect to it.
   void setGlobals() const;

@@ -1,0 +1,383 @@
+// Faults of the database server and of the data, driven through the program's own windows
+// against a MariaDB server of this suite's own (see privateserver.h): a server without strict
+// mode, whole numbers at and past their columns' ranges, the server killed and started again
+// and frozen while a window is open, and two operators on one row.
+#include <QElapsedTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/tarvglobals.h"
+#include "boxrecorder.h"
+#include "customers/tarverisimradiusayarlari.h"
+#include "frame/connection.h"
+#include "frame/dataset.h"
+#include "frame/dbgrid.h"
+#include "frame/dbnavigator.h"
+#include "frame/errors.h"
+#include "frame/table.h"
+#include "frame/window.h"
+#include "invoicing/tarvfaturakesme.h"
+#include "privateserver.h"
+#include "refdata/tariflerunit.h"
+#include "refdata/tarvvergioranlariunit.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::PrivateServer;
+using testsupport::TestDatabase;
+
+namespace {
+
+const QString kOutOfRange = QStringLiteral("aralığın dışında");
+const QString kChangedMeanwhile = QStringLiteral("başka bir kullanıcı tarafından değiştirilmiş");
+const QString kDeletedMeanwhile = QStringLiteral("başka bir kullanıcı tarafından silinmiş");
+const QString kAlreadyDeleted = QStringLiteral("zaten silinmiş");
+const QString kConnectionLost = QStringLiteral("bağlantı kesildi");
+
+// Grid columns of the tariff editor.
+enum TariffColumn { kNumber = 0, kName = 1, kDescription = 2, kQuota = 3 };
+
+std::unique_ptr<TableEditorForm> makeEditor(const QString &cls) {
+  if (cls == QLatin1String("Tvergioranlari"))
+    return std::make_unique<Tvergioranlari>();
+  return std::make_unique<Ttarifeler>();
+}
+
+// Types a new tariff row with `text` in `column`, without posting it.
+void typeNewTariff(TableEditorForm &w, int column, const QString &text) {
+  w.DBNavigator1->click(NavButton::Insert);
+  w.DBGrid1->editCell(w.ZTable1->recNo(), column, text);
+}
+
+} // namespace
+
+class TestFaults : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<PrivateServer> server;
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  QStringList column(const QString &sql) {
+    QStringList r;
+    for (const QVariantList &row : db->rows(sql))
+      r << (row.at(0).isNull() ? QStringLiteral("NULL") : row.at(0).toString());
+    return r;
+  }
+  int count(const QString &sql) { return db->scalar(sql).toInt(); }
+  void verifyOneError(const QString &part) {
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QVERIFY2(boxes->boxes[0].text.contains(part), qPrintable(boxes->boxes[0].text));
+  }
+
+private Q_SLOTS:
+  void initTestCase() {
+    server = std::make_unique<PrivateServer>();
+    QString error;
+    QVERIFY2(server->start(&error), qPrintable(error));
+  }
+  void cleanupTestCase() { server.reset(); }
+
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    tarvglobals::currentuser = QStringLiteral("operatör");
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    server->thaw();
+    Connection::setTimeouts({});
+    boxes.reset();
+    db.reset();
+    tarvglobals::reset();
+  }
+
+  // ------------------------------------------------------------ strict mode
+
+  void aTooLongValueIsRefusedOnANonStrictServer_data() {
+    QTest::addColumn<int>("gridColumn");
+    QTest::addColumn<int>("length");
+    QTest::newRow("tarifeno VARCHAR(10)") << int(kNumber) << 11;
+    QTest::newRow("tarifeadi VARCHAR(30)") << int(kName) << 31;
+    QTest::newRow("aciklama VARCHAR(200)") << int(kDescription) << 201;
+  }
+  void aTooLongValueIsRefusedOnANonStrictServer() {
+    QFETCH(int, gridColumn);
+    QFETCH(int, length);
+    QCOMPARE(db->scalar("SELECT @@GLOBAL.sql_mode").toString(), QString());
+    Ttarifeler w;
+    w.show();
+    typeNewTariff(w, gridColumn, QString(length, QChar(u'ş')));
+    w.DBNavigator1->click(NavButton::Post);
+    verifyOneError(QStringLiteral("Data too long"));
+    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvtarife"), 0);
+  }
+
+  void aTooLongRadiusPasswordIsNotWritten() {
+    const QString radius = db->createRadiusDatabase();
+    const auto p = testsupport::serverParams();
+    db->exec("INSERT INTO tarvradiusservers (servername, hostname, mysqldbname, mysqlserver, mysqlusername, "
+             "mysqlpassword, radiusecretkey) VALUES ('Birinci', 'nas', ?, ?, ?, ?, 'testing123')",
+             {radius, p.host, p.user, p.password});
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ayşe', 'Yılmaz')");
+    db->exec("INSERT INTO tarvtarife (tarifeadi, uploadlimit, downloadlimit) VALUES ('Ev', '512K', '4M')");
+    db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) SELECT c.id, t.id FROM tarvcustomers c, tarvtarife t");
+    Terisimradiusayarlari w;
+    w.show();
+    w.cariarama->DBGrid1->clickRow(0);
+    w.Edit2->setText(QStringLiteral("ayse"));
+    w.Edit3->setText(QString(300, QLatin1Char('p')));
+    w.DBLookupComboBox2->chooseIndex(0);
+    w.BitBtn5->click();
+    QVERIFY2(!boxes->texts().contains(QStringLiteral("Kullanıcı başarıyla oluşturulmuştur!")),
+             qPrintable(boxes->texts().join('\n')));
+    QVERIFY2(boxes->texts().join('\n').contains(QStringLiteral("Data too long")), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM `%1`.radcheck WHERE attribute = 'Cleartext-Password'").arg(radius)),
+             0);
+  }
+
+  // ------------------------------------------------------------ whole numbers
+
+  void aWholeNumberMustFitItsColumn_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("gridColumn");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    const QString tariffs = QStringLiteral("Ttarifeler"), rates = QStringLiteral("Tvergioranlari");
+    QTest::newRow("SMALLINT at max") << tariffs << "tarvtarife" << "kotagigabyte" << int(kQuota) << "32767" << true;
+    QTest::newRow("SMALLINT past max") << tariffs << "tarvtarife" << "kotagigabyte" << int(kQuota) << "32768" << false;
+    QTest::newRow("SMALLINT at min") << tariffs << "tarvtarife" << "kotagigabyte" << int(kQuota) << "-32768" << true;
+    QTest::newRow("SMALLINT past min") << tariffs << "tarvtarife" << "kotagigabyte" << int(kQuota) << "-32769" << false;
+    QTest::newRow("INT at max") << rates << "tarvvergiler" << "kdvorani" << 0 << "2147483647" << true;
+    QTest::newRow("INT past max") << rates << "tarvvergiler" << "kdvorani" << 0 << "2147483648" << false;
+    QTest::newRow("INT at min") << rates << "tarvvergiler" << "oivorani" << 1 << "-2147483648" << true;
+    QTest::newRow("INT past min") << rates << "tarvvergiler" << "oivorani" << 1 << "-2147483649" << false;
+    QTest::newRow("past 64 bits") << rates << "tarvvergiler" << "kdvorani" << 0 << "99999999999999999999" << false;
+  }
+  void aWholeNumberMustFitItsColumn() {
+    QFETCH(QString, editor);
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QFETCH(int, gridColumn);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (7)").arg(table, field));
+    auto w = makeEditor(editor);
+    w->show();
+    w->DBGrid1->editCell(0, gridColumn, typed);
+    w->DBNavigator1->click(NavButton::Post);
+    const QString stored = db->scalar(QStringLiteral("SELECT %1 FROM %2").arg(field, table)).toString();
+    if (accepted) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      QCOMPARE(stored, typed);
+    } else {
+      verifyOneError(kOutOfRange);
+      QVERIFY2(boxes->boxes[0].text.contains(field), qPrintable(boxes->boxes[0].text));
+      QCOMPARE(w->ZTable1->state(), DataSetState::Edit);
+      QCOMPARE(w->ZTable1->fieldByName(field).asString(), typed);
+      QCOMPARE(stored, QStringLiteral("7"));
+    }
+  }
+
+  void aServerRangeErrorReadsInTurkish() {
+    // A statement a window runs itself meets the server's strict mode, on this server without it.
+    Connection c(nullptr);
+    QVERIFY_THROWS_NO_EXCEPTION(ApplyConnectionSettings(c));
+    QString text;
+    try {
+      c.execute(QStringLiteral("INSERT INTO tarvfaturalar (adet) VALUES (?)"), {qint64(4294967301)});
+    } catch (const ESqlError &e) {
+      text = e.message();
+    }
+    QCOMPARE(text, outOfRangeMessage(QStringLiteral("adet")));
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturalar"), 0);
+  }
+
+  void anInvoiceKeepsWholeNumbersWhole_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("INT at max") << "2147483647" << true;
+    QTest::newRow("a 32-bit wrap to 5") << "4294967301" << false;
+  }
+  void anInvoiceKeepsWholeNumbersWhole() {
+    QFETCH(QString, quantity);
+    QFETCH(bool, accepted);
+    // A customer key past 32 bits reaches the rows whole.
+    db->exec("INSERT INTO tarvcustomers (id, adi, soyadi) VALUES (4294967301, 'Ayşe', 'Yılmaz')");
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99)");
+    Tfaturakesmehizmet w;
+    w.show();
+    w.DBGrid1->clickRow(0);
+    w.Edit2->setText(QStringLiteral("7"));
+    w.RxDBGrid1->editCell(0, 0, QStringLiteral("Internet"));
+    w.RxDBGrid1->editCell(0, 1, quantity);
+    w.RxDBGrid1->editCell(0, 2, QStringLiteral("1"));
+    w.DBNavigator1->click(NavButton::Post);
+    if (accepted) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      w.BitBtn3->click();
+      QCOMPARE(boxes->texts(), QStringList{QStringLiteral("Fatura kayıt edilmiştir")});
+      QCOMPARE(column("SELECT adet FROM tarvfaturalar WHERE turu = 'hizmet'"), QStringList{quantity});
+      QCOMPARE(column("SELECT DISTINCT carihesapid FROM tarvfaturalar"), QStringList{"4294967301"});
+      QCOMPARE(column("SELECT carihesapid FROM tarvcarihareket"), QStringList{"4294967301"});
+    } else {
+      verifyOneError(kOutOfRange);
+      QVERIFY2(boxes->boxes[0].text.contains(QStringLiteral("adet")), qPrintable(boxes->boxes[0].text));
+      QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
+      boxes->clear();
+      w.BitBtn3->click();
+      verifyOneError(kOutOfRange);
+      QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturalar"), 0);
+    }
+  }
+
+  // ------------------------------------------------------------ server restart and freeze
+
+  void aRowTypedBeforeARestartPostsAfterIt() {
+    Ttarifeler w;
+    w.show();
+    typeNewTariff(w, kName, QStringLiteral("Ev şahane"));
+    server->kill();
+    QString error;
+    QVERIFY2(server->restart(&error), qPrintable(error));
+    w.DBNavigator1->click(NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+    db->reconnect();
+    QCOMPARE(column("SELECT tarifeadi FROM tarvtarife"), QStringList{"Ev şahane"});
+    // The new session has the program's settings again: strict mode on this server without it.
+    w.DBGrid1->editCell(0, kDescription, QString(201, QLatin1Char('x')));
+    w.DBNavigator1->click(NavButton::Post);
+    verifyOneError(QStringLiteral("Data too long"));
+    QCOMPARE(column("SELECT aciklama FROM tarvtarife"), QStringList{"NULL"});
+  }
+
+  void aFrozenServerGivesAnErrorAndTheWindowGoesOn() {
+    Connection::setTimeouts({2, 2, 2});
+    Ttarifeler w;
+    w.show();
+    typeNewTariff(w, kName, QStringLiteral("Kış"));
+    server->freeze();
+    QElapsedTimer took;
+    took.start();
+    w.DBNavigator1->click(NavButton::Post);
+    const qint64 ms = took.elapsed();
+    server->thaw();
+    verifyOneError(kConnectionLost);
+    // Within the limits (each read may be tried again by the client library), not hung.
+    QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
+    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    QCOMPARE(w.ZTable1->fieldByName("tarifeadi").asString(), QStringLiteral("Kış"));
+    boxes->clear();
+    w.DBNavigator1->click(NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(column("SELECT tarifeadi FROM tarvtarife"), QStringList{"Kış"});
+  }
+
+  void aWindowOpenedOnAFrozenServerWorksWhenItAnswers() {
+    Connection::setTimeouts({2, 2, 2});
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
+    server->freeze();
+    QElapsedTimer took;
+    took.start();
+    Ttarifeler w;
+    w.show();
+    const qint64 ms = took.elapsed();
+    server->thaw();
+    verifyOneError(QString());
+    QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
+    QVERIFY(!w.ZTable1->active());
+    boxes->clear();
+    w.ZTable1->open();
+    QCOMPARE(w.ZTable1->fieldByName("tarifeadi").asString(), QStringLiteral("Ev"));
+  }
+
+  // ------------------------------------------------------------ two operators on one row
+
+  void twoOperatorsOnOneRow_data() {
+    QTest::addColumn<bool>("aFirst");
+    QTest::addColumn<int>("laterColumn");
+    QTest::addColumn<bool>("conflict");
+    QTest::newRow("same column, A first") << true << int(kName) << true;
+    QTest::newRow("same column, B first") << false << int(kName) << true;
+    QTest::newRow("other column, A first") << true << int(kDescription) << false;
+    QTest::newRow("other column, B first") << false << int(kDescription) << false;
+  }
+  void twoOperatorsOnOneRow() {
+    QFETCH(bool, aFirst);
+    QFETCH(int, laterColumn);
+    QFETCH(bool, conflict);
+    db->exec("INSERT INTO tarvtarife (tarifeadi, aciklama) VALUES ('Ev', 'eski')");
+    Ttarifeler a, b;
+    a.show();
+    b.show();
+    Ttarifeler &first = aFirst ? a : b;
+    Ttarifeler &later = aFirst ? b : a;
+    first.DBGrid1->editCell(0, kName, QStringLiteral("Birinci"));
+    later.DBGrid1->editCell(0, laterColumn, QStringLiteral("İkinci"));
+    first.DBNavigator1->click(NavButton::Post);
+    QVERIFY(boxes->boxes.isEmpty());
+    later.DBNavigator1->click(NavButton::Post);
+    const auto stored = db->rows("SELECT tarifeadi, aciklama FROM tarvtarife");
+    if (conflict) {
+      verifyOneError(kChangedMeanwhile);
+      QCOMPARE(later.ZTable1->state(), DataSetState::Edit);
+      QCOMPARE(later.ZTable1->fieldByName("tarifeadi").asString(), QStringLiteral("İkinci"));
+      QCOMPARE(stored, (QList<QVariantList>{{"Birinci", "eski"}}));
+      // Dropping the edit and reading again shows the other operator's change.
+      later.DBNavigator1->click(NavButton::Cancel);
+      later.DBNavigator1->click(NavButton::Refresh);
+      QCOMPARE(later.ZTable1->fieldByName("tarifeadi").asString(), QStringLiteral("Birinci"));
+    } else {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      QCOMPARE(stored, (QList<QVariantList>{{"Birinci", "İkinci"}}));
+    }
+  }
+
+  void aRowAnotherOperatorDeleted_data() {
+    QTest::addColumn<bool>("laterDeletes");
+    QTest::newRow("edited afterwards") << false;
+    QTest::newRow("deleted again") << true;
+  }
+  void aRowAnotherOperatorDeleted() {
+    QFETCH(bool, laterDeletes);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
+    Ttarifeler a, b;
+    a.show();
+    b.show();
+    a.DBNavigator1->click(NavButton::Delete);   // confirmed
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvtarife"), 0);
+    boxes->clear();
+    if (laterDeletes) {
+      b.DBNavigator1->click(NavButton::Delete);
+      QCOMPARE(boxes->boxes.size(), 2);   // the confirmation, then the report
+      QVERIFY2(boxes->boxes[1].text.contains(kAlreadyDeleted), qPrintable(boxes->boxes[1].text));
+    } else {
+      b.DBGrid1->editCell(0, kName, QStringLiteral("Yeni"));
+      b.DBNavigator1->click(NavButton::Post);
+      verifyOneError(kDeletedMeanwhile);
+      QCOMPARE(b.ZTable1->state(), DataSetState::Edit);
+    }
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvtarife"), 0);
+  }
+
+  void aRowWrittenWithTheValuesItHoldsIsNoConflict() {
+    // The server counts the rows an UPDATE matched, not those it changed.
+    db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) VALUES ('Ev', 5)");
+    Ttarifeler w;
+    w.show();
+    w.DBGrid1->editCell(0, kName, QStringLiteral("Ev"));
+    w.DBGrid1->editCell(0, kQuota, QStringLiteral("05"));
+    w.DBNavigator1->click(NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+  }
+};
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"

@@ -1,0 +1,142 @@
+#include "privateserver.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+
+const QString kUser = QStringLiteral("tarvolo_faults");
+
+QString osUser() {
+  const passwd *pw = getpwuid(geteuid());
+  return pw ? QString::fromLocal8Bit(pw->pw_name) : QStringLiteral("root");
+}
+
+QString socketPath(const QTemporaryDir &dir) { return dir.path() + QStringLiteral("/mysqld.sock"); }
+
+} // namespace
+
+PrivateServer::PrivateServer() = default;
+
+PrivateServer::~PrivateServer() {
+  if (!process_ || process_->state() == QProcess::NotRunning)
+    return;
+  thaw();
+  process_->terminate();
+  if (!process_->waitForFinished(30000))
+    process_->kill();
+  process_->waitForFinished(5000);
+}
+
+bool PrivateServer::admin(const QString &sql, QString *error) const {
+  QProcess client;
+  client.setProcessChannelMode(QProcess::MergedChannels);
+  client.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socketPath(dir_),
+                                           QStringLiteral("--user=") + osUser(), QStringLiteral("-e"), sql});
+  if (!client.waitForFinished(30000) || client.exitCode() != 0) {
+    *error = QStringLiteral("mariadb: %1").arg(QString::fromLocal8Bit(client.readAll()));
+    return false;
+  }
+  return true;
+}
+
+bool PrivateServer::launch(QString *error) {
+  const QString data = dir_.path() + QStringLiteral("/data");
+  process_ = std::make_unique<QProcess>();
+  process_->setProcessChannelMode(QProcess::MergedChannels);
+  process_->setStandardOutputFile(dir_.path() + QStringLiteral("/mysqld.out"), QIODevice::Append);
+  process_->start(QStringLiteral("mariadbd"),
+                  {QStringLiteral("--no-defaults"), QStringLiteral("--user=") + osUser(), QStringLiteral("--datadir=") + data,
+                   QStringLiteral("--socket=") + socketPath(dir_), QStringLiteral("--port=%1").arg(port_),
+                   QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--sql-mode="),
+                   QStringLiteral("--log-error=") + dir_.path() + QStringLiteral("/mysqld.err")});
+  if (!process_->waitForStarted(10000)) {
+    *error = QStringLiteral("mariadbd did not start: %1").arg(process_->errorString());
+    return false;
+  }
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 60000 && process_->state() == QProcess::Running) {
+    QProcess ping;
+    ping.setStandardOutputFile(QProcess::nullDevice());
+    ping.setStandardErrorFile(QProcess::nullDevice());
+    ping.start(QStringLiteral("mariadb-admin"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socketPath(dir_),
+                                                 QStringLiteral("--user=") + osUser(), QStringLiteral("ping")});
+    if (ping.waitForFinished(10000) && ping.exitStatus() == QProcess::NormalExit && ping.exitCode() == 0)
+      return true;
+    QThread::msleep(100);
+  }
+  *error = QStringLiteral("mariadbd did not answer on port %1").arg(port_);
+  return false;
+}
+
+bool PrivateServer::start(QString *error) {
+  if (!dir_.isValid()) {
+    *error = QStringLiteral("no temporary folder");
+    return false;
+  }
+  QProcess install;
+  install.setProcessChannelMode(QProcess::MergedChannels);
+  install.start(QStringLiteral("mariadb-install-db"),
+                {QStringLiteral("--no-defaults"), QStringLiteral("--user=") + osUser(),
+                 QStringLiteral("--datadir=") + dir_.path() + QStringLiteral("/data"),
+                 QStringLiteral("--auth-root-authentication-method=socket"), QStringLiteral("--skip-test-db")});
+  if (!install.waitForFinished(120000) || install.exitCode() != 0) {
+    *error = QStringLiteral("mariadb-install-db failed: %1").arg(QString::fromLocal8Bit(install.readAll()));
+    return false;
+  }
+  // A port another program holds makes the server end at once: then another one is tried.
+  bool started = false;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+    port_ = 20000 + int(QRandomGenerator::global()->bounded(40000));
+    started = launch(error);
+    if (!started && process_->state() != QProcess::NotRunning)
+      return false;
+  }
+  if (!started)
+    return false;
+  const QString password = QString::number(QRandomGenerator::global()->generate64(), 16);
+  if (!admin(QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2';"
+                            "GRANT ALL PRIVILEGES ON *.* TO '%1'@'127.0.0.1';")
+                 .arg(kUser, password),
+             error))
+    return false;
+  qputenv("MYSQL_TCP_PORT", QByteArray::number(port_));
+  qputenv("TARVOLO_TEST_HOST", "127.0.0.1");
+  qputenv("TARVOLO_TEST_USER", kUser.toUtf8());
+  qputenv("TARVOLO_TEST_PASSWORD", password.toUtf8());
+  return true;
+}
+
+void PrivateServer::kill() {
+  if (!process_)
+    return;
+  process_->kill();
+  process_->waitForFinished(30000);
+  frozen_ = false;
+}
+
+bool PrivateServer::restart(QString *error) { return launch(error); }
+
+void PrivateServer::freeze() {
+  if (process_ && process_->state() == QProcess::Running) {
+    ::kill(pid_t(process_->processId()), SIGSTOP);
+    frozen_ = true;
+  }
+}
+
+void PrivateServer::thaw() {
+  if (process_ && frozen_) {
+    ::kill(pid_t(process_->processId()), SIGCONT);
+    frozen_ = false;
+  }
+}
+
+} // namespace testsupport
