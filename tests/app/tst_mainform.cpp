@@ -13,6 +13,8 @@
 #include "app/tarvglobals.h"
 #include "boxrecorder.h"
 #include "frame/application.h"
+#include "invoicing/faturakesmetemel.h"
+#include "refdata/tarvvergioranlariunit.h"
 #include "testdb.h"
 
 using namespace Qt::StringLiterals;
@@ -304,6 +306,75 @@ private Q_SLOTS:
     QCOMPARE(tarvglobals::oivrate, oiv);
     // The connection stays connected after the show steps.
     QVERIFY(w.ZConnection1->connected());
+  }
+
+  // An operator sets the rates under "Vergi Oranları" and writes invoices in the same run: each
+  // invoice carries the rates as last posted, not the ones the main window read at start.
+  void postedTaxRatesApplyToTheNextInvoice_data() {
+    QTest::addColumn<QString>("invoiceCommand");
+    QTest::addColumn<QString>("lineName");
+    QTest::newRow("service invoice") << "HizmetFaturasi" << "Internet";
+    QTest::newRow("goods invoice") << "EmtiaFaturasi" << "Modem";
+  }
+
+  void postedTaxRatesApplyToTheNextInvoice() {
+    QFETCH(QString, invoiceCommand);
+    QFETCH(QString, lineName);
+    // The tax row as the set-up tool makes it.
+    db->exec("INSERT INTO tarvvergiler (kdvorani, oivorani) VALUES (0, 0)");
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Kaya')");
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99)");
+    db->exec("INSERT INTO tarvstokkart (urunadi) VALUES ('Modem')");
+    Tmainscreen w;
+    w.show();
+    QCOMPARE(tarvglobals::kdvrate, 0);
+    QCOMPARE(tarvglobals::oivrate, 0);
+
+    auto setRates = [&](const QString &kdv, const QString &oiv) {
+      ModalWatcher watcher([&](QWidget *m) {
+        if (auto *editor = qobject_cast<Tvergioranlari *>(m)) {
+          editor->DBNavigator1->click(frame::NavButton::Edit);
+          editor->DBGrid1->editCell(0, 0, kdv);
+          editor->DBGrid1->editCell(0, 1, oiv);
+          editor->DBNavigator1->click(frame::NavButton::Post);
+        }
+        m->close();
+      });
+      w.Vergi->trigger();
+    };
+    auto writeInvoice = [&](const QString &number) {
+      ModalWatcher watcher([&](QWidget *m) {
+        if (auto *invoice = qobject_cast<Tfaturakesmetemel *>(m)) {
+          invoice->RxDBGrid1->editCell(0, 0, lineName);
+          invoice->RxDBGrid1->editCell(0, 1, "1");
+          invoice->RxDBGrid1->editCell(0, 2, "10.25");
+          invoice->DBNavigator1->click(frame::NavButton::Post);
+          invoice->Edit2->setText(number);
+          invoice->BitBtn3->click();
+        }
+        m->close();
+      });
+      w.findChild<QAction *>(invoiceCommand)->trigger();
+    };
+    auto taxRows = [&](const QString &number) {
+      QStringList r;
+      for (const QVariantList &row : db->rows("SELECT turu, tutar FROM tarvfaturalar WHERE faturano = ? AND "
+                                              "turu IN ('kdv', 'oiv', 'fatura') ORDER BY id",
+                                              {number}))
+        r << row[0].toString() + u'=' + row[1].toString();
+      return r;
+    };
+
+    setRates("18", "5");
+    QCOMPARE(db->rows("SELECT kdvorani, oivorani FROM tarvvergiler"), (QList<QVariantList>{{18, 5}}));
+    writeInvoice("1");
+    // 10.25 at 18 % is 1.845, at 5 % 0.5125; the boxes keep two decimals.
+    QCOMPARE(taxRows("1"), (QStringList{u"kdv=1.8500"_s, u"oiv=0.5100"_s, u"fatura=12.6100"_s}));
+
+    setRates("20", "10");
+    writeInvoice("2");
+    QCOMPARE(taxRows("2"), (QStringList{u"kdv=2.0500"_s, u"oiv=1.0300"_s, u"fatura=13.3300"_s}));
+    QCOMPARE(boxes->texts(), (QStringList{u"Fatura kayıt edilmiştir"_s, u"Fatura kayıt edilmiştir"_s}));
   }
 
   void exitCommand() {
