@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -13,6 +16,7 @@
 #include "app/tarvglobals.h"
 #include "boxrecorder.h"
 #include "frame/application.h"
+#include "frame/dbgrid.h"
 #include "invoicing/faturakesmetemel.h"
 #include "refdata/tarvvergioranlariunit.h"
 #include "testdb.h"
@@ -68,6 +72,40 @@ QString visibleRightsMenus(const Tmainscreen &w) {
 
 bool alwaysShownMenusVisible(const Tmainscreen &w) {
   return w.Hakkinda->menuAction()->isVisible() && w.MenuItem43->isVisible();
+}
+
+// What a window shows cut: a grid column narrower than its title (headers measure their
+// titles in bold) or than a typical value of its first rows, a label smaller than its text
+// needs or reaching outside its parent. One line per fault.
+QStringList clipped(QWidget *window) {
+  QStringList faults;
+  for (frame::DBGrid *g : window->findChildren<frame::DBGrid *>()) {
+    QHeaderView *header = g->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const int headerMargin = g->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    for (int c = 0; c < g->model()->columnCount(); ++c) {
+      const QString title = g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+      if (g->columnWidth(c) < QFontMetrics(bold).horizontalAdvance(title) + 2 * headerMargin)
+        faults << QStringLiteral("%1 title \"%2\": %3 px").arg(g->objectName(), title).arg(g->columnWidth(c));
+      for (int r = 0; r < qMin(g->model()->rowCount(), 10); ++r) {
+        const QString text = g->model()->index(r, c).data().toString();
+        const int needed = g->fontMetrics().horizontalAdvance(text) + 2 * cellMargin;
+        if (needed <= 250 && g->columnWidth(c) < needed)
+          faults << QStringLiteral("%1 cell \"%2\": %3 px").arg(g->objectName(), text).arg(g->columnWidth(c));
+      }
+    }
+  }
+  for (QLabel *l : window->findChildren<QLabel *>()) {
+    if (!l->isVisibleTo(window) || l->text().isEmpty())
+      continue;
+    const QSize needed = l->sizeHint();
+    if (l->width() < needed.width() || l->height() < needed.height() ||
+        !l->parentWidget()->rect().contains(l->geometry()))
+      faults << QStringLiteral("label %1 \"%2\"").arg(l->objectName(), l->text().section(u'\n', 0, 0));
+  }
+  return faults;
 }
 
 } // namespace
@@ -486,6 +524,32 @@ private Q_SLOTS:
     QCOMPARE(opened, QStringList{cls});
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(boxes->textsOf(frame::BoxKind::Error).isEmpty());
+  }
+
+  // Every window the menu opens shows its grid titles, typical values and labels whole, at the
+  // window's own size.
+  void nothingClipped_data() {
+    windowCommands_data();
+  }
+
+  void nothingClipped() {
+    QFETCH(QString, action);
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi, unvani, tcno, vergidairesi, verginumarasi) VALUES "
+             "('Ahmet', 'Kaya', 'Kaya Bilişim Ltd. Şti.', '12345678901', 'Kadıköy', '1234567890')");
+    db->exec("INSERT INTO tarvtarife (tarifeno, tarifeadi, uploadlimit, downloadlimit, aciklama) "
+             "VALUES ('T1', 'Ev İnterneti 16M', '1024K', '16M', 'Ev kullanıcıları için')");
+    Tmainscreen w;
+    w.show();
+    QStringList faults;
+    {
+      ModalWatcher watcher([&](QWidget *m) {
+        faults = clipped(m);
+        m->close();
+      });
+      w.findChild<QAction *>(action)->trigger();
+      QVERIFY(watcher.seen >= 1);
+    }
+    QCOMPARE(faults, QStringList());
   }
 
   void unreadableConfigurationEndsProgram() {
