@@ -345,18 +345,7 @@ void Tmainscreen::FormShow() {
 
     applyRights();
 
-    ZReadOnlyQuery1->close();
-    // The first row the table gives counts.
-    ZReadOnlyQuery1->setSql("SELECT kdvorani, oivorani FROM tarvvergiler LIMIT 1");
-    ZReadOnlyQuery1->open();
-    if (ZReadOnlyQuery1->isEmpty()) {
-      tarvglobals::kdvrate = 0;
-      tarvglobals::oivrate = 0;
-    } else {
-      tarvglobals::kdvrate = ZReadOnlyQuery1->fieldByName("kdvorani").asInteger();
-      tarvglobals::oivrate = ZReadOnlyQuery1->fieldByName("oivorani").asInteger();
-    }
-    ZReadOnlyQuery1->close();
+    readTaxRates(*ZReadOnlyQuery1);
     // The connection stays connected.
   });
 }

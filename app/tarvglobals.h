@@ -17,7 +17,8 @@ extern QString dbname;
 extern bool loginok;
 extern QString currentuser;
 
-// Tax rates in whole percent, read when the main window is shown.
+// Tax rates in whole percent, read when the main window is shown and again after each change
+// posted in the tax-rate window.
 extern qint32 kdvrate;
 extern qint32 oivrate;
 

@@ -207,13 +207,14 @@ void DBGrid::setDataSet(DataSet *ds) {
   setItemDelegate(new GridDelegate(this, model_));
   connect(ds_, &DataSet::currentChanged, this, &DBGrid::followDataSet);
   connect(ds_, &DataSet::rowsReset, this, [this] { followDataSet(ds_->recNo()); });
+  connect(ds_, &DataSet::rowsReset, this, &DBGrid::fitColumns);
 }
 
 void DBGrid::setColumns(const QVector<GridColumn> &cols) {
   model_->setColumns(cols);
   for (int i = 0; i < cols.size(); ++i)
-    if (cols[i].width > 0)
-      setColumnWidth(i, cols[i].width);
+    setColumnWidth(i, cols[i].width > 0 ? cols[i].width : horizontalHeader()->defaultSectionSize());
+  fitColumns();
 }
 
 const QVector<GridColumn> &DBGrid::columns() const { return model_->columns(); }
@@ -303,6 +304,27 @@ void DBGrid::editCell(int row, int column, const QVariant &value) {
   setCurrentIndex(i);
   if (model_->flags(i) & Qt::ItemIsEditable)
     model_->setData(i, value, Qt::EditRole);
+}
+
+void DBGrid::fitColumns() {
+  if (!model_)
+    return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const int rows = qMin(model_->rowCount(), kFitRows);
+  const int gridLine = showGrid() ? 1 : 0;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    // The title as the header draws it (its size hint measures the text in bold).
+    int wanted = horizontalHeader()->sectionSizeHint(c);
+    int contents = 0;
+    for (int r = 0; r < rows; ++r) {
+      const QModelIndex i = model_->index(r, c);
+      contents = qMax(contents, itemDelegateForIndex(i)->sizeHint(option, i).width() + gridLine);
+    }
+    wanted = qMax(wanted, qMin(contents, kFitWidth));
+    if (columnWidth(c) < wanted)
+      setColumnWidth(c, wanted);
+  }
 }
 
 void DBGrid::clickRow(int row) {

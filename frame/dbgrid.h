@@ -90,6 +90,13 @@ public:
   // A click on a data row, as the operator makes it.
   void clickRow(int row);
 
+  // Widens the columns to their titles and to the contents of the first rows read (a column
+  // grows to at most kFitWidth for its contents); never narrows one, and a width the window
+  // gives is the least. Runs whenever the columns are set or the rows are read anew.
+  void fitColumns();
+  static constexpr int kFitRows = 50;
+  static constexpr int kFitWidth = 300;
+
 Q_SIGNALS:
   // The operator clicked a data cell (after the current row followed the click).
   void cellClicked(int row);

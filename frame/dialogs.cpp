@@ -1,36 +1,70 @@
 #include "frame/dialogs.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace frame {
+
+int titleWidth(const QString &caption) {
+  // Title bars draw their caption in bold, beside the window's icon and its buttons.
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarRoom;
+}
+
 namespace {
+
+// Makes a box at least as wide as its caption's title bar. The boxes lay themselves out from
+// their texts alone, so the width goes into their layouts as a spacer.
+void widenForCaption(QDialog &box) {
+  auto *spacer = new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+    grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+  else if (box.layout())
+    box.layout()->addItem(spacer);
+  else
+    delete spacer;
+}
+
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault) {
+  QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+  box.setDefaultButton(byDefault);
+  widenForCaption(box);
+  return QMessageBox::StandardButton(box.exec());
+}
 
 class MessageBoxDialogs final : public Dialogs {
 public:
   BoxAnswer show(const Box &box) override {
-    QWidget *parent = QApplication::activeWindow();
     const QString caption = box.caption.isEmpty() ? QApplication::applicationName() : box.caption;
     switch (box.kind) {
     case BoxKind::Information:
-      QMessageBox::information(parent, caption, box.text);
+      ask(QMessageBox::Information, caption, box.text, QMessageBox::Ok, QMessageBox::Ok);
       return {true, {}};
     case BoxKind::Error:
-      QMessageBox::critical(parent, caption, box.text);
+      ask(QMessageBox::Critical, caption, box.text, QMessageBox::Ok, QMessageBox::Ok);
       return {true, {}};
     case BoxKind::YesNo:
-      return {QMessageBox::warning(parent, caption, box.text, QMessageBox::Yes | QMessageBox::No,
-                                   QMessageBox::No) == QMessageBox::Yes,
+      return {ask(QMessageBox::Warning, caption, box.text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+                  QMessageBox::Yes,
               {}};
     case BoxKind::OkCancel:
-      return {QMessageBox::question(parent, caption, box.text, QMessageBox::Ok | QMessageBox::Cancel,
-                                    QMessageBox::Cancel) == QMessageBox::Ok,
+      return {ask(QMessageBox::Question, caption, box.text, QMessageBox::Ok | QMessageBox::Cancel,
+                  QMessageBox::Cancel) == QMessageBox::Ok,
               {}};
     case BoxKind::Input: {
-      bool ok = false;
-      QString v = QInputDialog::getText(parent, caption, box.text, QLineEdit::Normal, box.value, &ok);
-      return {ok, v};
+      QInputDialog input(QApplication::activeWindow());
+      input.setWindowTitle(caption);
+      input.setLabelText(box.text);
+      input.setTextValue(box.value);
+      input.sizeHint(); // lays the dialog out
+      widenForCaption(input);
+      const bool ok = input.exec() == QDialog::Accepted;
+      return {ok, ok ? input.textValue() : QString()};
     }
     }
     return {true, {}};

@@ -44,4 +44,10 @@ bool confirm(const QString &text);
 void showError(const QString &text);
 BoxAnswer inputBox(const QString &caption, const QString &prompt, const QString &value);
 
+// The width a box needs for its caption to show whole in its title bar: the caption in bold
+// and kTitleBarRoom for the window's icon and title-bar buttons. The program's boxes are at
+// least this wide.
+inline constexpr int kTitleBarRoom = 128;
+int titleWidth(const QString &caption);
+
 } // namespace frame

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -30,6 +31,7 @@ void Window::showEvent(QShowEvent *e) {
     return;
   shown_ = true;
   guarded([this] { FormShow(); });
+  fitLabels(this);
 }
 
 void Window::keyPressEvent(QKeyEvent *e) {
@@ -114,6 +116,43 @@ QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind k
     break;
   }
   return b;
+}
+
+namespace {
+
+bool inLayout(const QLayout *layout, const QWidget *w) {
+  for (int i = 0; layout && i < layout->count(); ++i) {
+    QLayoutItem *item = layout->itemAt(i);
+    if (item->widget() == w || inLayout(item->layout(), w))
+      return true;
+  }
+  return false;
+}
+
+// The start and length of a label along one axis: at least `needed`, inside [0, room] where
+// it can be.
+std::pair<int, int> grown(int start, int length, int needed, int room) {
+  if (length >= needed)
+    return {start, length};
+  if (start + needed <= room)
+    return {start, needed};
+  return {qMax(0, start + length - needed), needed};
+}
+
+} // namespace
+
+void fitLabels(QWidget *root) {
+  for (QLabel *l : root->findChildren<QLabel *>()) {
+    QWidget *parent = l->parentWidget();
+    if (!parent || l->wordWrap() || inLayout(parent->layout(), l))
+      continue;
+    const QSize needed = l->sizeHint();
+    const QRect g = l->geometry();
+    const auto [x, width] = grown(g.x(), g.width(), needed.width(), parent->width());
+    const auto [y, height] = grown(g.y(), g.height(), needed.height(), parent->height());
+    if (QRect(x, y, width, height) != g)
+      l->setGeometry(x, y, width, height);
+  }
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, bool bold) {

@@ -60,6 +60,12 @@ QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind k
 // A label of the window's with its designer name, in bold where asked.
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, bool bold = false);
 
+// Gives every label below `root` that stands where the window placed it (in no layout) at
+// least the size its text needs: it grows to the right and down, or, where that would leave
+// its parent, keeps its right (bottom) edge and grows to the left (up). Windows run it after
+// their show step, when the labels hold their texts.
+void fitLabels(QWidget *root);
+
 // Creates a window, shows it modally and releases it when it closes.
 template <class W, class... Args> void openModal(Args &&...args) {
   W w(std::forward<Args>(args)...);

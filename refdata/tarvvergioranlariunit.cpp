@@ -1,5 +1,7 @@
 #include "refdata/tarvvergioranlariunit.h"
 
+#include "app/tarvglobals.h"
+
 using namespace frame;
 
 Tvergioranlari *vergioranlari = nullptr;
@@ -17,6 +19,24 @@ Tvergioranlari::Tvergioranlari(QWidget *parent)
                                {NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh},
                                true}) {
   vergioranlari = this;
+  ratesQuery = new ReadOnlyQuery(this, ZConnection1, "ratesQuery");
+  // The invoice windows compute their taxes from the shared rates; they follow every post.
+  ZTable1->afterPost = [this](DataSet &) { readTaxRates(*ratesQuery); };
 }
 
 Tvergioranlari::~Tvergioranlari() { vergioranlari = nullptr; }
+
+void readTaxRates(Query &query) {
+  query.close();
+  // The first row the table gives counts.
+  query.setSql("SELECT kdvorani, oivorani FROM tarvvergiler LIMIT 1");
+  query.open();
+  if (query.isEmpty()) {
+    tarvglobals::kdvrate = 0;
+    tarvglobals::oivrate = 0;
+  } else {
+    tarvglobals::kdvrate = query.fieldByName("kdvorani").asInteger();
+    tarvglobals::oivrate = query.fieldByName("oivorani").asInteger();
+  }
+  query.close();
+}

@@ -4,6 +4,7 @@
 #   scripts/run.sh          install missing packages, build, start the server when it is not
 #                           running, bring the database up to date and start the program
 #   scripts/run.sh --stop   stop the server
+#   scripts/run.sh --build-targets   print the build targets the run builds, one a line
 #   BUILD_DIR=/tmp/b scripts/run.sh   build elsewhere than build/
 #
 # The server keeps running after the program ends, so the next start is quick. It listens on
@@ -41,6 +42,10 @@ die() {
   log "$*"
   exit 1
 }
+
+# What the run builds: the program (which brings its report templates along) and the set-up
+# tool. The test suite checks through --build-targets that a build of these can print.
+build_targets=(tarvolo tarvolo-setup)
 
 usage() {
   sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "${BASH_SOURCE[0]}"
@@ -119,6 +124,10 @@ case "${1:-}" in
     stop_server
     exit 0
     ;;
+  --build-targets)
+    printf '%s\n' "${build_targets[@]}"
+    exit 0
+    ;;
   -h | --help)
     usage
     exit 0
@@ -138,7 +147,7 @@ fi
 "$root/scripts/deps.sh"
 
 cmake -S "$root" -B "$build_dir" -G Ninja
-cmake --build "$build_dir" --target tarvolo tarvolo-setup
+cmake --build "$build_dir" --target "${build_targets[@]}"
 
 old_umask=$(umask)
 umask 077

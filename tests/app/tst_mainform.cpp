@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -13,6 +16,9 @@
 #include "app/tarvglobals.h"
 #include "boxrecorder.h"
 #include "frame/application.h"
+#include "frame/dbgrid.h"
+#include "invoicing/faturakesmetemel.h"
+#include "refdata/tarvvergioranlariunit.h"
 #include "testdb.h"
 
 using namespace Qt::StringLiterals;
@@ -66,6 +72,40 @@ QString visibleRightsMenus(const Tmainscreen &w) {
 
 bool alwaysShownMenusVisible(const Tmainscreen &w) {
   return w.Hakkinda->menuAction()->isVisible() && w.MenuItem43->isVisible();
+}
+
+// What a window shows cut: a grid column narrower than its title (headers measure their
+// titles in bold) or than a typical value of its first rows, a label smaller than its text
+// needs or reaching outside its parent. One line per fault.
+QStringList clipped(QWidget *window) {
+  QStringList faults;
+  for (frame::DBGrid *g : window->findChildren<frame::DBGrid *>()) {
+    QHeaderView *header = g->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const int headerMargin = g->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    for (int c = 0; c < g->model()->columnCount(); ++c) {
+      const QString title = g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+      if (g->columnWidth(c) < QFontMetrics(bold).horizontalAdvance(title) + 2 * headerMargin)
+        faults << QStringLiteral("%1 title \"%2\": %3 px").arg(g->objectName(), title).arg(g->columnWidth(c));
+      for (int r = 0; r < qMin(g->model()->rowCount(), 10); ++r) {
+        const QString text = g->model()->index(r, c).data().toString();
+        const int needed = g->fontMetrics().horizontalAdvance(text) + 2 * cellMargin;
+        if (needed <= 250 && g->columnWidth(c) < needed)
+          faults << QStringLiteral("%1 cell \"%2\": %3 px").arg(g->objectName(), text).arg(g->columnWidth(c));
+      }
+    }
+  }
+  for (QLabel *l : window->findChildren<QLabel *>()) {
+    if (!l->isVisibleTo(window) || l->text().isEmpty())
+      continue;
+    const QSize needed = l->sizeHint();
+    if (l->width() < needed.width() || l->height() < needed.height() ||
+        !l->parentWidget()->rect().contains(l->geometry()))
+      faults << QStringLiteral("label %1 \"%2\"").arg(l->objectName(), l->text().section(u'\n', 0, 0));
+  }
+  return faults;
 }
 
 } // namespace
@@ -306,6 +346,75 @@ private Q_SLOTS:
     QVERIFY(w.ZConnection1->connected());
   }
 
+  // An operator sets the rates under "Vergi Oranları" and writes invoices in the same run: each
+  // invoice carries the rates as last posted, not the ones the main window read at start.
+  void postedTaxRatesApplyToTheNextInvoice_data() {
+    QTest::addColumn<QString>("invoiceCommand");
+    QTest::addColumn<QString>("lineName");
+    QTest::newRow("service invoice") << "HizmetFaturasi" << "Internet";
+    QTest::newRow("goods invoice") << "EmtiaFaturasi" << "Modem";
+  }
+
+  void postedTaxRatesApplyToTheNextInvoice() {
+    QFETCH(QString, invoiceCommand);
+    QFETCH(QString, lineName);
+    // The tax row as the set-up tool makes it.
+    db->exec("INSERT INTO tarvvergiler (kdvorani, oivorani) VALUES (0, 0)");
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Kaya')");
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99)");
+    db->exec("INSERT INTO tarvstokkart (urunadi) VALUES ('Modem')");
+    Tmainscreen w;
+    w.show();
+    QCOMPARE(tarvglobals::kdvrate, 0);
+    QCOMPARE(tarvglobals::oivrate, 0);
+
+    auto setRates = [&](const QString &kdv, const QString &oiv) {
+      ModalWatcher watcher([&](QWidget *m) {
+        if (auto *editor = qobject_cast<Tvergioranlari *>(m)) {
+          editor->DBNavigator1->click(frame::NavButton::Edit);
+          editor->DBGrid1->editCell(0, 0, kdv);
+          editor->DBGrid1->editCell(0, 1, oiv);
+          editor->DBNavigator1->click(frame::NavButton::Post);
+        }
+        m->close();
+      });
+      w.Vergi->trigger();
+    };
+    auto writeInvoice = [&](const QString &number) {
+      ModalWatcher watcher([&](QWidget *m) {
+        if (auto *invoice = qobject_cast<Tfaturakesmetemel *>(m)) {
+          invoice->RxDBGrid1->editCell(0, 0, lineName);
+          invoice->RxDBGrid1->editCell(0, 1, "1");
+          invoice->RxDBGrid1->editCell(0, 2, "10.25");
+          invoice->DBNavigator1->click(frame::NavButton::Post);
+          invoice->Edit2->setText(number);
+          invoice->BitBtn3->click();
+        }
+        m->close();
+      });
+      w.findChild<QAction *>(invoiceCommand)->trigger();
+    };
+    auto taxRows = [&](const QString &number) {
+      QStringList r;
+      for (const QVariantList &row : db->rows("SELECT turu, tutar FROM tarvfaturalar WHERE faturano = ? AND "
+                                              "turu IN ('kdv', 'oiv', 'fatura') ORDER BY id",
+                                              {number}))
+        r << row[0].toString() + u'=' + row[1].toString();
+      return r;
+    };
+
+    setRates("18", "5");
+    QCOMPARE(db->rows("SELECT kdvorani, oivorani FROM tarvvergiler"), (QList<QVariantList>{{18, 5}}));
+    writeInvoice("1");
+    // 10.25 at 18 % is 1.845, at 5 % 0.5125; the boxes keep two decimals.
+    QCOMPARE(taxRows("1"), (QStringList{u"kdv=1.8500"_s, u"oiv=0.5100"_s, u"fatura=12.6100"_s}));
+
+    setRates("20", "10");
+    writeInvoice("2");
+    QCOMPARE(taxRows("2"), (QStringList{u"kdv=2.0500"_s, u"oiv=1.0300"_s, u"fatura=13.3300"_s}));
+    QCOMPARE(boxes->texts(), (QStringList{u"Fatura kayıt edilmiştir"_s, u"Fatura kayıt edilmiştir"_s}));
+  }
+
   void exitCommand() {
     Tmainscreen w;
     w.show();
@@ -415,6 +524,32 @@ private Q_SLOTS:
     QCOMPARE(opened, QStringList{cls});
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(boxes->textsOf(frame::BoxKind::Error).isEmpty());
+  }
+
+  // Every window the menu opens shows its grid titles, typical values and labels whole, at the
+  // window's own size.
+  void nothingClipped_data() {
+    windowCommands_data();
+  }
+
+  void nothingClipped() {
+    QFETCH(QString, action);
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi, unvani, tcno, vergidairesi, verginumarasi) VALUES "
+             "('Ahmet', 'Kaya', 'Kaya Bilişim Ltd. Şti.', '12345678901', 'Kadıköy', '1234567890')");
+    db->exec("INSERT INTO tarvtarife (tarifeno, tarifeadi, uploadlimit, downloadlimit, aciklama) "
+             "VALUES ('T1', 'Ev İnterneti 16M', '1024K', '16M', 'Ev kullanıcıları için')");
+    Tmainscreen w;
+    w.show();
+    QStringList faults;
+    {
+      ModalWatcher watcher([&](QWidget *m) {
+        faults = clipped(m);
+        m->close();
+      });
+      w.findChild<QAction *>(action)->trigger();
+      QVERIFY(watcher.seen >= 1);
+    }
+    QCOMPARE(faults, QStringList());
   }
 
   void unreadableConfigurationEndsProgram() {

@@ -1,5 +1,6 @@
 // The window frame and data layer, driven through a small window of the tests' own over the
 // tariffs and their discount types, against a real database.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -402,6 +403,47 @@ private Q_SLOTS:
     QCOMPARE(d.calendarWidget()->yearShown(), QDate::currentDate().year());
     QCOMPARE(d.calendarWidget()->monthShown(), QDate::currentDate().month());
     QVERIFY(!d.hasDate()); // opening the calendar picks nothing
+  }
+
+  // The program's own boxes (not the recorder) are wide enough for their captions: a short
+  // message under the program's long name still shows the name whole in the title bar.
+  void boxesShowTheirCaptionsWhole_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("message") << int(BoxKind::Information) << QString();
+    QTest::newRow("error") << int(BoxKind::Error) << QString();
+    QTest::newRow("confirmation") << int(BoxKind::OkCancel) << QString();
+    QTest::newRow("yes/no") << int(BoxKind::YesNo) << QStringLiteral("Oluşturulan kullanıcıyı siliniz");
+    QTest::newRow("input") << int(BoxKind::Input) << QStringLiteral("Veritabanı hatası, sorgu metni");
+  }
+
+  void boxesShowTheirCaptionsWhole() {
+    QFETCH(int, kind);
+    QFETCH(QString, caption);
+    boxes.reset(); // the boxes the program shows
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvolo ISP Automatization Software"));
+    const QString shownCaption = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // The caption, and room for the window's icon and the title bar's buttons.
+    const int needed = QFontMetrics(bold).horizontalAdvance(shownCaption) + 96;
+    QString seenCaption;
+    int seenWidth = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      if (QWidget *box = QApplication::activeModalWidget()) {
+        seenCaption = box->windowTitle();
+        seenWidth = box->width();
+        box->close();
+      }
+    });
+    watch.start(10);
+    dialogs().show({BoxKind(kind), caption, QStringLiteral("Tamam"), QString()});
+    watch.stop();
+    QCoreApplication::setApplicationName(name);
+    QCOMPARE(seenCaption, shownCaption);
+    QVERIFY2(seenWidth >= needed, qPrintable(QStringLiteral("%1 px, %2 needed").arg(seenWidth).arg(needed)));
   }
 
 private:
