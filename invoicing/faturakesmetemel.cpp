@@ -268,8 +268,8 @@ QVector<Amount> Tfaturakesmetemel::lineTotals(int skipRow) {
 }
 
 // The four amounts of these lines with the taxes ticked now. Each line's tax is rounded to four
-// decimals before it is added; the invoice total adds the three amounts as their boxes hold
-// them, at two decimals. Throws EConvertError when an amount does not fit.
+// decimals before it is added; the invoice total adds the three amounts at two decimals, as
+// their boxes will hold them. Throws EConvertError when an amount does not fit.
 Tfaturakesmetemel::Totals Tfaturakesmetemel::totalsOf(const QVector<Amount> &lines) const {
   const bool kdv = CheckGroup1->checked(kKdv), oiv = CheckGroup1->checked(kOiv);
   const qint32 kdvrate = tarvglobals::kdvrate, oivrate = tarvglobals::oivrate;
@@ -295,7 +295,8 @@ void Tfaturakesmetemel::showTotals(const Totals &t) {
   CurrencyEdit3->setValue(t.kdv);
   CurrencyEdit1->setValue(t.oiv);
   CurrencyEdit2->setValue(t.sum);
-  CurrencyEdit4->setValue(t.invoice);
+  // The invoice total adds the amounts as the boxes hold them.
+  CurrencyEdit4->setValue(CurrencyEdit1->value() + CurrencyEdit2->value() + CurrencyEdit3->value());
 }
 
 void Tfaturakesmetemel::RxMemoryData1BeforePost(DataSet &ds) {
