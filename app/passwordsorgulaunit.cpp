@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 
+#include "app/operatorpassword.h"
 #include "app/tarvglobals.h"
 #include "frame/application.h"
 #include "frame/dialogs.h"
@@ -99,21 +100,47 @@ bool Tpasswordsorgula::Edit2KeyPress(QKeyEvent *key) { return moveFocusOnEnter(k
 
 void Tpasswordsorgula::BitBtn1Click() {
   tarvglobals::loginok = false;
-  ZReadOnlyQuery1->close();
-  ZReadOnlyQuery1->setSql("select count(*) from tarvusers where username=? and password=md5(?)");
-  // Both texts go to the server exactly as typed; the server computes the digest.
-  ZReadOnlyQuery1->setParams({Edit1->text(), Edit2->text()});
-  ZReadOnlyQuery1->open();
-  const qint64 count = ZReadOnlyQuery1->fieldByName("count(*)").asLargeInt();
-  ZReadOnlyQuery1->close();
-  ZReadOnlyQuery1->setParams({}); // the typed password is not kept
-  if (count == 1) {
-    tarvglobals::loginok = true;
-    tarvglobals::currentuser = Edit1->text();
-    accept();
+  const QString name = Edit1->text();
+  const QString typed = Edit2->text();
+  // A name of blanks or nothing names no operator, whatever rows the table holds.
+  QVariant id;
+  QString stored;
+  int matches = 0;
+  bool old = false;
+  if (!name.trimmed().isEmpty()) {
+    // The name is bound as typed; the password stays in the program, which checks it against
+    // each stored value. Names are unique, so at most one row comes back; where a database
+    // lacks that index, two rows with the same password are refused as before.
+    ZReadOnlyQuery1->close();
+    ZReadOnlyQuery1->setSql("select id, password from tarvusers where username=? limit 10");
+    ZReadOnlyQuery1->setParams({name});
+    ZReadOnlyQuery1->open();
+    const int idCol = ZReadOnlyQuery1->fieldIndex("id"), passwordCol = ZReadOnlyQuery1->fieldIndex("password");
+    for (int r = 0; r < ZReadOnlyQuery1->rowCount(); ++r) {
+      const QString value = ZReadOnlyQuery1->rowValue(r, passwordCol).toString();
+      const auto check = app::password::verify(value, typed);
+      if (check == app::password::Check::Wrong)
+        continue;
+      ++matches;
+      id = ZReadOnlyQuery1->rowValue(r, idCol);
+      stored = value;
+      old = check == app::password::Check::RightOld;
+    }
+    ZReadOnlyQuery1->close();
+  }
+  if (matches != 1) {
+    Label4->setText("Hatalı kullanıcı adı veya şifre!");
     return;
   }
-  Label4->setText("Hatalı kullanıcı adı veya şifre!");
+  if (old) {
+    // The old MD5 digest is replaced once the password is known to be right; a row changed
+    // meanwhile keeps what it holds.
+    ZConnection1->execute("update tarvusers set password=? where id=? and password=?",
+                          {app::password::hash(typed), id.toLongLong(), stored});
+  }
+  tarvglobals::loginok = true;
+  tarvglobals::currentuser = name;
+  accept();
 }
 
 void Tpasswordsorgula::BitBtn2Click() {

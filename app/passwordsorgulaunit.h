@@ -1,7 +1,8 @@
 #pragma once
 // "Kullanıcı Giriş": the login dialog shown before the main window can be used. A user name and
-// password are checked against tarvusers, where the password is kept as the database's md5
-// digest; closing the dialog without a successful login ends the program.
+// password are checked against tarvusers, where the password is kept as an Argon2id string (or,
+// for rows from before it, an MD5 digest, rewritten at the first login); the check runs in the
+// program. Closing the dialog without a successful login ends the program.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

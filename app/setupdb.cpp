@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/operatorpassword.h"
 #include "db/schema.h"
 #include "frame/connection.h"
 #include "frame/errors.h"
@@ -93,7 +94,7 @@ bool createFirstOperator(frame::Connection &c, const QString &username, const QS
   QStringList rights, marks;
   // An empty text is bound as the empty text, not as NULL.
   const auto text = [](const QString &v) { return v.isNull() ? QStringLiteral("") : v; };
-  QVariantList binds{text(username), text(password), text(fullname)};
+  QVariantList binds{text(username), app::password::hash(password), text(fullname)};
   for (const char *col : kRightColumns) {
     rights << QString::fromLatin1(col);
     marks << QStringLiteral("?");
@@ -103,7 +104,7 @@ bool createFirstOperator(frame::Connection &c, const QString &username, const QS
   // another set-up running at the same time.
   const QString sql =
       QStringLiteral("INSERT INTO tarvusers (username, password, fullname, %1) "
-                     "SELECT ?, md5(?), ?, %2 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM tarvusers)")
+                     "SELECT ?, ?, ?, %2 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM tarvusers)")
           .arg(rights.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
   return c.execute(sql, binds) > 0;
 }
@@ -111,6 +112,17 @@ bool createFirstOperator(frame::Connection &c, const QString &username, const QS
 bool createTaxRatesRow(frame::Connection &c) {
   return c.execute(QStringLiteral("INSERT INTO tarvvergiler (kdvorani, oivorani) SELECT 0, 0 FROM DUAL "
                                   "WHERE NOT EXISTS (SELECT 1 FROM tarvvergiler)")) > 0;
+}
+
+void checkProgramConnection(const ServerSettings &s) {
+  frame::Connection c(nullptr, QStringLiteral("SetupProgramCheck"));
+  c.setHostName(s.host);
+  c.setUser(s.user);
+  c.setPassword(s.password);
+  c.setDatabaseName(s.database);
+  c.connect();
+  c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT id FROM tarvusers LIMIT 1) AS anyone"));
+  c.disconnect();
 }
 
 QString randomPassword(int length) {

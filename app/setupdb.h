@@ -25,8 +25,8 @@ bool validDatabaseName(const QString &name);
 // Throws frame::Error (or std::runtime_error from the migration) on failure.
 void prepareDatabase(frame::Connection &c, const ServerSettings &s);
 
-// Creates the operator `username` with every right "Y" when tarvusers has no row at all; the
-// database computes the digest of `password`. Gives true when the row was created, false when
+// Creates the operator `username` with every right "Y" when tarvusers has no row at all, with
+// `password` hashed as the login checks it (app/operatorpassword.h). Gives true when the row was created, false when
 // the table already had users (they are left alone).
 bool createFirstOperator(frame::Connection &c, const QString &username, const QString &password,
                          const QString &fullname);
@@ -34,6 +34,11 @@ bool createFirstOperator(frame::Connection &c, const QString &username, const QS
 // Gives the tax-rate table its one row, with both rates 0, when it has none (the tax window
 // edits that row and offers no Insert). Gives true when the row was created.
 bool createTaxRatesRow(frame::Connection &c);
+
+// Connects as the program will (host, user, password, database of `s`) and reads the users
+// table, so that a wrong password or missing rights show before tarvolo.conf is written.
+// Throws frame::Error on failure.
+void checkProgramConnection(const ServerSettings &s);
 
 // A password of `length` letters and digits from the system's random source.
 QString randomPassword(int length = 16);

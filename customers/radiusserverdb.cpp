@@ -4,12 +4,17 @@
 #include "frame/dataset.h"
 #include "frame/query.h"
 
+const char *const kExactRadiusUser = "username = ? and username = convert(? using utf8mb4) collate utf8mb4_bin";
+
 RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid) {
   RadiusServerSettings s;
+  if (radiusserverid == 0)
+    return s;
   q.close();
   q.setSql("select * from tarvradiusservers where id=" + QString::number(radiusserverid));
   q.open();
   if (!q.isEmpty()) {
+    s.found = true;
     s.mysqlserver = q.fieldByName("mysqlserver").asString();
     s.mysqlusername = q.fieldByName("mysqlusername").asString();
     s.mysqlpassword = q.fieldByName("mysqlpassword").asString();
@@ -25,4 +30,15 @@ void connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s) {
   c.setPassword(s.mysqlpassword);
   c.setDatabaseName(s.mysqldbname);
   c.connect();
+}
+
+bool radiusHoldsName(frame::Query &q, const QString &username) {
+  q.close();
+  q.setSql("select exists (select 1 from radcheck where username = ?) "
+           "or exists (select 1 from radreply where username = ?) as held");
+  q.setParams({username, username});
+  q.open();
+  const bool held = !q.isEmpty() && q.fieldByName("held").asInteger() != 0;
+  q.close();
+  return held;
 }

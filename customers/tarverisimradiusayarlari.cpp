@@ -112,6 +112,15 @@ void Terisimradiusayarlari::BitBtn5Click() {
 }
 
 void Terisimradiusayarlari::erisimolustur() {
+  // Without a server there is nowhere to write the account: refuse before anything is read
+  // or written.
+  const qint64 radiusserverid = dummytable->isEmpty() ? 0 : dummytable->fieldByName("id").asLargeInt();
+  if (radiusserverid == 0) {
+    showMessage("Radius sunucu seçilmedi! \"Radius Sunucu :\" listesinden bir sunucu seçiniz; listede sunucu "
+                "yoksa önce \"Ayarlar\" menüsünde \"Radius Sunucuları\" altında tanımlayınız.");
+    return;
+  }
+
   // 1. The tariff's limits.
   const qint64 tarifeid = ZReadOnlyQuery1->active() && !ZReadOnlyQuery1->isEmpty()
                               ? ZReadOnlyQuery1->fieldByName("tarifeid").asLargeInt()
@@ -130,11 +139,47 @@ void Terisimradiusayarlari::erisimolustur() {
     return;
   }
 
-  // 2. The local account row.
   const qint64 musteriid = cariarama->currentCustomerId();
   const QString username = Edit2->text();
   const QString password = Edit3->text();
-  const qint64 radiusserverid = dummytable->isEmpty() ? 0 : dummytable->fieldByName("id").asLargeInt();
+
+  // 2. The server's row and its database come before the local row: the name is checked
+  // there first, so that a refusal leaves nothing to clean up.
+  RadiusServerSettings server;
+  try {
+    ZQuery1->setConnection(ZConnection1);
+    server = readRadiusServer(*ZQuery1, radiusserverid);
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Radius MySQL verisi okunamadı.");
+    return;
+  }
+  if (!server.found) {
+    showMessage("Seçilen Radius sunucu artık tanımlı değil! Listeden başka bir sunucu seçiniz ya da "
+                "\"Radius Sunucuları\" altında yeniden tanımlayınız.");
+    return;
+  }
+  try {
+    connectRadiusServer(*ZConnection2, server);
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Radius MySQL hatası oluştu.");
+    return;
+  }
+
+  // 3. The RADIUS database compares names its own way (by default without regard to case or
+  // accents): a name it already holds would share that account's rows.
+  try {
+    ZQuery1->setConnection(ZConnection2);
+    if (radiusHoldsName(*ZQuery1, username)) {
+      showMessage("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad (büyük/küçük harf veya "
+                  "aksan farkıyla) sunucuda zaten kayıtlı! Başka bir kullanıcı adı seçiniz.");
+      return;
+    }
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Radius MySQL hatası oluştu.");
+    return;
+  }
+
+  // 4. The local account row.
   try {
     ZQuery1->setConnection(ZConnection1);
     ZQuery1->setSql("insert into tarvradiususers (musteriid, username, password, tarifeid, radiusserverid, tarih, "
@@ -143,23 +188,6 @@ void Terisimradiusayarlari::erisimolustur() {
     ZQuery1->execSql();
   } catch (...) {
     ReportOperationError(std::current_exception(), "Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!");
-    return;
-  }
-
-  // 3. The server's row.
-  RadiusServerSettings server;
-  try {
-    server = readRadiusServer(*ZQuery1, radiusserverid);
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Radius MySQL verisi okunamadı. Oluşturulan kullanıcıyı siliniz!!!");
-    return;
-  }
-
-  // 4. The server's database, connected anew for every account.
-  try {
-    connectRadiusServer(*ZConnection2, server);
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Radius MySQL hatası oluştu. Oluşturulan kullanıcıyı siliniz!!!");
     return;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
-// "İnternet Erişim Radius Ayarları": creates a customer's Internet access account — the local
-// row in tarvradiususers, then the account's rows in the picked RADIUS server's database.
+// "İnternet Erişim Radius Ayarları": creates a customer's Internet access account — once the
+// picked RADIUS server is reached and holds no such name, the local row in tarvradiususers,
+// then the account's rows in that server's database.
 #include <QLineEdit>
 #include <QPushButton>
 

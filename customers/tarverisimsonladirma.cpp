@@ -81,12 +81,27 @@ void Terisimsonladirma::erisimsil() {
   const qint64 radiusserverid = hasAccount ? ZTable1->fieldByName("radiusserverid").asLargeInt() : 0;
   const QString username = hasAccount ? ZTable1->fieldByName("username").asString() : QString();
 
+  if (!hasAccount) {
+    showMessage("Sonlandırılacak erişim kaydı seçilmedi!");
+    return;
+  }
+
   // 3. The server's row.
   RadiusServerSettings server;
   try {
     server = readRadiusServer(*ZQuery2, radiusserverid);
   } catch (...) {
     ReportOperationError(std::current_exception(), "Radius sunucu bilgileri alınamadı.");
+    return;
+  }
+  // An account whose server was never picked or has been deleted since: its RADIUS rows
+  // cannot be reached, but the local row must not block the user name for good.
+  if (!server.found) {
+    if (!confirm("Bu erişimin Radius sunucusu tanımlı değil (hiç seçilmemiş ya da sonradan silinmiş); "
+                 "sunucudaki satırlara ulaşılamaz. Yalnızca bu programdaki erişim kaydı silinsin mi?"))
+      return;
+    ZTable1->remove();
+    showMessage("Yalnızca bu programdaki erişim kaydı silinmiştir; Radius sunucusunda hiçbir satır silinmedi.");
     return;
   }
 
@@ -98,21 +113,23 @@ void Terisimsonladirma::erisimsil() {
     return;
   }
 
-  // 5. Every check row of the user name, whatever its attribute.
+  // 5. Every check row of exactly this user name, whatever its attribute: the RADIUS
+  // database's own comparison would also take "ALI" for "ali".
   ZQuery2->setConnection(ZConnection2);
+  const QString exact = QString::fromLatin1(kExactRadiusUser);
   try {
-    ZQuery2->setSql("delete from radcheck where username=?");
-    ZQuery2->setParams({username});
+    ZQuery2->setSql("delete from radcheck where " + exact);
+    ZQuery2->setParams({username, username});
     ZQuery2->execSql();
   } catch (...) {
     ReportOperationError(std::current_exception(), "Radius sunucu MySQL bağlantısı sağlanamadı.");
     return;
   }
 
-  // 6. Every reply row of the user name.
+  // 6. Every reply row of exactly this user name.
   try {
-    ZQuery2->setSql("delete from radreply where username=?");
-    ZQuery2->setParams({username});
+    ZQuery2->setSql("delete from radreply where " + exact);
+    ZQuery2->setParams({username, username});
     ZQuery2->execSql();
   } catch (...) {
     ReportOperationError(std::current_exception(), QString());

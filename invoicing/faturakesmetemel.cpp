@@ -237,34 +237,92 @@ qint64 Tfaturakesmetemel::referenceId() const {
   return ZTable1->fieldByName("id").asLargeInt();
 }
 
+// The id a line is saved with. A nameless line takes the reference row the name column's
+// drop-down made current (the first row before any pick); a named line takes the row of that
+// name. A line that would name nothing real is refused: it would be saved with an id no row
+// has, and print with neither its name nor the invoice's heading.
+qint64 Tfaturakesmetemel::lineReferenceId(const QString &name) {
+  const int col = ZTable1->fieldIndex(tur.referenceName);
+  const auto currentName = [&] { return ZTable1->rowValue(ZTable1->recNo(), col).toString(); };
+  if (referenceId() == 0)
+    throw EConvertError(QStringLiteral("Tanımlı %1 yok! Fatura satırı ancak tanımlı bir %1 için girilebilir; önce "
+                                       "%1 tanımlayınız.")
+                            .arg(tur.referenceNoun));
+  if (!name.isEmpty() && currentName() != name) {
+    locateReference(name);
+    if (currentName() != name)
+      throw EConvertError(QStringLiteral("\"%1\" adlı bir %2 yok! Satırın adını listeden seçiniz.")
+                              .arg(name, tur.referenceNoun));
+  }
+  return referenceId();
+}
+
 // ---------------------------------------------------------------- lines and totals
 
+// The line totals held, leaving out row `skipRow` (the one being typed, new or changed).
+QVector<Amount> Tfaturakesmetemel::lineTotals(int skipRow) {
+  const int col = RxMemoryData1->fieldIndex("toplam");
+  QVector<Amount> totals;
+  for (int r = 0; r < RxMemoryData1->rowCount(); ++r)
+    if (r != skipRow)
+      totals << amountAt(*RxMemoryData1, r, col);
+  return totals;
+}
+
+// The four amounts of these lines with the taxes ticked now. Each line's tax is rounded to four
+// decimals before it is added; the invoice total adds the three amounts at two decimals, as
+// their boxes will hold them. Throws EConvertError when an amount does not fit.
+Tfaturakesmetemel::Totals Tfaturakesmetemel::totalsOf(const QVector<Amount> &lines) const {
+  const bool kdv = CheckGroup1->checked(kKdv), oiv = CheckGroup1->checked(kOiv);
+  const qint32 kdvrate = tarvglobals::kdvrate, oivrate = tarvglobals::oivrate;
+  Totals t;
+  try {
+    for (const Amount &line : lines) {
+      if (kdv)
+        t.kdv += line.percent(kdvrate);
+      if (oiv)
+        t.oiv += line.percent(oivrate);
+      t.sum += line;
+    }
+    const auto boxed = [](Amount a) { return a.rounded(2, Amount::Rounding::HalfAwayFromZero); };
+    t.invoice = boxed(t.oiv) + boxed(t.sum) + boxed(t.kdv);
+  } catch (const EConvertError &) {
+    throw EConvertError(QStringLiteral("Tutar çok büyük: bu satırla faturanın toplamları hesaplanamıyor. Adet ya "
+                                       "da fiyatı küçültünüz."));
+  }
+  return t;
+}
+
+void Tfaturakesmetemel::showTotals(const Totals &t) {
+  CurrencyEdit3->setValue(t.kdv);
+  CurrencyEdit1->setValue(t.oiv);
+  CurrencyEdit2->setValue(t.sum);
+  // The invoice total adds the amounts as the boxes hold them.
+  CurrencyEdit4->setValue(CurrencyEdit1->value() + CurrencyEdit2->value() + CurrencyEdit3->value());
+}
+
 void Tfaturakesmetemel::RxMemoryData1BeforePost(DataSet &ds) {
-  ds.fieldByName(tur.lineIdField).setInteger(referenceId());
+  const qint64 id = lineReferenceId(ds.fieldByName(tur.lineNameField).asString());
   const Amount price = ds.fieldByName("fiyat").asAmount();
   const qint32 quantity = ds.fieldByName("adet").asInteger();
-  ds.fieldByName("toplam").setAmount(price.mulInt(quantity));
+  Amount total;
+  try {
+    total = price.mulInt(quantity);
+  } catch (const EConvertError &) {
+    throw EConvertError(QStringLiteral("Tutar çok büyük: adet ile fiyatın çarpımı hesaplanamıyor. Adet ya da fiyatı "
+                                       "küçültünüz."));
+  }
+  // The line is only taken when the invoice's totals with it can be computed, so that the
+  // boxes always hold the totals of the lines held.
+  QVector<Amount> lines = lineTotals(ds.recNo());
+  lines << total;
+  totalsOf(lines);
+  ds.fieldByName(tur.lineIdField).setInteger(id);
+  ds.fieldByName("toplam").setAmount(total);
 }
 
 void Tfaturakesmetemel::RxMemoryData1AfterPost(DataSet &ds) {
-  const int col = ds.fieldIndex("toplam");
-  const bool kdv = CheckGroup1->checked(kKdv), oiv = CheckGroup1->checked(kOiv);
-  const qint32 kdvrate = tarvglobals::kdvrate, oivrate = tarvglobals::oivrate;
-  // Each line's tax is rounded to four decimals before it is added.
-  Amount kdvTotal, oivTotal, sum;
-  for (int r = 0; r < ds.rowCount(); ++r) {
-    const Amount line = amountAt(ds, r, col);
-    if (kdv)
-      kdvTotal += line.percent(kdvrate);
-    if (oiv)
-      oivTotal += line.percent(oivrate);
-    sum += line;
-  }
-  CurrencyEdit3->setValue(kdvTotal);
-  CurrencyEdit1->setValue(oivTotal);
-  CurrencyEdit2->setValue(sum);
-  // The invoice total adds the amounts as the boxes hold them, at two decimals.
-  CurrencyEdit4->setValue(CurrencyEdit1->value() + CurrencyEdit2->value() + CurrencyEdit3->value());
+  showTotals(totalsOf(lineTotals()));
   ds.last();
 }
 
@@ -284,8 +342,16 @@ void Tfaturakesmetemel::faturakaydet() {
     showMessage("Tarih alanı boş olmaz!");
     return;
   }
-  // A line still being typed is posted (an untouched new one is dropped).
+  // A line still being typed is posted (an untouched new one is dropped); a line refused there
+  // stops the save.
   RxMemoryData1->first();
+  if (RxMemoryData1->rowCount() == 0) {
+    showMessage("Faturada satır yok! Kaydetmeden önce en az bir satır giriniz.");
+    return;
+  }
+  // The totals written are those of the lines held and the taxes ticked now, whatever was
+  // deleted or ticked since the last line was posted.
+  showTotals(totalsOf(lineTotals()));
 
   const QString tarih = tarvglobals::SqlDateText(DateEdit1->dateValue());
   auto run = [this](const QString &sql, const QVariantList &params) {

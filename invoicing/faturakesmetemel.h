@@ -32,6 +32,7 @@ struct FaturaTuru {
   QSize size;
   QString referenceTable;    // the services or stock cards the lines name
   QString referenceName;     // its name column, offered in the name column's drop-down
+  QString referenceNoun;     // what one of its rows is called in messages ("hizmet türü")
   QString lineIdField;       // the line's id field, also the id column of its saved row
   QString lineNameField;     // the line's name field
   QStringList fieldOrder;    // the order the line fields are declared in
@@ -90,6 +91,13 @@ private:
   void faturakaydet();
   void faturayazdir();
   qint64 referenceId() const;
+  qint64 lineReferenceId(const QString &name);
+  struct Totals {
+    frame::Amount kdv, oiv, sum, invoice;
+  };
+  Totals totalsOf(const QVector<frame::Amount> &lineTotals) const;
+  QVector<frame::Amount> lineTotals(int skipRow = -1);
+  void showTotals(const Totals &t);
   QString lineName() const;
   void locateReference(const QString &name);
   void lineMoved();

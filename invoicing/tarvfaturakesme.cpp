@@ -11,6 +11,7 @@ FaturaTuru hizmetFaturasi() {
   t.size = QSize(960, 656);
   t.referenceTable = "tarvhizmetturleri";
   t.referenceName = "hizmetadi";
+  t.referenceNoun = "hizmet türü";
   t.lineIdField = "hizmetid";
   t.lineNameField = "hizmetadi";
   t.fieldOrder = QStringList{"hizmetid", "hizmetadi", "adet", "fiyat", "toplam"};

@@ -11,6 +11,7 @@ FaturaTuru emtiaFaturasi() {
   t.size = QSize(963, 652);
   t.referenceTable = "tarvstokkart";
   t.referenceName = "urunadi";
+  t.referenceNoun = "stok kartı";
   t.lineIdField = "stokid";
   t.lineNameField = "stokadi";
   t.fieldOrder = QStringList{"adet", "fiyat", "toplam", "stokid", "stokadi"};

@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "app/operatorpassword.h"
 #include "frame/dialogs.h"
 
 using namespace frame;
@@ -65,14 +66,19 @@ Tyenitarvolouser::~Tyenitarvolouser() { yenitarvolouser = nullptr; }
 void Tyenitarvolouser::FormShow() { ApplyConnectionSettings(*ZConnection1); }
 
 void Tyenitarvolouser::BitBtn3Click() {
+  // An operator needs a name to log in with and a password; nothing is written without both.
+  if (Edit2->text().trimmed().isEmpty()) {
+    showMessage("Kullanıcı adı alanı boş olmaz!");
+    return;
+  }
+  if (Edit3->text().isEmpty()) {
+    showMessage("Şifre alanı boş olmaz!");
+    return;
+  }
   ZQuery1->close();
-  ZQuery1->setSql("insert into tarvusers (username, password, fullname) values (?, md5(?), ?)");
-  // The texts go to the server exactly as typed; the server computes the digest.
-  ZQuery1->setParams({Edit2->text(), Edit3->text(), Edit1->text()});
-  struct ForgetParams {
-    Query *q;
-    ~ForgetParams() { q->setParams({}); } // the typed password is not kept, whatever happens
-  } forget{ZQuery1};
+  ZQuery1->setSql("insert into tarvusers (username, password, fullname) values (?, ?, ?)");
+  // The texts go to the server as typed, the password only in its hashed form.
+  ZQuery1->setParams({Edit2->text(), app::password::hash(Edit3->text()), Edit1->text()});
   ZQuery1->execSql();
   showMessage("Kullanıcı oluşturulmuştur.");
 }

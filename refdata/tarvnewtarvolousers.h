@@ -1,6 +1,6 @@
 #pragma once
 // "Yeni Kullanıcı Oluştur": creates an operator from a full name, a login name and a password.
-// The database computes the password's digest; the rights take the table's defaults.
+// The password is stored hashed (app/operatorpassword.h); the rights take the table's defaults.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -13,7 +13,9 @@
 # (default ${XDG_DATA_HOME:-$HOME/.local/share}/tarvolo):
 #
 #   mariadb/       the server's data (the business database "tarvolo")
-#   db-password    the password of the program's database user "tarvolo" (mode 600)
+#   db-password    the password of the program's database user "tarvolo" (mode 600), which
+#                  may read and write rows of the business database (SELECT, INSERT, UPDATE,
+#                  DELETE); the schema is changed by tarvolo-setup as root through the socket
 #   mysqld.sock, mysqld.pid, mysqld.err, install.log
 #
 # On the first run the program's database user gets a random password, the schema is
@@ -172,19 +174,26 @@ fi
 chmod 600 "$pwfile"
 db_password=$(cat "$pwfile")
 [[ "$db_password" =~ ^[0-9a-f]+$ ]] || die "$pwfile does not hold a password made by this script"
+# The program's user reads and writes rows and nothing else; the schema is changed by the
+# set-up tool below, as the server's administrator through the socket. A user made by an
+# earlier version of this script had every right on the database: those go.
 admin <<SQL
 CREATE DATABASE IF NOT EXISTS \`$db_name\` CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci;
 CREATE USER IF NOT EXISTS '$db_user'@'127.0.0.1' IDENTIFIED BY '$db_password';
 ALTER USER '$db_user'@'127.0.0.1' IDENTIFIED BY '$db_password';
-GRANT ALL PRIVILEGES ON \`$db_name\`.* TO '$db_user'@'127.0.0.1';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$db_user'@'127.0.0.1';
+GRANT SELECT, INSERT, UPDATE, DELETE ON \`$db_name\`.* TO '$db_user'@'127.0.0.1';
 SQL
 
 # The program never sets a port: the client library takes it from MYSQL_TCP_PORT.
 export MYSQL_TCP_PORT=$port
 unset MYSQL_UNIX_PORT
 
-TARVOLO_DB_PASSWORD=$db_password "$build_dir/tarvolo-setup" \
-  --host 127.0.0.1 --user "$db_user" --database "$db_name" --conf "$build_dir/tarvolo.conf"
+# The set-up tool migrates as the administrator over the socket (MYSQL_UNIX_PORT, for the
+# tool alone) and writes the program's own connection into tarvolo.conf.
+MYSQL_UNIX_PORT=$socket TARVOLO_DB_PASSWORD=$db_password "$build_dir/tarvolo-setup" \
+  --admin-user "$os_user" --host 127.0.0.1 --user "$db_user" --database "$db_name" \
+  --conf "$build_dir/tarvolo.conf"
 unset db_password
 umask "$old_umask"
 

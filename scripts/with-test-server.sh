@@ -122,6 +122,9 @@ export MYSQL_UNIX_PORT=$tmp/no-server-here.sock
 export TARVOLO_TEST_HOST=127.0.0.1
 export TARVOLO_TEST_USER=$test_user
 export TARVOLO_TEST_PASSWORD=$test_password
+# The administrator's way in, for tests of what runs as root through the socket.
+export TARVOLO_TEST_ADMIN_SOCKET=$socket
+export TARVOLO_TEST_ADMIN_USER=$os_user
 
 
 set +e

@@ -4,6 +4,11 @@
 //   2. creates the first operator, with every right, when there is no user yet;
 //   3. writes tarvolo.conf (mode 600) with the connection the program is to use.
 //
+// With --admin-user the first two steps run as that account through the server's socket
+// (MYSQL_UNIX_PORT), logged in by socket authentication, so that the program's own user needs
+// no more than SELECT, INSERT, UPDATE and DELETE; the tool then checks that the program's user
+// can log in and read the database before it writes the file.
+//
 // The database password is read from the environment (TARVOLO_DB_PASSWORD) only, so that it
 // never shows in a process list. The port is the client library's default, which
 // MYSQL_TCP_PORT sets. Errors go to stderr and end the tool with exit code 1.
@@ -49,7 +54,13 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption conf({QStringLiteral("conf")},
                                 QStringLiteral("Where to write tarvolo.conf (default: beside this tool)."),
                                 QStringLiteral("path"));
-  parser.addOptions({host, user, database, conf});
+  const QCommandLineOption adminUser(
+      {QStringLiteral("admin-user")},
+      QStringLiteral("Make the database, its schema and the first operator as this account through the "
+                     "server's socket (MYSQL_UNIX_PORT, socket authentication, no password); the program's "
+                     "user then only reads and writes rows."),
+      QStringLiteral("name"));
+  parser.addOptions({host, user, database, conf, adminUser});
   parser.process(app);
   if (!parser.positionalArguments().isEmpty()) {
     err << "tarvolo-setup: unexpected argument " << parser.positionalArguments().first()
@@ -67,8 +78,16 @@ int main(int argc, char *argv[]) {
                                : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarvolo.conf"));
 
   try {
+    // The schema and the first operator: as the program's user, or as the administrator
+    // through the socket.
+    app::setup::ServerSettings owner = s;
+    if (parser.isSet(adminUser)) {
+      owner.host = QStringLiteral("localhost");   // the client library's socket
+      owner.user = parser.value(adminUser);
+      owner.password.clear();
+    }
     frame::Connection c(nullptr, QStringLiteral("SetupConnection"));
-    app::setup::prepareDatabase(c, s);
+    app::setup::prepareDatabase(c, owner);
 
     const QString admin = env("TARVOLO_ADMIN_USER", QStringLiteral("admin"));
     QString password = qEnvironmentVariable("TARVOLO_ADMIN_PASSWORD");
@@ -86,6 +105,8 @@ int main(int argc, char *argv[]) {
       out << "Tax rates set to 0: enter them under \"Ayarlar\" > \"Vergi Oranları\"\n";
     c.disconnect();
 
+    if (parser.isSet(adminUser))
+      app::setup::checkProgramConnection(s);
     app::setup::writeConfiguration(confPath, s);
   } catch (...) {
     err << "tarvolo-setup: " << frame::currentErrorText(std::current_exception()) << "\n";

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/operatorpassword.h"
 #include "app/passwordsorgulaunit.h"
 #include "app/tarvglobals.h"
 #include "boxrecorder.h"
@@ -28,8 +29,16 @@ class TestLogin : public QObject {
   std::unique_ptr<TestDatabase> db;
   std::unique_ptr<BoxRecorder> boxes;
 
-  void addUser(const QString &name, const QString &password) {
-    db->exec("INSERT INTO tarvusers (username, password) VALUES (?, md5(?))", {name, password});
+  // An operator as the program stores one now, or (`old`) as rows from before the Argon2id
+  // form hold it: the server's MD5 digest.
+  void addUser(const QString &name, const QString &password, bool old = true) {
+    if (old)
+      db->exec("INSERT INTO tarvusers (username, password) VALUES (?, md5(?))", {name, password});
+    else
+      db->exec("INSERT INTO tarvusers (username, password) VALUES (?, ?)", {name, app::password::hash(password)});
+  }
+  QString stored(const QString &name) {
+    return db->scalar("SELECT password FROM tarvusers WHERE username = ?", {name}).toString();
   }
 
   // Types into the boxes and presses OK.
@@ -82,31 +91,40 @@ private Q_SLOTS:
   }
 
   void check_data() {
+    QTest::addColumn<bool>("old");
     QTest::addColumn<QString>("storedName");
     QTest::addColumn<QString>("storedPassword");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("ok");
 
-    QTest::newRow("right") << "ayse" << "gizli1" << "ayse" << "gizli1" << true;
-    QTest::newRow("wrong password") << "ayse" << "gizli1" << "ayse" << "gizli2" << false;
-    QTest::newRow("unknown name") << "ayse" << "gizli1" << "fatma" << "gizli1" << false;
-    QTest::newRow("password is not trimmed") << "ayse" << "gizli1" << "ayse" << " gizli1" << false;
-    QTest::newRow("password case counts") << "ayse" << "gizli1" << "ayse" << "GIZLI1" << false;
-    QTest::newRow("name in capitals") << "ayse" << "gizli1" << "AYSE" << "gizli1" << true;
-    QTest::newRow("empty name and password") << "" << "" << "" << "" << true;
-    QTest::newRow("empty password of another user") << "ayse" << "" << "" << "" << false;
-    QTest::newRow("quote in name and password") << "o'neil" << "a'b\"c" << "o'neil" << "a'b\"c" << true;
+    for (const bool old : {false, true}) {
+      const char *form = old ? "md5: " : "argon2id: ";
+      const auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QString(form) + name)) << old; };
+      row("right") << "ayse" << "gizli1" << "ayse" << "gizli1" << true;
+      row("wrong password") << "ayse" << "gizli1" << "ayse" << "gizli2" << false;
+      row("unknown name") << "ayse" << "gizli1" << "fatma" << "gizli1" << false;
+      row("password is not trimmed") << "ayse" << "gizli1" << "ayse" << " gizli1" << false;
+      row("password case counts") << "ayse" << "gizli1" << "ayse" << "GIZLI1" << false;
+      row("name in capitals") << "ayse" << "gizli1" << "AYSE" << "gizli1" << true;
+      row("Turkish letters") << "ayşe" << "şifre İı" << "ayşe" << "şifre İı" << true;
+      // An empty or blank name never logs in, even where such a row exists.
+      row("empty name and password") << "" << "" << "" << "" << false;
+      row("blank name") << " " << "x" << " " << "x" << false;
+      row("empty password of another user") << "ayse" << "" << "" << "" << false;
+      row("quote in name and password") << "o'neil" << "a'b\"c" << "o'neil" << "a'b\"c" << true;
+    }
   }
 
   void check() {
+    QFETCH(bool, old);
     QFETCH(QString, storedName);
     QFETCH(QString, storedPassword);
     QFETCH(QString, name);
     QFETCH(QString, password);
     QFETCH(bool, ok);
-    addUser(storedName, storedPassword);
-    addUser("mehmet", "baska");
+    addUser(storedName, storedPassword, old);
+    addUser("mehmet", "baska", old);
 
     Tpasswordsorgula d;
     d.show();
@@ -122,6 +140,45 @@ private Q_SLOTS:
       QCOMPARE(d.Edit1->text(), name);
       QCOMPARE(d.Edit2->text(), password);
     }
+  }
+
+  void anOldDigestIsReplacedAtTheFirstLogin() {
+    addUser("ayse", "gizli1");
+    addUser("mehmet", "baska");
+    const QString digest = stored("ayse");
+    {
+      // A failed attempt changes nothing.
+      Tpasswordsorgula d;
+      d.show();
+      attempt(d, "ayse", "yanlis");
+      QVERIFY(!tarvglobals::loginok);
+      QCOMPARE(stored("ayse"), digest);
+      attempt(d, "ayse", "gizli1");
+      QVERIFY(tarvglobals::loginok);
+    }
+    const QString now = stored("ayse");
+    QVERIFY2(now.startsWith("$argon2id$"), qPrintable(now));
+    QVERIFY(!now.contains("gizli1"));
+    QCOMPARE(app::password::verify(now, "gizli1"), app::password::Check::Right);
+    QCOMPARE(stored("mehmet"), db->scalar("SELECT md5('baska')").toString());   // others keep theirs
+    // The next login reads the new form.
+    tarvglobals::loginok = false;
+    Tpasswordsorgula d;
+    d.show();
+    attempt(d, "ayse", "gizli2");
+    QVERIFY(!tarvglobals::loginok);
+    attempt(d, "ayse", "gizli1");
+    QVERIFY(tarvglobals::loginok);
+    QCOMPARE(stored("ayse"), now);
+  }
+
+  void eachHashHasASaltOfItsOwn() {
+    const QString a = app::password::hash("gizli1"), b = app::password::hash("gizli1");
+    QVERIFY(a != b);
+    QCOMPARE(app::password::verify(a, "gizli1"), app::password::Check::Right);
+    QCOMPARE(app::password::verify(b, "gizli1"), app::password::Check::Right);
+    QCOMPARE(app::password::verify(a, "gizli2"), app::password::Check::Wrong);
+    QCOMPARE(app::password::verify(QString(), QString()), app::password::Check::Wrong);
   }
 
   void twoRowsOfOneUserAreRefused() {

@@ -121,24 +121,100 @@ private Q_SLOTS:
     QVERIFY(radRows(rad1, "radcheck").isEmpty());
   }
 
-  void aServerThatCannotBeReachedStopsAfterTheLocalRow_data() {
-    QTest::addColumn<bool>("picked");
-    QTest::newRow("wrong password") << true;
-    QTest::newRow("no server picked") << false;   // server id 0: no row, four empty settings
-  }
-  void aServerThatCannotBeReachedStopsAfterTheLocalRow() {
-    QFETCH(bool, picked);
+  // The server is reached and the name checked there before the local row is written, so a
+  // server that cannot be reached leaves nothing behind.
+  void aServerThatCannotBeReachedStopsBeforeAnythingIsWritten() {
     db->exec("DELETE FROM tarvradiusservers");
     addServer("Kapalı", rad1, "yanlış");
     Terisimradiusayarlari w;
-    fill(w, "ayse", "x", picked ? 0 : -1);
+    fill(w, "ayse", "x", 0);
     w.BitBtn5->click();
     QCOMPARE(boxes->boxes.size(), 2);
     QVERIFY(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : "));
-    QCOMPARE(boxes->boxes[1].text, QStringLiteral("Radius MySQL hatası oluştu. Oluşturulan kullanıcıyı siliniz!!!"));
-    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers WHERE username='ayse'"), 1);
-    QCOMPARE(count(QStringLiteral("SELECT radiusserverid FROM tarvradiususers")) == 0, !picked);
+    QCOMPARE(boxes->boxes[1].text, QStringLiteral("Radius MySQL hatası oluştu."));
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
     QVERIFY(radRows(rad1, "radcheck").isEmpty());
+  }
+
+  void withoutAServerNothingIsWritten_data() {
+    QTest::addColumn<QString>("servers");   // "none", "unpicked" or "deleted" after the pick
+    QTest::addColumn<QString>("message");
+    const QString pick = "Radius sunucu seçilmedi! \"Radius Sunucu :\" listesinden bir sunucu seçiniz; listede "
+                         "sunucu yoksa önce \"Ayarlar\" menüsünde \"Radius Sunucuları\" altında tanımlayınız.";
+    QTest::newRow("no server defined") << "none" << pick;
+    QTest::newRow("none picked") << "unpicked" << pick;
+    QTest::newRow("the picked one deleted since")
+        << "deleted"
+        << "Seçilen Radius sunucu artık tanımlı değil! Listeden başka bir sunucu seçiniz ya da \"Radius "
+           "Sunucuları\" altında yeniden tanımlayınız.";
+  }
+  void withoutAServerNothingIsWritten() {
+    QFETCH(QString, servers);
+    QFETCH(QString, message);
+    if (servers == "none")
+      db->exec("DELETE FROM tarvradiusservers");
+    Terisimradiusayarlari w;
+    fill(w, "ayse", "x", servers == "deleted" ? 0 : -1);
+    if (servers == "deleted")
+      db->exec("DELETE FROM tarvradiusservers WHERE id = ?", {server1});
+    w.BitBtn5->click();
+    QCOMPARE(boxes->texts(), QStringList{message});
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Information);
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
+    QVERIFY(radRows(rad1, "radcheck").isEmpty() && radRows(rad2, "radcheck").isEmpty());
+    // Once a server is picked the same name goes through.
+    if (servers != "none") {
+      boxes->clear();
+      w.DBLookupComboBox2->chooseIndex(1);
+      w.BitBtn5->click();
+      QCOMPARE(boxes->texts(), QStringList{kDone});
+    }
+  }
+
+  // Accounts written without a server, or whose server row was deleted: the removal asks,
+  // removes the local row alone and says so, and the name can be used again.
+  void removalWithoutItsServerRemovesTheLocalRowOnly_data() {
+    QTest::addColumn<bool>("serverZero");   // otherwise the server's row was deleted
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("server id 0") << true << true;
+    QTest::newRow("server deleted") << false << true;
+    QTest::newRow("server deleted, declined") << false << false;
+  }
+  void removalWithoutItsServerRemovesTheLocalRowOnly() {
+    QFETCH(bool, serverZero);
+    QFETCH(bool, agree);
+    db->exec("INSERT INTO tarvradiususers (musteriid, username, radiusserverid) VALUES (?, 'ayse', ?)",
+             {customer, serverZero ? 0 : server1});
+    radExec(rad1, "INSERT INTO radcheck (username, attribute, op, value) VALUES ('ayse', 'Simultaneous-Use', ':=', '1')");
+    if (!serverZero)
+      db->exec("DELETE FROM tarvradiusservers WHERE id = ?", {server1});
+    {
+      Terisimsonladirma w;
+      w.show();
+      boxes->answer(true);
+      boxes->answer(agree);
+      w.BitBtn1->click();
+      QCOMPARE(boxes->boxes.size(), agree ? 3 : 2);
+      QCOMPARE(boxes->boxes[0].text, QStringLiteral("Kullanıcının erişimini silmek istediğinize emin misiniz?"));
+      QCOMPARE(boxes->boxes[1].kind, BoxKind::OkCancel);
+      QCOMPARE(boxes->boxes[1].text,
+               QStringLiteral("Bu erişimin Radius sunucusu tanımlı değil (hiç seçilmemiş ya da sonradan silinmiş); "
+                              "sunucudaki satırlara ulaşılamaz. Yalnızca bu programdaki erişim kaydı silinsin mi?"));
+      if (agree)
+        QCOMPARE(boxes->boxes[2].text, QStringLiteral("Yalnızca bu programdaki erişim kaydı silinmiştir; Radius "
+                                                      "sunucusunda hiçbir satır silinmedi."));
+      QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), agree ? 0 : 1);
+      QCOMPARE(w.DBGrid2->model()->rowCount(), agree ? 0 : 1);
+      QCOMPARE(radRows(rad1, "radcheck").size(), 1);   // nothing reached on any server
+    }
+    if (!agree)
+      return;
+    boxes->clear();
+    radExec(rad1, "DELETE FROM radcheck");
+    Terisimradiusayarlari w;
+    fill(w, "ayse", "yeni", serverZero ? 1 : 0);
+    w.BitBtn5->click();
+    QCOMPARE(boxes->texts(), QStringList{kDone});
   }
 
   void aRadiusTableThatRefusesTheInsertStopsThere_data() {
@@ -146,13 +222,17 @@ private Q_SLOTS:
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<int>("checkRows");
     QTest::addColumn<QString>("statementTable");
-    QTest::newRow("password row") << "DROP TABLE radcheck"
-                                  << "Radius MySQL hatası oluştu. Oluşturulan kullanıcıyı siliniz!!!" << -1 << "radcheck";
+    QTest::newRow("password row")
+        << "CREATE TRIGGER refuse BEFORE INSERT ON radcheck FOR EACH ROW IF NEW.attribute = 'Cleartext-Password' "
+           "THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'reddedildi'; END IF"
+        << "Radius MySQL hatası oluştu. Oluşturulan kullanıcıyı siliniz!!!" << 0 << "radcheck";
     QTest::newRow("login-count row")
         << "CREATE TRIGGER refuse BEFORE INSERT ON radcheck FOR EACH ROW IF NEW.attribute = 'Simultaneous-Use' THEN "
            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'reddedildi'; END IF"
         << "Simultane miktarı girilemedi!!!" << 1 << "radcheck";
-    QTest::newRow("rate row") << "DROP TABLE radreply" << "Upload limit miktarı girilemedi!!!" << 2 << "radreply";
+    QTest::newRow("rate row") << "CREATE TRIGGER refuse BEFORE INSERT ON radreply FOR EACH ROW SIGNAL SQLSTATE "
+                                 "'45000' SET MESSAGE_TEXT = 'reddedildi'"
+                              << "Upload limit miktarı girilemedi!!!" << 2 << "radreply";
   }
   void aRadiusTableThatRefusesTheInsertStopsThere() {
     QFETCH(QString, refusal);
@@ -285,6 +365,65 @@ private Q_SLOTS:
       QCOMPARE(boxes->texts().last(), kRemoved);
     }
     QVERIFY(!radius.authenticate("ayse", "gizli").accepted);
+  }
+
+  // FreeRADIUS's database takes these names for one; the business database does not.
+  void namesTheRadiusDatabaseTakesForOne_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("case") << "ali" << "ALI";
+    QTest::newRow("accent") << "ayse" << "ayşe";
+    QTest::newRow("accent and case") << "ayşe" << "AYSE";
+  }
+  void namesTheRadiusDatabaseTakesForOne() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    testsupport::RadiusServer radius(rad1);
+    QString error;
+    QVERIFY2(radius.start(&error), qPrintable(error.right(500)));
+    Terisimradiusayarlari w;
+    fill(w, first, "birinci", 0);
+    w.BitBtn5->click();
+    QCOMPARE(boxes->texts(), QStringList{kDone});
+    boxes->clear();
+
+    // The second name is refused before any row is written.
+    w.Edit2->setText(second);
+    w.Edit3->setText("ikinci");
+    w.BitBtn5->click();
+    QCOMPARE(boxes->texts(), QStringList{"Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad (büyük/küçük "
+                                         "harf veya aksan farkıyla) sunucuda zaten kayıtlı! Başka bir kullanıcı adı "
+                                         "seçiniz."});
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 1);
+    QCOMPARE(radRows(rad1, "radcheck").size(), 2);
+    QCOMPARE(radRows(rad1, "radreply").size(), 1);
+    QVERIFY(radius.authenticate(first, "birinci").accepted);
+
+    // Where both names were written before this check existed, removing one leaves the other.
+    db->exec("INSERT INTO tarvradiususers (musteriid, username, radiusserverid) VALUES (?, ?, ?)",
+             {customer, second, server1});
+    for (const char *table : {"radcheck", "radreply"})
+      db->exec(QStringLiteral("INSERT INTO `%1`.%2 (username, attribute, op, value) VALUES (?, 'Simultaneous-Use', "
+                              "':=', '1')").arg(rad1, table),
+               {second});
+    Terisimsonladirma removal;
+    removal.show();
+    removal.DBGrid2->clickRow(1);
+    QCOMPARE(removal.ZTable1->fieldByName("username").asString(), second);
+    boxes->clear();
+    removal.BitBtn1->click();
+    QCOMPARE(boxes->texts().last(), kRemoved);
+    QCOMPARE(db->scalar("SELECT GROUP_CONCAT(username) FROM tarvradiususers").toString(), first);
+    const auto names = [&](const char *table) {
+      QStringList r;
+      for (const QVariantList &row : radRows(rad1, table))
+        r << row[0].toString();
+      return r;
+    };
+    QCOMPARE(names("radcheck"), (QStringList{first, first}));
+    QCOMPARE(names("radreply"), QStringList{first});
+    const auto answer = radius.authenticate(first, "birinci");
+    QVERIFY2(answer.accepted, qPrintable(answer.output));
   }
 };
 

@@ -109,7 +109,7 @@ void TestSchema::tables_data()
                                 " kacay:smallint(6) tarifeid:bigint(20)");
   row("tarvilaveturleri", "id ilaveadi:varchar(40) aciklama:varchar(50) tutar:" + money +
                               " kacay:smallint(6) tarifeid:bigint(20)");
-  row("tarvusers", "id username password:varchar(32) fullname ayarlar cari kasa stok banka "
+  row("tarvusers", "id username password:varchar(255) fullname ayarlar cari kasa stok banka "
                    "fatura sorun erisim");
   row("tarvcustomers", "id:bigint(20) musteritipi adi:varchar(50) soyadi:varchar(50) "
                        "unvani:varchar(100) adres:varchar(250) tcno:varchar(50) "

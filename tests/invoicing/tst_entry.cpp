@@ -215,17 +215,98 @@ private Q_SLOTS:
     addLine(w, "Destek", "1", "1");
     w.RxDBGrid1->clickRow(1);            // a line that carries a name moves the table
     addLine(w, QString(), "1", "1");
-    addLine(w, "Bilinmeyen", "1", "1");  // a name the table lacks leaves it where it is
-    QCOMPARE(column(w.RxMemoryData1, "hizmetid"), (QStringList{"1", "2", "2", "3", "2", "2"}));
+    QCOMPARE(column(w.RxMemoryData1, "hizmetid"), (QStringList{"1", "2", "2", "3", "2"}));
+    QVERIFY(boxes->boxes.isEmpty());
   }
 
-  void anEmptyReferenceTableGivesIdZero() {
-    db->exec("DELETE FROM tarvstokkart");
-    Tfaturakesmemal w;
+  // A line is saved with the id of a service or stock card; one that names none is refused at
+  // its post and stays in editing, and the save cannot get past it.
+  void aLineMustNameARealCard_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("emptyTable");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no service types") << "hizmet" << true << "Internet"
+                                      << "Tanımlı hizmet türü yok! Fatura satırı ancak tanımlı bir hizmet türü için "
+                                         "girilebilir; önce hizmet türü tanımlayınız.";
+    QTest::newRow("no stock cards, nameless line")
+        << "emtia" << true << ""
+        << "Tanımlı stok kartı yok! Fatura satırı ancak tanımlı bir stok kartı için girilebilir; önce stok kartı "
+           "tanımlayınız.";
+    QTest::newRow("unknown service") << "hizmet" << false << "Bilinmeyen"
+                                     << "\"Bilinmeyen\" adlı bir hizmet türü yok! Satırın adını listeden seçiniz.";
+    QTest::newRow("unknown stock card, case differs")
+        << "emtia" << false << "modem" << "\"modem\" adlı bir stok kartı yok! Satırın adını listeden seçiniz.";
+  }
+  void aLineMustNameARealCard() {
+    QFETCH(QString, kind);
+    QFETCH(bool, emptyTable);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    if (emptyTable)
+      db->exec(kind == "emtia" ? "DELETE FROM tarvstokkart" : "DELETE FROM tarvhizmetturleri");
+    auto w = makeWindow(kind);
+    w->show();
+    w->Edit2->setText("8");
+    addLine(*w, name.isEmpty() ? QString() : name, "2", "3");
+    QCOMPARE(boxes->texts(), QStringList{message});
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(w->RxMemoryData1->state(), DataSetState::Insert);   // the line is kept to correct
+    QCOMPARE(w->RxMemoryData1->rowCount(), 1);
+    QCOMPARE(boxTexts(*w), (QStringList{"0", "0", "0", "0"}));
+    boxes->clear();
+    w->BitBtn3->click();
+    QCOMPARE(boxes->texts(), QStringList{message});
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
+    QCOMPARE(movements(), 0);
+  }
+
+  // An amount too large for the totals refuses its line, which stays in editing; the boxes
+  // keep the totals of the lines held, and the save writes those or nothing.
+  void anOverflowingLineIsRefused_data() {
+    QTest::addColumn<QStringList>("held");      // lines posted first
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("invoice");       // the "Fatura Tutarı :" amount of the lines held
+    QTest::newRow("the invoice total") << QStringList{} << "1" << "900000000000000" << "0";
+    QTest::newRow("the sum of the lines")
+        << QStringList{"Internet|1|500000000000000"} << "1" << "500000000000000" << "615000000000000";
+    QTest::newRow("quantity times price") << QStringList{"Internet|2|1"} << "1000000" << "10000000000000" << "2.46";
+  }
+  void anOverflowingLineIsRefused() {
+    QFETCH(QStringList, held);
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, invoice);
+    Tfaturakesmehizmet w;
     w.show();
-    addLine(w, "Modem", "2", "3");
-    QCOMPARE(column(w.RxMemoryData1, "stokid"), QStringList{"0"});
-    QCOMPARE(column(w.RxMemoryData1, "toplam"), QStringList{"6.0000"});
+    w.Edit2->setText("9");
+    addLines(w, held);
+    QVERIFY(boxes->boxes.isEmpty());
+    addLine(w, "Hosting", quantity, price);
+    QCOMPARE(boxes->boxes.size(), 1);
+    QVERIFY2(boxes->boxes[0].text.startsWith("Tutar çok büyük"), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
+    QCOMPARE(w.RxMemoryData1->rowCount(), held.size() + 1);   // the held lines and the one in editing
+    QCOMPARE(w.CurrencyEdit4->value(), *Amount::parse(invoice));
+
+    // The save posts the line first, is refused with it and writes nothing.
+    boxes->clear();
+    w.BitBtn3->click();
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
+    QCOMPARE(movements(), 0);
+
+    // Corrected, the line is taken and the save writes the totals of the lines.
+    boxes->clear();
+    w.RxDBGrid1->editCell(held.size(), 2, "1");
+    w.RxDBGrid1->editCell(held.size(), 1, "1");
+    w.BitBtn3->click();
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    const QString total = w.CurrencyEdit4->value().toString(4);
+    QVERIFY(w.CurrencyEdit4->value() > *Amount::parse(invoice));
+    QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), total);
+    QCOMPARE(db->scalar("SELECT tutar FROM tarvcarihareket").toString(), total);
   }
 
   void saveWritesTheLinesTaxesHeaderAndPosting_data() {
@@ -273,14 +354,16 @@ private Q_SLOTS:
     QTest::addColumn<bool>("kdvAtSave");
     QTest::addColumn<bool>("oivAtSave");
     QTest::addColumn<QStringList>("kinds");
-    QTest::newRow("both") << true << true << QStringList{"hizmet", "kdv", "oiv", "fatura"};
-    QTest::newRow("no VAT") << false << true << QStringList{"hizmet", "oiv", "fatura"};
-    QTest::newRow("none") << false << false << QStringList{"hizmet", "fatura"};
+    QTest::addColumn<QString>("total");
+    QTest::newRow("both") << true << true << QStringList{"hizmet", "kdv", "oiv", "fatura"} << "12.6100";
+    QTest::newRow("no VAT") << false << true << QStringList{"hizmet", "oiv", "fatura"} << "10.7600";
+    QTest::newRow("none") << false << false << QStringList{"hizmet", "fatura"} << "10.2500";
   }
   void theTaxRowsFollowTheTicksAtTheSave() {
     QFETCH(bool, kdvAtSave);
     QFETCH(bool, oivAtSave);
     QFETCH(QStringList, kinds);
+    QFETCH(QString, total);
     Tfaturakesmehizmet w;
     w.show();
     w.Edit2->setText("1");
@@ -289,20 +372,47 @@ private Q_SLOTS:
     w.CheckGroup1->setChecked(1, oivAtSave);
     w.BitBtn3->click();
     QCOMPARE(invoiceKinds(), kinds);
-    // The header and the posting carry the total as last computed, VAT included.
+    // The header and the posting carry the total of the lines with the taxes ticked at the save.
+    QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), total);
+    QCOMPARE(db->scalar("SELECT tutar FROM tarvcarihareket").toString(), total);
+    QCOMPARE(w.CurrencyEdit4->value().toString(4), total);
+  }
+
+  // A line deleted after the last post no longer counts in what the save writes.
+  void theSaveWritesTheTotalsOfTheLinesHeld() {
+    Tfaturakesmehizmet w;
+    w.show();
+    w.Edit2->setText("2");
+    addLines(w, {"Internet|1|10.25", "Hosting|2|1"});
+    w.DBNavigator1->click(NavButton::Delete);
+    QCOMPARE(w.CurrencyEdit4->value().toString(4), QStringLiteral("15.0700"));   // as last computed
+    w.BitBtn3->click();
+    QCOMPARE(boxes->texts(), (QStringList{"Delete record?", kSaved}));
+    QCOMPARE(invoiceKinds(), (QStringList{"hizmet", "kdv", "oiv", "fatura"}));
     QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), "12.6100");
     QCOMPARE(db->scalar("SELECT tutar FROM tarvcarihareket").toString(), "12.6100");
   }
 
-  void aSaveWithoutLinesOrCustomers() {
-    db->exec("DELETE FROM tarvcustomers");
+  void aSaveWithoutLinesIsRefused() {
     Tfaturakesmehizmet w;
     w.show();
     w.Edit2->setText("3");
     w.BitBtn3->click();
+    QCOMPARE(boxes->texts(), QStringList{"Faturada satır yok! Kaydetmeden önce en az bir satır giriniz."});
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
+    QCOMPARE(movements(), 0);
+  }
+
+  void aSaveWithoutCustomers() {
+    db->exec("DELETE FROM tarvcustomers");
+    Tfaturakesmehizmet w;
+    w.show();
+    w.Edit2->setText("3");
+    addLine(w, "Internet", "1", "10");
+    w.BitBtn3->click();
     QCOMPARE(boxes->texts(), QStringList{kSaved});
-    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, tutar, aciklama, turu FROM tarvfaturalar ORDER BY id")),
-             (QStringList{"0|0.0000|NULL|kdv", "0|0.0000|NULL|oiv", "0|0.0000||fatura"}));
+    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, turu FROM tarvfaturalar ORDER BY id")),
+             (QStringList{"0|hizmet", "0|kdv", "0|oiv", "0|fatura"}));
     QCOMPARE(db->scalar("SELECT carihesapid FROM tarvcarihareket").toInt(), 0);
   }
 
@@ -316,10 +426,8 @@ private Q_SLOTS:
     QTest::newRow("number not whole, with lines")
         << "7a" << false << true
         << QStringList{"EConvertError" + kRaised + "'7a' is not a valid integer value", "Fatura Bilgleri yazılamadı!!!"};
-    QTest::newRow("number not whole, no lines")
-        << "12.5" << false << false
-        << QStringList{"EConvertError" + kRaised + "'12.5' is not a valid integer value",
-                       "Fatura KDV degeri yazılamadı!!!"};
+    QTest::newRow("no lines") << "12" << false << false
+                              << QStringList{"Faturada satır yok! Kaydetmeden önce en az bir satır giriniz."};
   }
   void refusedBeforeAnythingIsWritten() {
     QFETCH(QString, number);

@@ -7,6 +7,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/operatorpassword.h"
+#include "app/passwordsorgulaunit.h"
+#include "app/tarvglobals.h"
 #include "boxrecorder.h"
 #include "drive.h"
 #include "frame/dataset.h"
@@ -86,8 +89,12 @@ class TestUsers : public QObject {
   std::unique_ptr<TestDatabase> db;
   std::unique_ptr<BoxRecorder> boxes;
 
+  // The rows of this name whose stored password is this one, in whichever form it is kept.
   int logins(const QString &user, const QString &password) {
-    return db->scalar("select count(*) from tarvusers where username=? and password=md5(?)", {user, password}).toInt();
+    int n = 0;
+    for (const QVariantList &r : db->rows("SELECT password FROM tarvusers WHERE username = ?", {user}))
+      n += app::password::verify(r[0].toString(), password) != app::password::Check::Wrong;
+    return n;
   }
   int count() { return db->scalar("SELECT COUNT(*) FROM tarvusers").toInt(); }
   void addUser(const QString &user, const QString &password, const QString &fullname) {
@@ -236,19 +243,59 @@ private Q_SLOTS:
     QVERIFY(w.isVisible());
   }
 
-  void emptyBoxesAreAccepted() {
+  void anEmptyNameOrPasswordIsRefused_data() {
+    QTest::addColumn<QString>("fullname");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    const QString noName = "Kullanıcı adı alanı boş olmaz!", noPassword = "Şifre alanı boş olmaz!";
+    QTest::newRow("every box empty") << "" << "" << "" << noName;
+    QTest::newRow("no name") << "Ali Veli" << "" << "parola" << noName;
+    QTest::newRow("a name of blanks") << "Ali Veli" << "  " << "parola" << noName;
+    QTest::newRow("no password") << "Ali Veli" << "ali" << "" << noPassword;
+  }
+  void anEmptyNameOrPasswordIsRefused() {
+    QFETCH(QString, fullname);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
     Tyenitarvolouser w;
     w.show();
+    typeText(w.Edit1, fullname);
+    typeText(w.Edit2, user);
+    typeText(w.Edit3, password);
     w.BitBtn3->click();
-    QCOMPARE(boxes->texts(), QStringList{"Kullanıcı oluşturulmuştur."});
-    const QList<QVariantList> rows = db->rows("SELECT username, fullname, password = md5('') FROM tarvusers");
-    QCOMPARE(rows.size(), 1);
-    QVERIFY(!rows[0][0].isNull());
-    QVERIFY(!rows[0][1].isNull());
-    QCOMPARE(rows[0][0].toString(), QString(""));
-    QCOMPARE(rows[0][1].toString(), QString(""));
-    QCOMPARE(rows[0][2].toInt(), 1);
-    QCOMPARE(logins("", ""), 1);
+    QCOMPARE(boxes->texts(), QStringList{message});
+    QCOMPARE(boxes->boxes.first().kind, BoxKind::Information);
+    QCOMPARE(count(), 0);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.Edit2->text(), user);
+  }
+
+  void theStoredPasswordIsASaltedHashTheLoginAccepts() {
+    Tyenitarvolouser w;
+    w.show();
+    typeText(w.Edit2, "ali");
+    typeText(w.Edit3, "parola");
+    w.BitBtn3->click();
+    typeText(w.Edit2, "2");   // a second operator with the same password
+    w.BitBtn3->click();
+    QCOMPARE(boxes->texts(), (QStringList{"Kullanıcı oluşturulmuştur.", "Kullanıcı oluşturulmuştur."}));
+    const QString first = db->scalar("SELECT password FROM tarvusers WHERE username = 'ali'").toString();
+    const QString second = db->scalar("SELECT password FROM tarvusers WHERE username = 'ali2'").toString();
+    QVERIFY2(first.startsWith("$argon2id$"), qPrintable(first));
+    QVERIFY(first != second);   // salted
+    QVERIFY(first != db->scalar("SELECT md5('parola')").toString());
+
+    tarvglobals::loginok = false;
+    Tpasswordsorgula login;
+    login.show();
+    login.Edit1->setText("ali2");
+    login.Edit2->setText("parola");
+    login.BitBtn1->click();
+    QVERIFY(tarvglobals::loginok);
+    QCOMPARE(tarvglobals::currentuser, QStringLiteral("ali2"));
+    tarvglobals::reset();
   }
 
   // ---------------------------------------------------------------- users list

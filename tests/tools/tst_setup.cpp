@@ -4,9 +4,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/configuration.h"
+#include "app/operatorpassword.h"
 #include "app/setupdb.h"
 #include "app/tarvglobals.h"
 #include "db/schema.h"
@@ -65,9 +67,10 @@ private Q_SLOTS:
 
       QVERIFY(setup::createFirstOperator(c, "yönetici", " gizli şifre", "yönetici"));
       QCOMPARE(scalarInt(c, "SELECT COUNT(*) FROM tarvusers"), 1);
-      QCOMPARE(scalarInt(c, "select count(*) from tarvusers where username=? and password=md5(?)",
-                         {QString("yönetici"), QString(" gizli şifre")}),
-               1);
+      QCOMPARE(app::password::verify(c.scalar("SELECT password FROM tarvusers WHERE username = ?",
+                                              {QString("yönetici")}).toString(),
+                                     " gizli şifre"),
+               app::password::Check::Right);
       for (const QString &r : kRights)
         QCOMPARE(c.scalar(QString("SELECT %1 FROM tarvusers").arg(r)).toString(), QStringLiteral("Y"));
       const QString digest = c.scalar("SELECT password FROM tarvusers").toString();
@@ -181,6 +184,81 @@ private Q_SLOTS:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
   }
 
+  // With --admin-user the tool changes the schema as the administrator through the socket,
+  // and the program's user needs to do no more than read and write rows.
+  void toolMigratesAsTheAdministrator() {
+    const QString tool = QCoreApplication::applicationDirPath() + "/../tarvolo-setup";
+    const QString socket = qEnvironmentVariable("TARVOLO_TEST_ADMIN_SOCKET");
+    const QString adminUser = qEnvironmentVariable("TARVOLO_TEST_ADMIN_USER");
+    if (!QFile::exists(tool) || socket.isEmpty())
+      QSKIP("needs tarvolo-setup beside the tests and the test server's socket");
+    const QString database = missingDatabase();
+    const QString rowsUser = database + "_rows", rowsPassword = setup::randomPassword(16);
+    const auto admin = [&](const QString &sql) {
+      QProcess p;
+      p.start("mariadb", {"--no-defaults", "--socket=" + socket, "--user=" + adminUser, "-e", sql});
+      return p.waitForFinished(30000) && p.exitCode() == 0;
+    };
+    QVERIFY(admin(QString("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2'; GRANT SELECT, INSERT, UPDATE, DELETE "
+                          "ON `%3`.* TO '%1'@'127.0.0.1'")
+                      .arg(rowsUser, rowsPassword, database)));
+    struct DropUser {
+      std::function<bool(const QString &)> admin;
+      QString user;
+      ~DropUser() { admin(QString("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(user)); }
+    } dropUser{admin, rowsUser};
+
+    QTemporaryDir dir;
+    const QString conf = dir.filePath("tarvolo.conf");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARVOLO_DB_PASSWORD", rowsPassword);
+    env.insert("TARVOLO_ADMIN_USER", "operator1");
+    env.insert("TARVOLO_ADMIN_PASSWORD", "ilk şifre");
+    env.insert("MYSQL_UNIX_PORT", socket);
+    const QStringList args = {"--host", "127.0.0.1", "--user", rowsUser, "--database", database, "--conf", conf};
+    const auto run = [&](const QStringList &extra, QString *out = nullptr) {
+      QProcess p;
+      p.setProcessEnvironment(env);
+      p.start(tool, extra + args);
+      if (!p.waitForFinished(60000))
+        return -1;
+      if (out)
+        *out = QString::fromUtf8(p.readAllStandardOutput());
+      return p.exitCode();
+    };
+
+    // Alone, the program's user cannot create the database.
+    QCOMPARE(run({}), 1);
+    QVERIFY(!QFile::exists(conf));
+    QString out;
+    QCOMPARE(run({"--admin-user", adminUser}, &out), 0);
+    QVERIFY2(out.contains("First operator created: user name operator1"), qPrintable(out));
+    QCOMPARE(run({"--admin-user", adminUser}, &out), 0);   // an existing database: migrated again, kept
+    QVERIFY(!out.contains("First operator"));
+
+    tarvglobals::reset();
+    app::readConfiguration(conf);
+    QCOMPARE(tarvglobals::dbuser, rowsUser);
+    QCOMPARE(tarvglobals::dbpassword, rowsPassword);
+    tarvglobals::reset();
+    frame::Connection c(nullptr, "SetupRowsUser");
+    c.setHostName("127.0.0.1");
+    c.setUser(rowsUser);
+    c.setPassword(rowsPassword);
+    c.setDatabaseName(database);
+    try {
+      QCOMPARE(scalarInt(c, "SELECT MAX(version) FROM tarvschemaversion"), db::latestSchemaVersion());
+      QCOMPARE(app::password::verify(c.scalar("SELECT password FROM tarvusers WHERE username = 'operator1'").toString(),
+                                     "ilk şifre"),
+               app::password::Check::Right);
+      c.execute("UPDATE tarvvergiler SET kdvorani = 18");
+    } catch (const std::exception &e) {
+      QFAIL(e.what());
+    }
+    QVERIFY_THROWS_EXCEPTION(frame::ESqlError, c.execute("CREATE TABLE tarvbaska (id INT)"));
+    QVERIFY_THROWS_EXCEPTION(frame::ESqlError, c.execute("ALTER TABLE tarvusers ADD COLUMN baska INT"));
+  }
+
   // The tool itself: the password from the environment only, the operator's password printed
   // once, the file beside where it was asked for.
   void toolRun() {
@@ -228,9 +306,10 @@ private Q_SLOTS:
     c.setPassword(s.password);
     c.setDatabaseName(s.database);
     try {
-      QCOMPARE(scalarInt(c, "select count(*) from tarvusers where username=? and password=md5(?)",
-                         {QString("operator1"), m.captured(1)}),
-               1);
+      QCOMPARE(app::password::verify(c.scalar("SELECT password FROM tarvusers WHERE username = ?",
+                                              {QString("operator1")}).toString(),
+                                     m.captured(1)),
+               app::password::Check::Right);
       QCOMPARE(scalarInt(c, "SELECT COUNT(*) FROM tarvusers"), 1);
     } catch (const std::exception &e) {
       QFAIL(e.what());
