@@ -15,6 +15,21 @@ constexpr int kMysqlTypeNewDecimal = 246;
 
 bool isLoaded(const DataSet::Row &r) { return !r.isEmpty(); }
 
+// An amount or a date field left holding text it cannot read (an operator's half-typed or
+// mistyped value) is refused before any handler or the database sees the row.
+void refuseUnreadable(const QVector<FieldDef> &fields, const DataSet::Row &buffer, const QSet<int> &modified) {
+  for (int i : modified) {
+    const QVariant &v = buffer.at(i);
+    if (v.metaType().id() != QMetaType::QString)
+      continue;
+    const QString t = v.toString().trimmed();
+    if (fields[i].kind == FieldKind::Amount && !Amount::parse(t))
+      throw EConvertError(QStringLiteral("\"%1\" geçerli bir tutar değil").arg(t));
+    if (fields[i].kind == FieldKind::Date && !QDate::fromString(t.left(10), Qt::ISODate).isValid())
+      throw EConvertError(QStringLiteral("\"%1\" geçerli bir tarih değil").arg(t));
+  }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Field
@@ -372,6 +387,7 @@ void DataSet::insert() {
 void DataSet::post() {
   if (!editing())
     return;
+  refuseUnreadable(fields_, buffer_, modifiedFields_);
   if (beforePost)
     beforePost(*this);
   if (state_ == DataSetState::Insert) {

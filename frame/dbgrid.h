@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <utility>
 
 namespace frame {
 
@@ -63,12 +64,15 @@ public:
 
   // The text a cell shows for a value of its field.
   static QString displayText(const QVariant &v, int fieldKind);
+  // True when a typed value was refused since the last call.
+  bool takeRefusal() { return std::exchange(refused_, false); }
 
 private:
   int fieldIndex(int column) const;
   DataSet *ds_;
   QVector<GridColumn> columns_;
   bool readOnly_ = false;
+  bool refused_ = false;
 };
 
 class DBGrid : public QTableView {
