@@ -110,8 +110,10 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
   if (role == Qt::BackgroundRole)
     return column.background.isValid() ? QVariant(column.background) : QVariant();
   if (role == Qt::TextAlignmentRole) {
+    // Amounts stand right-aligned where the column sets no alignment of its own.
     if (!column.alignment)
-      return {};
+      return ds_->fields().at(f).kind == FieldKind::Amount ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
+                                                           : QVariant();
     const Qt::Alignment a = column.alignment & Qt::AlignVertical_Mask ? column.alignment
                                                                       : column.alignment | Qt::AlignVCenter;
     return QVariant(int(a));

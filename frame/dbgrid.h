@@ -29,7 +29,7 @@ struct GridColumn {
     background = c;
     return *this;
   }
-  // The column's cells are aligned so (left where not set).
+  // The column's cells are aligned so (where not set: amounts right, the rest left).
   GridColumn &align(Qt::Alignment a) {
     alignment = a;
     return *this;
@@ -42,7 +42,7 @@ struct GridColumn {
   bool masked = false;     // shows a placeholder character per character
   bool readOnly = false;
   QColor background;       // invalid: the grid's own
-  Qt::Alignment alignment; // empty: the grid's own
+  Qt::Alignment alignment; // empty: the grid's own (amounts right, the rest left)
 };
 
 class DataSetModel : public QAbstractTableModel {

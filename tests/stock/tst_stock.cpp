@@ -271,6 +271,7 @@ private Q_SLOTS:
              (QVariantList{1, QDate(2026, 3, 5), QStringLiteral("Gelen"), QVariant(), "1234.5000", QVariant()}));
     QCOMPARE(w.DBGrid2->model()->index(1, 0).data().toString(), QStringLiteral("05.03.2026"));
     QCOMPARE(w.DBGrid2->model()->index(1, 3).data().toString(), QStringLiteral("1.234,50"));
+    QCOMPARE(w.DBGrid2->model()->index(1, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     // A quantity that is no number is refused in its cell, before the server sees it.
     typeIntoCell(w.DBGrid2, 1, 3, "1.2.3");
     QCOMPARE(boxes->texts(), QStringList{"\"1.2.3\" geçerli bir tutar değil"});
