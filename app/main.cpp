@@ -4,10 +4,14 @@
 
 #include "app/mainform.h"
 #include "frame/application.h"
+#include "frame/regional.h"
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvolo ISP Automatization Software"));
+  // Every control and calendar shows numbers, dates and month names in the system's regional
+  // settings, and in Turkish where the system has none.
+  QLocale::setDefault(frame::regionalLocale());
 
   Tmainscreen window; // mainscreen names it
   window.FormCreate();

@@ -120,6 +120,121 @@ std::optional<Amount> Amount::parse(const QString &text) {
   return Amount(static_cast<qint64>(value));
 }
 
+namespace {
+
+// The digits of `text` in the locale's own digits mapped to ASCII ones.
+QString asciiDigits(const QString &text, const QLocale &locale) {
+  const QString zero = locale.zeroDigit();
+  if (zero.size() != 1 || zero == QLatin1String("0"))
+    return text;
+  QString out = text;
+  const char16_t z = zero.at(0).unicode();
+  for (QChar &c : out)
+    if (c.unicode() >= z && c.unicode() <= z + 9)
+      c = QChar(u'0' + (c.unicode() - z));
+  return out;
+}
+
+bool allDigits(QStringView s) {
+  return std::all_of(s.begin(), s.end(), isAsciiDigit);
+}
+
+bool isSpaceSeparator(QChar c) { return c == u' ' || c == u'\u00A0' || c == u'\u202F'; }
+
+// The whole part in the locale's grouping ("1.234.567" for Turkish) as bare digits; empty
+// when it is not in that form.
+QString ungrouped(const QString &whole, const QString &group) {
+  if (allDigits(whole))
+    return whole;
+  if (group.isEmpty())
+    return {};
+  QStringList parts;
+  if (group.size() == 1 && isSpaceSeparator(group.at(0))) {
+    QString current;
+    for (QChar c : whole) {
+      if (isSpaceSeparator(c)) {
+        parts << current;
+        current.clear();
+      } else {
+        current += c;
+      }
+    }
+    parts << current;
+  } else {
+    parts = whole.split(group);
+  }
+  if (parts.size() < 2 || parts.first().isEmpty() || parts.first().size() > 3)
+    return {};
+  for (qsizetype i = 0; i < parts.size(); ++i)
+    if (!allDigits(parts[i]) || (i > 0 && parts[i].size() != 3))
+      return {};
+  return parts.join(QString());
+}
+
+} // namespace
+
+std::optional<Amount> Amount::parse(const QString &text, const QLocale &locale) {
+  QString s = asciiDigits(text.trimmed(), locale);
+  QString sign;
+  for (const QString &minus : {locale.negativeSign(), QStringLiteral("-")})
+    if (!minus.isEmpty() && s.startsWith(minus)) {
+      sign = QStringLiteral("-");
+      s = s.mid(minus.size());
+      break;
+    }
+  if (sign.isEmpty())
+    for (const QString &plus : {locale.positiveSign(), QStringLiteral("+")})
+      if (!plus.isEmpty() && s.startsWith(plus)) {
+        s = s.mid(plus.size());
+        break;
+      }
+  const QString point = locale.decimalPoint();
+  QString whole = s, fraction;
+  bool hasPoint = false;
+  if (!point.isEmpty()) {
+    const qsizetype at = s.indexOf(point);
+    if (at >= 0 && s.indexOf(point, at + point.size()) < 0) {
+      whole = s.left(at);
+      fraction = s.mid(at + point.size());
+      hasPoint = true;
+    }
+  }
+  const QString digits = ungrouped(whole, locale.groupSeparator());
+  if (!s.isEmpty() && (!digits.isEmpty() || (hasPoint && whole.isEmpty())) && allDigits(fraction) &&
+      !(digits.isEmpty() && fraction.isEmpty()))
+    return parse(sign + digits + (hasPoint ? QStringLiteral(".") + fraction : QString()));
+  return parse(text);
+}
+
+QString Amount::format(const QLocale &locale, int minDecimals, int maxDecimals) const {
+  maxDecimals = checkedDecimals(maxDecimals);
+  minDecimals = std::clamp(minDecimals, 0, maxDecimals);
+  const Wide count = divideHalfEven(units_, kPow10[Decimals - maxDecimals]);
+  const bool negative = count < 0;
+  const Wide magnitude = negative ? -count : count;
+  const Wide unit = kPow10[maxDecimals];
+  qint64 fraction = static_cast<qint64>(magnitude % unit);
+  int decimals = maxDecimals;
+  while (decimals > minDecimals && fraction % 10 == 0) {
+    fraction /= 10;
+    --decimals;
+  }
+  QString result;
+  if (negative)
+    result += locale.negativeSign();
+  result += locale.toString(static_cast<qulonglong>(magnitude / unit));
+  if (decimals > 0) {
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString digits = plain.toString(fraction);
+    result += locale.decimalPoint();
+    for (qsizetype k = digits.size(); k < decimals; ++k)
+      result += locale.zeroDigit();
+    result += digits;
+  }
+  return result;
+}
+
 Amount Amount::rounded(int decimals) const {
   const qint64 step = kPow10[Decimals - checkedDecimals(decimals)];
   if (step == 1)

@@ -3,6 +3,7 @@
 // held as 12345000. Every result with more than four decimals is rounded to the nearest
 // ten-thousandth, a half going to the even neighbour. Amounts never pass through a binary
 // floating-point type.
+#include <QLocale>
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -31,6 +32,12 @@ public:
   // decimals; thousands separators are not accepted. More than four decimals are rounded
   // half to even. Anything else, or a value out of range, gives nullopt.
   static std::optional<Amount> parse(const QString &text);
+  // Reads what an operator types in the form `locale` writes amounts (Turkish: "1.234,56",
+  // "1234,56", "-0,5"): the whole part grouped in threes by the locale's separator or not at
+  // all, then the locale's decimal separator; the locale's own digits and minus sign are read
+  // too. Text not in that form is read as parse() reads it ("1234.56", "12,5"), so that the
+  // server's form and a plain decimal point are still understood. Gives nullopt otherwise.
+  static std::optional<Amount> parse(const QString &text, const QLocale &locale);
 
   constexpr qint64 units() const { return units_; }
   constexpr bool isZero() const { return units_ == 0; }
@@ -38,6 +45,12 @@ public:
   // The amount rounded half to even to `decimals` places (0..4), written with "." and exactly
   // that many decimals ("1234.50" for two, "1235" for none); no sign for a result of zero.
   QString toString(int decimals = Decimals) const;
+  // The amount as `locale` writes it, with its separators, digits and minus sign (Turkish:
+  // "1.234,56"): rounded half to even to `maxDecimals` places (0..4), then trailing zeros
+  // dropped down to `minDecimals` places; no sign for a result of zero.
+  QString format(const QLocale &locale, int minDecimals, int maxDecimals) const;
+  // The same with exactly `decimals` places.
+  QString format(const QLocale &locale, int decimals) const { return format(locale, decimals, decimals); }
 
   // The amount rounded half to even to `decimals` places (0..4).
   Amount rounded(int decimals) const;

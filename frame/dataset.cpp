@@ -50,6 +50,21 @@ QString integerRangeText(const FieldDef &f) {
 
 bool isLoaded(const DataSet::Row &r) { return !r.isEmpty(); }
 
+// An amount or a date field left holding text it cannot read (an operator's half-typed or
+// mistyped value) is refused before any handler or the database sees the row.
+void refuseUnreadable(const QVector<FieldDef> &fields, const DataSet::Row &buffer, const QSet<int> &modified) {
+  for (int i : modified) {
+    const QVariant &v = buffer.at(i);
+    if (v.metaType().id() != QMetaType::QString)
+      continue;
+    const QString t = v.toString().trimmed();
+    if (fields[i].kind == FieldKind::Amount && !Amount::parse(t))
+      throw EConvertError(QStringLiteral("\"%1\" geçerli bir tutar değil").arg(t));
+    if (fields[i].kind == FieldKind::Date && !QDate::fromString(t.left(10), Qt::ISODate).isValid())
+      throw EConvertError(QStringLiteral("\"%1\" geçerli bir tarih değil").arg(t));
+  }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Field
@@ -444,6 +459,7 @@ void DataSet::post() {
   // A whole number that does not fit its column is refused before anything is written; the
   // row stays in editing.
   checkIntegerRanges();
+  refuseUnreadable(fields_, buffer_, modifiedFields_);
   if (beforePost)
     beforePost(*this);
   if (state_ == DataSetState::Insert) {

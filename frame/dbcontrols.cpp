@@ -9,6 +9,8 @@
 
 #include "frame/dataset.h"
 #include "frame/dbgrid.h"
+#include "frame/errors.h"
+#include "frame/regional.h"
 #include "frame/window.h"
 
 namespace frame {
@@ -37,6 +39,10 @@ void FieldLink::refresh() {
     if (i >= 0) {
       try {
         v = ds_->rowValue(ds_->recNo(), i);
+        // Amounts and dates are shown in the regional form, which is also read back.
+        if (const FieldKind kind = ds_->fields().at(i).kind;
+            !v.isNull() && (kind == FieldKind::Amount || kind == FieldKind::Date || kind == FieldKind::DateTime))
+          v = displayText(v, kind);
       } catch (...) {
       }
     }
@@ -50,7 +56,19 @@ void FieldLink::write(const QVariant &v) {
   if (!ds_ || updating_)
     return;
   updating_ = true;
-  const bool ok = guarded([&] { ds_->fieldByName(field_).setValue(v); });
+  const bool ok = guarded([&] {
+    Field f = ds_->fieldByName(field_);
+    QVariant value = v;
+    // Typed text is written as the value it reads as; text that does not read as an amount or
+    // a date yet (half typed) is kept as it stands, and the post refuses it if it stays so.
+    if (v.metaType().id() == QMetaType::QString) {
+      try {
+        value = typedValue(v.toString(), f.kind());
+      } catch (const EConvertError &) {
+      }
+    }
+    f.setValue(value);
+  });
   updating_ = false;
   if (!ok)
     refresh();
@@ -186,7 +204,10 @@ DBText::DBText(QWidget *parent, const QString &objectName) : QLabel(parent) {
 DateEdit::DateEdit(QWidget *parent, const QString &objectName) : QDateEdit(parent) {
   setObjectName(objectName);
   setCalendarPopup(true);
-  setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  // Dates, and the month and day names of the calendar, in the regional settings.
+  setLocale(regionalLocale());
+  calendarWidget()->setLocale(regionalLocale());
+  setDisplayFormat(regionalDateFormat());
   setMinimumDate(emptyDate());
   setSpecialValueText(QStringLiteral(" "));
   setDate(QDate::currentDate());
@@ -244,19 +265,25 @@ void DateEdit::wheelEvent(QWheelEvent *e) {
 CurrencyEdit::CurrencyEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {
   setObjectName(objectName);
   setAlignment(Qt::AlignRight);
-  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d{0,13}([.,]\\d{0,2})?$")), this));
-  setText(QStringLiteral("0.00"));
+  // Digits, the regional minus sign, group and decimal separators, and a plain point or comma.
+  const QLocale locale = regionalLocale();
+  const QString signs = QRegularExpression::escape(locale.negativeSign() + QStringLiteral("-"));
+  const QString separators = QRegularExpression::escape(locale.groupSeparator() + locale.decimalPoint() + QStringLiteral(".,"));
+  setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("^[%1]?[\\d%2]{0,24}$").arg(signs, separators)), this));
+  zeroText_ = Amount().format(locale, 2);
+  setText(zeroText_);
   connect(this, &QLineEdit::textChanged, this, &CurrencyEdit::valueChanged);
 }
 
 Amount CurrencyEdit::value() const {
-  const auto a = Amount::parse(text());
+  const auto a = Amount::parse(text(), regionalLocale());
   return a ? a->rounded(2, rounding_) : Amount();
 }
 
 void CurrencyEdit::setValue(const Amount &a) {
   const Amount r = a.rounded(2, rounding_);
-  setText(r.isZero() ? zeroText_ : r.toString(2));
+  setText(r.isZero() ? zeroText_ : r.format(regionalLocale(), 2));
 }
 
 SpinEdit::SpinEdit(QWidget *parent, const QString &objectName, int minimum, int maximum, int value)

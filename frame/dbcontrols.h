@@ -134,7 +134,7 @@ private:
   bool directInput_ = true;
 };
 
-// An amount box with two decimals.
+// An amount box with two decimals, shown and read in the regional form (Turkish: "1.234,56").
 class CurrencyEdit : public QLineEdit {
   Q_OBJECT
 public:
@@ -146,7 +146,7 @@ public:
   // How a half is rounded to two decimals, in setValue() and value(); half to even unless set.
   void setRounding(Amount::Rounding mode) { rounding_ = mode; }
   Amount::Rounding rounding() const { return rounding_; }
-  // The text shown for an amount of zero; "0.00" unless set.
+  // The text shown for an amount of zero; zero with two decimals ("0,00") unless set.
   void setZeroText(const QString &text) { zeroText_ = text; }
   QString zeroText() const { return zeroText_; }
 
@@ -155,7 +155,7 @@ Q_SIGNALS:
 
 private:
   Amount::Rounding rounding_ = Amount::Rounding::HalfEven;
-  QString zeroText_ = QStringLiteral("0.00");
+  QString zeroText_;
 };
 
 // A whole-number box; a typed value outside the range counts as the nearer bound.

@@ -7,6 +7,8 @@
 
 #include "frame/dataset.h"
 #include "frame/dialogs.h"
+#include "frame/errors.h"
+#include "frame/regional.h"
 #include "frame/window.h"
 
 namespace frame {
@@ -96,29 +98,7 @@ int DataSetModel::rowCount(const QModelIndex &parent) const {
 
 int DataSetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
 
-QString DataSetModel::displayText(const QVariant &v, int fieldKind) {
-  if (v.isNull())
-    return {};
-  switch (FieldKind(fieldKind)) {
-  case FieldKind::Amount: {
-    // The exact decimal, without trailing zeros beyond two decimals.
-    QString t = v.toString();
-    if (const auto a = Amount::parse(t)) {
-      t = a->toString(4);
-      while (t.endsWith(QLatin1Char('0')) && t.indexOf(QLatin1Char('.')) >= 0 &&
-             t.size() - t.indexOf(QLatin1Char('.')) > 3)
-        t.chop(1);
-    }
-    return t;
-  }
-  case FieldKind::Date:
-    return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-  case FieldKind::DateTime:
-    return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-  default:
-    return v.toString();
-  }
-}
+QString DataSetModel::displayText(const QVariant &v, int fieldKind) { return frame::displayText(v, FieldKind(fieldKind)); }
 
 QVariant DataSetModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid())
@@ -130,8 +110,10 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
   if (role == Qt::BackgroundRole)
     return column.background.isValid() ? QVariant(column.background) : QVariant();
   if (role == Qt::TextAlignmentRole) {
+    // Amounts stand right-aligned where the column sets no alignment of its own.
     if (!column.alignment)
-      return {};
+      return ds_->fields().at(f).kind == FieldKind::Amount ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
+                                                           : QVariant();
     const Qt::Alignment a = column.alignment & Qt::AlignVertical_Mask ? column.alignment
                                                                       : column.alignment | Qt::AlignVCenter;
     return QVariant(int(a));
@@ -144,13 +126,13 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
   } catch (...) {
     return {};
   }
-  const int kind = int(ds_->fields().at(f).kind);
-  if (role == Qt::EditRole) {
-    if (FieldKind(kind) == FieldKind::Date && !v.isNull())
-      return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+  const FieldKind kind = ds_->fields().at(f).kind;
+  // The editor starts from the text the cell shows, so that what is shown can be typed back.
+  if (role == Qt::EditRole && kind != FieldKind::Amount && kind != FieldKind::Date && kind != FieldKind::DateTime)
     return v.isNull() ? QString() : v.toString();
-  }
-  const QString text = displayText(v, kind);
+  const QString text = frame::displayText(v, kind);
+  if (role == Qt::EditRole)
+    return text;
   if (columns_[index.column()].masked)
     return QString(text.size(), QLatin1Char('*'));
   return text;
@@ -162,7 +144,25 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
   const int f = fieldIndex(index.column());
   if (f < 0)
     return false;
-  return guarded([&] { ds_->setRowValue(index.row(), f, value); });
+  // Typed text is read as the field's kind reads it; an amount or a date that cannot be read
+  // is refused with its message, and the row stays in editing without it.
+  const bool written = guarded([&] {
+    QVariant v = value;
+    if (value.metaType().id() == QMetaType::QString) {
+      try {
+        v = typedValue(value.toString(), ds_->fields().at(f).kind);
+      } catch (const EConvertError &) {
+        if (index.row() != ds_->recNo())
+          ds_->setRecNo(index.row());
+        ds_->edit();
+        throw;
+      }
+    }
+    ds_->setRowValue(index.row(), f, v);
+  });
+  if (!written)
+    refused_ = true;
+  return written;
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const {
@@ -261,9 +261,16 @@ void DBGrid::followDataSet(int row) {
 }
 
 void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
-  QTableView::currentChanged(current, previous);
+  if (model_)
+    model_->takeRefusal();
+  QTableView::currentChanged(current, previous); // commits a cell being edited
   if (syncing_ || !ds_ || !current.isValid() || current.row() == ds_->recNo())
     return;
+  // A cell whose typed value was refused keeps the operator on its row.
+  if (model_->takeRefusal()) {
+    QMetaObject::invokeMethod(this, [this] { followDataSet(ds_->recNo()); }, Qt::QueuedConnection);
+    return;
+  }
   // Moving to another row posts the row in editing; a refused post keeps the operator on it.
   if (!guarded([&] { ds_->setRecNo(current.row()); }))
     QMetaObject::invokeMethod(this, [this] { followDataSet(ds_->recNo()); }, Qt::QueuedConnection);

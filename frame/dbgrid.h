@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <utility>
 
 namespace frame {
 
@@ -28,7 +29,7 @@ struct GridColumn {
     background = c;
     return *this;
   }
-  // The column's cells are aligned so (left where not set).
+  // The column's cells are aligned so (where not set: amounts right, the rest left).
   GridColumn &align(Qt::Alignment a) {
     alignment = a;
     return *this;
@@ -41,7 +42,7 @@ struct GridColumn {
   bool masked = false;     // shows a placeholder character per character
   bool readOnly = false;
   QColor background;       // invalid: the grid's own
-  Qt::Alignment alignment; // empty: the grid's own
+  Qt::Alignment alignment; // empty: the grid's own (amounts right, the rest left)
 };
 
 class DataSetModel : public QAbstractTableModel {
@@ -63,12 +64,15 @@ public:
 
   // The text a cell shows for a value of its field.
   static QString displayText(const QVariant &v, int fieldKind);
+  // True when a typed value was refused since the last call.
+  bool takeRefusal() { return std::exchange(refused_, false); }
 
 private:
   int fieldIndex(int column) const;
   DataSet *ds_;
   QVector<GridColumn> columns_;
   bool readOnly_ = false;
+  bool refused_ = false;
 };
 
 class DBGrid : public QTableView {

@@ -16,6 +16,7 @@
 
 #include "frame/amount.h"
 #include "frame/dataset.h"
+#include "frame/regional.h"
 
 namespace frame {
 
@@ -197,11 +198,8 @@ struct Filler {
 
   static QString amountText(const Amount &a, int decimals) {
     if (decimals >= 0)
-      return a.toString(decimals);
-    QString t = a.toString(Amount::Decimals);
-    while (t.endsWith(QLatin1Char('0')) && t.size() - t.indexOf(QLatin1Char('.')) > 3)
-      t.chop(1);
-    return t;
+      return a.format(regionalLocale(), decimals);
+    return frame::amountText(a);
   }
 
   static Amount asAmount(const QVariant &v, FieldKind kind, const QString &expr) {
@@ -242,9 +240,9 @@ struct Filler {
     case FieldKind::Amount:
       return amountText(asAmount(v, kind, e), decimals);
     case FieldKind::Date:
-      return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+      return v.toDate().toString(regionalDateFormat());
     case FieldKind::DateTime:
-      return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+      return v.toDateTime().toString(regionalDateFormat() + QStringLiteral(" HH:mm"));
     case FieldKind::Float:
       return QString::number(v.toDouble(), 'g', 15);
     default:
@@ -495,7 +493,9 @@ void paintPage(QPainter &painter, const PreparedPage &page, double dotsPerMm) {
     if (it.border)
       painter.drawRect(r);
     const double pad = it.border ? 0.7 * dotsPerMm : 0;
-    painter.drawText(r.adjusted(pad, 0, -pad, 0), int(it.align | Qt::AlignVCenter | Qt::TextWordWrap), it.text);
+    // Texts start at the top of their box, so that a value of several lines begins on the line
+    // of its label.
+    painter.drawText(r.adjusted(pad, 0, -pad, 0), int(it.align | Qt::AlignTop | Qt::TextWordWrap), it.text);
   }
   painter.restore();
 }

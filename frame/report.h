@@ -25,8 +25,9 @@
 //                               an unqualified name is looked for in the master record first
 //   [a * b * ...]               the product of fields and numbers, as an amount
 //   [PAGE#], [PAGES]            the page number and the number of pages
-// Amounts are written with "." and `decimals` places ("auto": two, or up to four where the
-// amount has more), dates as dd.MM.yyyy, a NULL as nothing. Outside the detail band the
+// Amounts and dates are written in the regional form (Turkish: 1.234,56 and dd.MM.yyyy), an
+// amount with `decimals` places ("auto": two, or up to four where the amount has more), a NULL
+// as nothing. A text starts at the top of its box. Outside the detail band the
 // detail's fields are those of a row near the band: the title sees the first row, a page's
 // header the first row on that page, a page's footer the last row on it, the summary the last.
 #include <QList>

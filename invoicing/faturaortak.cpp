@@ -73,9 +73,9 @@ void printInvoice(const InvoicePrint &how, qint64 number, Query *query, MemDataS
   const QString taxSql =
       QStringLiteral("select tutar from tarvfaturalar where turu = ? and faturano = ? limit 1");
   reopen(query, taxSql, {QStringLiteral("kdv"), number});
-  const Amount kdv = firstAmount(query, QStringLiteral("tutar"));
+  const Amount kdvRow = firstAmount(query, QStringLiteral("tutar"));
   reopen(query, taxSql, {QStringLiteral("oiv"), number});
-  const Amount oiv = firstAmount(query, QStringLiteral("tutar"));
+  const Amount oivRow = firstAmount(query, QStringLiteral("tutar"));
 
   QStringList marks;
   QVariantList params;
@@ -88,7 +88,7 @@ void printInvoice(const InvoicePrint &how, qint64 number, Query *query, MemDataS
          QStringLiteral("select sum(tutar * adet) as toplam from tarvfaturalar where turu in (%1) and faturano = ?")
              .arg(marks.join(QLatin1String(", "))),
          params);
-  const Amount lines = firstAmount(query, QStringLiteral("toplam"));
+  const Amount lineSum = firstAmount(query, QStringLiteral("toplam"));
 
   QString description;
   if (how.withDescription) {
@@ -98,6 +98,11 @@ void printInvoice(const InvoicePrint &how, qint64 number, Query *query, MemDataS
       description = query->fieldByName(QStringLiteral("aciklama")).asString();
   }
 
+  // The totals are printed as the entry window's boxes held them when the invoice was saved:
+  // each at two decimals, a half going away from zero, and the grand total their sum, so that
+  // the printed total, its words and the customer's debit agree.
+  const auto asBoxed = [](const Amount &a) { return a.rounded(2, Amount::Rounding::HalfAwayFromZero); };
+  const Amount kdv = asBoxed(kdvRow), oiv = asBoxed(oivRow), lines = asBoxed(lineSum);
   const Amount grand = kdv + lines + oiv;
   const QString words = tarvglobals::AmountInWords(grand);
   if (!totals->active())

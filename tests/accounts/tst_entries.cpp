@@ -213,6 +213,41 @@ private Q_SLOTS:
              (QList<QVariantList>{{"E-7", "12.0000"}}));
   }
 
+  // The amount box takes an amount typed the Turkish way and shows it so after the post; text
+  // that is no amount is refused with a Turkish message before anything reaches the server.
+  void anAmountTypedTheTurkishWay_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("grouped") << "1.234,56" << "1234.5600" << "1.234,56";
+    QTest::newRow("ungrouped") << "1234,5" << "1234.5000" << "1.234,50";
+    QTest::newRow("negative") << "-0,5" << "-0.5000" << "-0,50";
+    QTest::newRow("four decimals") << "12,3456" << "12.3456" << "12,3456";
+    QTest::newRow("american grouping") << "1,234.56" << "" << "";
+    QTest::newRow("two commas") << "12,34,5" << "" << "";
+    QTest::newRow("words") << "on iki" << "" << "";
+  }
+  void anAmountTypedTheTurkishWay() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    Tcaritahsilattediye w;
+    w.show();
+    QTest::keyClicks(w.DBComboBox1->lineEdit(), "Tahsilat");
+    QTest::keyClicks(w.DBEdit3, typed);
+    w.DBNavigator1->click(NavButton::Post);
+    if (stored.isEmpty()) {
+      QCOMPARE(boxes->texts(), QStringList{QStringLiteral("\"%1\" geçerli bir tutar değil").arg(typed)});
+      QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+      QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+      QCOMPARE(count("tarvcarihareket"), 0);
+      return;
+    }
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('|')));
+    QCOMPARE(db->scalar("SELECT CAST(tutar AS CHAR) FROM tarvcarihareket").toString(), stored);
+    QCOMPARE(w.DBEdit3->text(), shown);
+  }
+
   // After a post the window stays on the posted row: a further change updates that row and
   // stamps it again with the date box and the customer chosen now; no date means today.
   void aSecondPostUpdatesThePostedRowAndStampsItAgain() {

@@ -135,7 +135,7 @@ private Q_SLOTS:
     QCOMPARE(shown(w.DBGrid2, 5), QStringList{"A-1"});
     w.DBGrid1->clickRow(1);
     QCOMPARE(shown(w.DBGrid2, 1), (QStringList{"Fatura", "BTahsilat"}));
-    QCOMPARE(shown(w.DBGrid2, 2), (QStringList{"118.00", "1234.5678"}));
+    QCOMPARE(shown(w.DBGrid2, 2), (QStringList{"118,00", "1.234,5678"}));
     QCOMPARE(shown(w.DBGrid2, 4), (QStringList{"7", ""}));
     search(w.cariarama, 1, "Meh");
     QCOMPARE(shown(w.DBGrid2, 5), QStringList{"M-1"});
@@ -195,7 +195,7 @@ private Q_SLOTS:
     w.DBGrid1->clickRow(1);
     QCOMPARE(shown(w.DBGrid2, 2), (QStringList{"Y-1", "C-2"}));
     QCOMPARE(shown(w.DBGrid2, 1), (QStringList{"borc", "alacak"}));
-    QCOMPARE(shown(w.DBGrid1, 4), (QStringList{"100.00", "200.00"}));
+    QCOMPARE(shown(w.DBGrid1, 4), (QStringList{"100,00", "200,00"}));
     QVERIFY(boxes->boxes.isEmpty());
   }
 };

@@ -6,6 +6,7 @@
 
 #include "frame/amount.h"
 #include "frame/errors.h"
+#include "frame/regional.h"
 
 using frame::Amount;
 using namespace Qt::StringLiterals;
@@ -33,6 +34,12 @@ private Q_SLOTS:
   void overflowThrows_data();
   void overflowThrows();
   void variant();
+  void regionalParse_data();
+  void regionalParse();
+  void regionalFormat_data();
+  void regionalFormat();
+  void regionalSettings_data();
+  void regionalSettings();
 };
 
 void TestAmount::parse_data() {
@@ -289,6 +296,105 @@ void TestAmount::variant() {
   const QVariant v = QVariant::fromValue(Amount::fromUnits(42));
   QVERIFY(v.canConvert<Amount>());
   QCOMPARE(v.value<Amount>().units(), qint64(42));
+}
+
+namespace {
+const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
+const QLocale kAmerican(QLocale::English, QLocale::UnitedStates);
+} // namespace
+
+void TestAmount::regionalParse_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<qint64>("units");
+  QTest::newRow("grouped, comma") << kTurkish << u"1.234,56"_s << true << qint64(12345600);
+  QTest::newRow("two groups") << kTurkish << u"-1.234.567,8"_s << true << qint64(-12345678000);
+  QTest::newRow("ungrouped comma") << kTurkish << u"1234,56"_s << true << qint64(12345600);
+  QTest::newRow("a group, no decimals") << kTurkish << u"1.234"_s << true << qint64(12340000);
+  QTest::newRow("comma and fraction only") << kTurkish << u",5"_s << true << qint64(5000);
+  QTest::newRow("server text") << kTurkish << u"1234.5600"_s << true << qint64(12345600);
+  QTest::newRow("a plain decimal point") << kTurkish << u"10.25"_s << true << qint64(102500);
+  QTest::newRow("five decimals, half to even") << kTurkish << u"0,00005"_s << true << qint64(0);
+  QTest::newRow("american grouping") << kTurkish << u"1,234.56"_s << false << qint64(0);
+  QTest::newRow("a short group") << kTurkish << u"1.23,4"_s << false << qint64(0);
+  QTest::newRow("two commas") << kTurkish << u"1,2,3"_s << false << qint64(0);
+  QTest::newRow("letters") << kTurkish << u"on iki"_s << false << qint64(0);
+  QTest::newRow("a separator alone") << kTurkish << u"."_s << false << qint64(0);
+  QTest::newRow("empty") << kTurkish << u""_s << false << qint64(0);
+  QTest::newRow("american") << kAmerican << u"1,234.56"_s << true << qint64(12345600);
+  QTest::newRow("american comma decimals") << kAmerican << u"12,5"_s << true << qint64(125000);
+}
+
+void TestAmount::regionalParse() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, text);
+  QFETCH(bool, ok);
+  QFETCH(qint64, units);
+  const std::optional<Amount> a = Amount::parse(text, locale);
+  QCOMPARE(a.has_value(), ok);
+  if (ok)
+    QCOMPARE(a->units(), units);
+}
+
+void TestAmount::regionalFormat_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<qint64>("units");
+  QTest::addColumn<int>("minDecimals");
+  QTest::addColumn<int>("maxDecimals");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("two") << kTurkish << qint64(12345600) << 2 << 2 << u"1.234,56"_s;
+  QTest::newRow("two to four, trailing zeros dropped") << kTurkish << qint64(12345600) << 2 << 4 << u"1.234,56"_s;
+  QTest::newRow("two to four, all four") << kTurkish << qint64(123456) << 2 << 4 << u"12,3456"_s;
+  QTest::newRow("two to four, whole") << kTurkish << qint64(10000000) << 2 << 4 << u"1.000,00"_s;
+  QTest::newRow("negative millions") << kTurkish << qint64(-12345678900) << 2 << 2 << u"-1.234.567,89"_s;
+  QTest::newRow("rounded half to even") << kTurkish << qint64(18450) << 2 << 2 << u"1,84"_s;
+  QTest::newRow("zero has no sign") << kTurkish << qint64(-49) << 2 << 2 << u"0,00"_s;
+  QTest::newRow("no decimals") << kTurkish << qint64(12345000) << 0 << 0 << u"1.234"_s;
+  QTest::newRow("american") << kAmerican << qint64(12345600) << 2 << 4 << u"1,234.56"_s;
+}
+
+void TestAmount::regionalFormat() {
+  QFETCH(QLocale, locale);
+  QFETCH(qint64, units);
+  QFETCH(int, minDecimals);
+  QFETCH(int, maxDecimals);
+  QFETCH(QString, text);
+  const Amount a = Amount::fromUnits(units);
+  QCOMPARE(a.format(locale, minDecimals, maxDecimals), text);
+  // What is shown reads back as the amount shown.
+  QCOMPARE(Amount::parse(text, locale), std::optional<Amount>(a.rounded(maxDecimals)));
+}
+
+// The program follows the system's regional settings, and is Turkish where the system has none.
+void TestAmount::regionalSettings_data() {
+  QTest::addColumn<QLocale>("system");
+  QTest::addColumn<QString>("amount");
+  QTest::addColumn<QString>("date");
+  QTest::addColumn<QString>("month");
+  QTest::newRow("C/POSIX") << QLocale::c() << u"1.234,56"_s << u"05.03.2026"_s << u"Mart"_s;
+  QTest::newRow("Turkish") << kTurkish << u"1.234,56"_s << u"05.03.2026"_s << u"Mart"_s;
+  QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << u"1.234,56"_s << u"05.03.2026"_s
+                          << u"März"_s;
+  QTest::newRow("American") << kAmerican << u"1,234.56"_s << u"03/05/2026"_s << u"March"_s;
+}
+
+void TestAmount::regionalSettings() {
+  QFETCH(QLocale, system);
+  QFETCH(QString, amount);
+  QFETCH(QString, date);
+  QFETCH(QString, month);
+  const QLocale before;
+  QLocale::setDefault(system);
+  const QString shown = frame::amountText(Amount::fromUnits(12345600));
+  const QString shownDate = QDate(2026, 3, 5).toString(frame::regionalDateFormat());
+  const QDate read = frame::readDate(date);
+  const QString monthName = frame::regionalLocale().standaloneMonthName(3);
+  QLocale::setDefault(before);
+  QCOMPARE(shown, amount);
+  QCOMPARE(shownDate, date);
+  QCOMPARE(read, QDate(2026, 3, 5));
+  QCOMPARE(monthName, month);
 }
 
 QTEST_GUILESS_MAIN(TestAmount)

@@ -86,10 +86,10 @@ private Q_SLOTS:
     Data data(2);
     const PreparedReport r = data.prepare(ReportTemplate::parse(kTemplate, "test"));
     // "[[" is a bracket; an unqualified name is the master's first; a NULL prints nothing.
-    QCOMPARE(r.textsNamed("title"), QStringList{"[Özet] 05.03.2026 1234.50 "});
-    QCOMPARE(r.textsNamed("line"), (QStringList{"1: 12.3456 12.3456 D/M 0.50", "2: 24.6912 12.3456 D/M 1.00"}));
-    QCOMPARE(r.textsNamed("exact"), (QStringList{"12.3456", "12.3456"}));
-    QCOMPARE(r.textsNamed("summary"), QStringList{"1234 last 2"});  // half to even
+    QCOMPARE(r.textsNamed("title"), QStringList{"[Özet] 05.03.2026 1.234,50 "});
+    QCOMPARE(r.textsNamed("line"), (QStringList{"1: 12,3456 12,3456 D/M 0,50", "2: 24,6912 12,3456 D/M 1,00"}));
+    QCOMPARE(r.textsNamed("exact"), (QStringList{"12,3456", "12,3456"}));
+    QCOMPARE(r.textsNamed("summary"), QStringList{"1.234 last 2"});  // half to even
     QCOMPARE(r.pages.size(), 1);
     const PreparedItem &first = r.pages[0].items.first();
     QCOMPARE(first.rect, QRectF(5, 10, 90, 5));

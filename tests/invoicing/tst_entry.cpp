@@ -147,25 +147,25 @@ private Q_SLOTS:
     QTest::addColumn<QStringList>("shown");  // K.D.V., Ö.İ.V., Genel Toplam, Fatura Tutarı
     // 1.845 shows as 1.85 and 0.5125 as 0.51: the boxes round a half away from zero.
     QTest::newRow("10.25 at 18 and 5") << QStringList{"|1|10.25"} << true << true << 5
-                                       << QStringList{"10.2500"} << QStringList{"1.85", "0.51", "10.25", "12.61"};
+                                       << QStringList{"10.2500"} << QStringList{"1,85", "0,51", "10,25", "12,61"};
     QTest::newRow("3 x 12.3456") << QStringList{"|3|12.3456"} << true << true << 5 << QStringList{"37.0368"}
-                                 << QStringList{"6.67", "1.85", "37.04", "45.56"};
+                                 << QStringList{"6,67", "1,85", "37,04", "45,56"};
     // 0.0275 x 18 % = 0.00495 gives 0.0050 (half to even), then 0.01 in the box (half away).
     QTest::newRow("line tax half to even, box half away")
         << QStringList{"|1|0.0275"} << true << true << 0 << QStringList{"0.0275"}
-        << QStringList{"0.01", "0", "0.03", "0.04"};
+        << QStringList{"0,01", "0", "0,03", "0,04"};
     // VAT 1.98 + 0.0050 = 1.985 shows 1.99; ÖİV 0.55 + 0.0014 (0.001375) = 0.5514 shows 0.55.
     QTest::newRow("two lines") << QStringList{"|2|5,50", "|1|0.0275"} << true << true << 5
-                               << QStringList{"11.0000", "0.0275"} << QStringList{"1.99", "0.55", "11.03", "13.57"};
+                               << QStringList{"11.0000", "0.0275"} << QStringList{"1,99", "0,55", "11,03", "13,57"};
     QTest::newRow("no VAT ticked") << QStringList{"|1|10.25"} << false << true << 5 << QStringList{"10.2500"}
-                                   << QStringList{"0", "0.51", "10.25", "10.76"};
+                                   << QStringList{"0", "0,51", "10,25", "10,76"};
     QTest::newRow("no taxes") << QStringList{"|4|2.5"} << false << false << 5 << QStringList{"10.0000"}
-                              << QStringList{"0", "0", "10.00", "10.00"};
+                              << QStringList{"0", "0", "10,00", "10,00"};
     QTest::newRow("empty quantity") << QStringList{"||7"} << true << true << 5 << QStringList{"0.0000"}
                                     << QStringList{"0", "0", "0", "0"};
     QTest::newRow("price to four decimals, half to even")
         << QStringList{"|1|1.00005", "|1|1.00015"} << true << true << 5 << QStringList{"1.0000", "1.0002"}
-        << QStringList{"0.36", "0.10", "2.00", "2.46"};
+        << QStringList{"0,36", "0,10", "2,00", "2,46"};
   }
   void totalsAfterEachPostedLine() {
     QFETCH(QStringList, lines);
@@ -192,7 +192,7 @@ private Q_SLOTS:
     w.show();
     addLines(w, {"|1|10.25", "|2|1"});
     const QStringList before = boxTexts(w);
-    QCOMPARE(before, (QStringList{"2.21", "0.61", "12.25", "15.07"}));
+    QCOMPARE(before, (QStringList{"2,21", "0,61", "12,25", "15,07"}));
     w.CheckGroup1->setChecked(0, false);
     w.DBNavigator1->click(NavButton::Delete); // confirmed by the recorder
     QCOMPARE(w.RxMemoryData1->rowCount(), 1);
@@ -203,7 +203,7 @@ private Q_SLOTS:
     w.RxDBGrid1->editCell(0, 3, "999");
     w.DBNavigator1->click(NavButton::Post);
     QCOMPARE(column(w.RxMemoryData1, "toplam"), QStringList{"10.2500"});
-    QCOMPARE(boxTexts(w), (QStringList{"0", "0.51", "10.25", "10.76"}));
+    QCOMPARE(boxTexts(w), (QStringList{"0", "0,51", "10,25", "10,76"}));
   }
 
   void theNameColumnMovesTheReferenceTable() {
@@ -341,7 +341,7 @@ private Q_SLOTS:
     QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tarih, hareketturu, borcalacak, tutar, aciklama, "
                                "evrakno, bankaid FROM tarvcarihareket")),
              QStringList{"2|7|2026-03-05|Fatura|borc|58.1600|NULL|NULL|NULL"});
-    QCOMPARE(boxTexts(*w), (QStringList{"8.51", "2.36", "47.29", "58.16"}));
+    QCOMPARE(boxTexts(*w), (QStringList{"8,51", "2,36", "47,29", "58,16"}));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket").toInt(), 0);
 
     // Pressing again writes the whole invoice a second time.

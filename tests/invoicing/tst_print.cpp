@@ -1,9 +1,12 @@
 // Printing a saved invoice from the database: the totals record, the detail lines and the
 // prepared report of the service and goods windows and of the list's reprint.
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 #include "app/tarvglobals.h"
 #include "boxrecorder.h"
+#include "drive.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturakesmemal.h"
 #include "invoicing/tarvfaturalistesi.h"
@@ -34,6 +37,26 @@ struct TemplateAway {
   QString path, away;
 };
 
+// The first row of ink (from the top, in pixels) inside `rect` of a painted page.
+int firstInkRow(const QImage &page, const QRectF &rect, double dotsPerMm) {
+  const QRect r = QRectF(rect.left() * dotsPerMm, rect.top() * dotsPerMm, rect.width() * dotsPerMm,
+                         rect.height() * dotsPerMm)
+                      .toAlignedRect()
+                      .intersected(page.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (qGray(page.pixel(x, y)) < 128)
+        return y;
+  return -1;
+}
+
+const PreparedItem *itemWithText(const PreparedPage &page, const QString &text) {
+  for (const PreparedItem &it : page.items)
+    if (it.kind == ReportItem::Kind::Text && it.text == text)
+      return &it;
+  return nullptr;
+}
+
 } // namespace
 
 class TestInvoicePrint : public QObject {
@@ -55,14 +78,14 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvhizmetturleri (hizmetadi) VALUES ('Internet'), ('Hosting')");
     db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (5, 'Modem')");
     // Invoice 42: two service lines, one goods line, both taxes and the header. The header's
-    // total (58.16) is not what the print shows: it adds the tax rows and the lines again.
+    // total (58.00) is not what the print shows: it adds the tax rows and the lines again.
     db->exec("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, hizmetid, stokid, adet, tutar, aciklama, turu) "
              "VALUES ('2026-03-05', 1, 42, 1, NULL, 3, 12.3456, NULL, 'hizmet'), "
              "('2026-03-05', 1, 42, 2, NULL, 1, 10.25, NULL, 'hizmet'), "
              "('2026-03-05', 1, 42, NULL, 5, 2, 150, NULL, 'emtia'), "
              "('2026-03-05', 1, 42, NULL, NULL, NULL, 8.51, NULL, 'kdv'), "
              "('2026-03-05', 1, 42, NULL, NULL, NULL, 2.36, NULL, 'oiv'), "
-             "('2026-03-05', 1, 42, NULL, NULL, NULL, 58.16, ?, 'fatura'), "
+             "('2026-03-05', 1, 42, NULL, NULL, NULL, 58.00, ?, 'fatura'), "
              // Invoice 43: no taxes.
              "('2026-03-06', 1, 43, 2, NULL, 4, 2.5, NULL, 'hizmet'), "
              "('2026-03-06', 1, 43, NULL, NULL, NULL, 10, '', 'fatura')",
@@ -83,21 +106,29 @@ private Q_SLOTS:
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("items");  // the lines' names
     QTest::addColumn<QStringList>("lineTotals");
+    QTest::addColumn<QStringList>("printed"); // the four totals as printed
+    // The totals are taken to two decimals as the entry window's boxes keep them (47.2868 is
+    // 47.29), and the grand total is their sum; amounts print in the Turkish form.
     QTest::newRow("service") << "hizmet" << "042"
-                             << QStringList{"8.5100", "2.3600", "47.2868", "58.1568"}
+                             << QStringList{"8.5100", "2.3600", "47.2900", "58.1600"}
                              << "ElliSekiz TürkLirası OnAltı Kuruş" << kPrintedDescription
-                             << QStringList{"Internet", "Hosting"} << QStringList{"37.0368", "10.25"};
+                             << QStringList{"Internet", "Hosting"} << QStringList{"37,0368", "10,25"}
+                             << QStringList{"8,51", "2,36", "47,29", "58,16"};
     QTest::newRow("goods") << "emtia" << "42" << QStringList{"8.5100", "2.3600", "300.0000", "310.8700"}
                            << "ÜçYüzOn TürkLirası SeksenYedi Kuruş" << kPrintedDescription
-                           << QStringList{"Modem"} << QStringList{"300.00"};
+                           << QStringList{"Modem"} << QStringList{"300,00"}
+                           << QStringList{"8,51", "2,36", "300,00", "310,87"};
     QTest::newRow("no taxes") << "hizmet" << "43" << QStringList{"0.0000", "0.0000", "10.0000", "10.0000"}
-                              << "On TürkLirası  Kuruş" << "" << QStringList{"Hosting"} << QStringList{"10.00"};
+                              << "On TürkLirası  Kuruş" << "" << QStringList{"Hosting"} << QStringList{"10,00"}
+                              << QStringList{"0,00", "0,00", "10,00", "10,00"};
     QTest::newRow("no such invoice") << "hizmet" << "99" << QStringList{"0.0000", "0.0000", "0.0000", "0.0000"}
-                                     << " TürkLirası  Kuruş" << "" << QStringList{} << QStringList{};
-    QTest::newRow("list reprint") << "list" << "42" << QStringList{"8.5100", "2.3600", "347.2868", "358.1568"}
+                                     << " TürkLirası  Kuruş" << "" << QStringList{} << QStringList{}
+                                     << QStringList{"0,00", "0,00", "0,00", "0,00"};
+    QTest::newRow("list reprint") << "list" << "42" << QStringList{"8.5100", "2.3600", "347.2900", "358.1600"}
                                   << "ÜçYüzElliSekiz TürkLirası OnAltı Kuruş" << QString()
                                   << QStringList{"Internet", "Hosting", "Modem"}
-                                  << QStringList{"37.0368", "10.25", "300.00"};
+                                  << QStringList{"37,0368", "10,25", "300,00"}
+                                  << QStringList{"8,51", "2,36", "347,29", "358,16"};
   }
   void printsWhatTheDatabaseHolds() {
     QFETCH(QString, window);
@@ -107,6 +138,7 @@ private Q_SLOTS:
     QFETCH(QString, description);
     QFETCH(QStringList, items);
     QFETCH(QStringList, lineTotals);
+    QFETCH(QStringList, printed);
 
     std::unique_ptr<Window> w;
     MemDataSet *record = nullptr;
@@ -142,11 +174,9 @@ private Q_SLOTS:
     QCOMPARE(r.textsNamed("kalem"), items);
     QCOMPARE(r.textsNamed("satirtutari"), lineTotals);
     QCOMPARE(r.textsNamed("yaziyla"), QStringList{words});
-    // Amounts print with two decimals, or up to four where they have more.
-    QString grand = totals[3];
-    while (grand.endsWith('0') && grand.size() - grand.indexOf('.') > 3)
-      grand.chop(1);
-    QCOMPARE(r.textsNamed("geneltoplam"), QStringList{grand});
+    QCOMPARE((r.textsNamed("kdvtoplam") + r.textsNamed("oivtoplam") + r.textsNamed("toplam") +
+              r.textsNamed("geneltoplam")),
+             printed);
     if (!items.isEmpty()) {
       QCOMPARE(r.textsNamed("adisoyadi"), QStringList{"Ayşe Yılmaz"});
       QCOMPARE(r.textsNamed("unvani"), QStringList{"Yılmaz Ltd."});
@@ -157,6 +187,68 @@ private Q_SLOTS:
     }
     if (!description.isNull())
       QCOMPARE(r.textsNamed("aciklama"), QStringList{description});
+  }
+
+  // An invoice typed the Turkish way, saved and printed: the printed totals are the amounts the
+  // entry window showed and posted, and the words say the posted amount.
+  void thePrintedTotalIsThePostedOne() {
+    tarvglobals::kdvrate = 18;
+    tarvglobals::oivrate = 5;
+    Tfaturakesmehizmet w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Edit2->setText("50");
+    w.RxDBGrid1->editCell(0, 0, "Internet");
+    testsupport::typeIntoCell(w.RxDBGrid1, 0, 1, "2");
+    testsupport::typeIntoCell(w.RxDBGrid1, 0, 2, "1.132,7694");
+    w.DBNavigator1->click(NavButton::Post);
+    // 2 x 1132.7694 = 2265.5388; VAT 407.7970 and ÖİV 113.2769 are kept at two decimals.
+    QCOMPARE((QStringList{w.CurrencyEdit3->text(), w.CurrencyEdit1->text(), w.CurrencyEdit2->text(),
+                          w.CurrencyEdit4->text()}),
+             (QStringList{"407,80", "113,28", "2.265,54", "2.786,62"}));
+    w.BitBtn3->click();
+    QCOMPARE(boxes->texts(), QStringList{"Fatura kayıt edilmiştir"});
+    const QString posted = db->scalar("SELECT tutar FROM tarvcarihareket WHERE faturano = '50'").toString();
+    QCOMPARE(posted, QStringLiteral("2786.6200"));
+    w.BitBtn1->click();
+    QCOMPARE(reports->reports.size(), 1);
+    const PreparedReport &r = reports->reports.first();
+    QCOMPARE(r.textsNamed("birimfiyat"), QStringList{"1.132,7694"});
+    QCOMPARE(r.textsNamed("satirtutari"), QStringList{"2.265,5388"});
+    QCOMPARE((r.textsNamed("toplam") + r.textsNamed("kdvtoplam") + r.textsNamed("oivtoplam") +
+              r.textsNamed("geneltoplam")),
+             (QStringList{"2.265,54", "407,80", "113,28", "2.786,62"}));
+    QCOMPARE(r.textsNamed("yaziyla"), QStringList{tarvglobals::AmountInWords(*Amount::parse(posted))});
+  }
+
+  // A value of two lines starts on the line of its label, on paper as in the template.
+  void aValueOfSeveralLinesStartsBesideItsLabel() {
+    db->exec("UPDATE tarvcustomers SET adres = 'Cumhuriyet Bulvarı No: 125 Kat: 4 Daire: 12, Alsancak Mahallesi, "
+             "Konak / İzmir'");
+    Tfaturakesmehizmet w;
+    w.show();
+    w.Edit2->setText("42");
+    w.BitBtn1->click();
+    QCOMPARE(reports->reports.size(), 1);
+    const PreparedPage &page = reports->reports.first().pages.first();
+    const PreparedItem *label = itemWithText(page, "Adres");
+    QVERIFY(label);
+    const PreparedItem *value = nullptr;
+    for (const PreparedItem &it : page.items)
+      if (it.name == QLatin1String("adres"))
+        value = &it;
+    QVERIFY(value);
+    constexpr double dotsPerMm = 8;
+    QImage image(qRound(210 * dotsPerMm), qRound(297 * dotsPerMm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, page, dotsPerMm);
+    painter.end();
+    const int labelTop = firstInkRow(image, label->rect, dotsPerMm);
+    const int valueTop = firstInkRow(image, value->rect, dotsPerMm);
+    QVERIFY(labelTop >= 0 && valueTop >= 0);
+    QVERIFY2(qAbs(labelTop - valueTop) <= 2,
+             qPrintable(QStringLiteral("label at %1 px, value at %2 px").arg(labelTop).arg(valueTop)));
   }
 
   void eachPrintAddsARecordAndReadsAfresh() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "boxrecorder.h"
+#include "drive.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
 #include "frame/dbgrid.h"
@@ -22,6 +23,8 @@
 
 using namespace frame;
 using testsupport::BoxRecorder;
+using testsupport::openEditor;
+using testsupport::typeIntoCell;
 using testsupport::TestDatabase;
 
 namespace {
@@ -61,30 +64,6 @@ Window *instanceOf(const QString &cls) {
   return nullptr;
 }
 
-// The cell editor the grid has open, or nullptr.
-QWidget *openEditor(DBGrid *g) {
-  for (QWidget *w : g->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-    if (w->isVisible() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
-      return w;
-  return nullptr;
-}
-
-// Opens the cell's editor as the operator does, replaces its text with `text` and presses Enter.
-void typeIntoCell(DBGrid *g, int row, int col, const QString &text) {
-  const QModelIndex i = g->model()->index(row, col);
-  g->setCurrentIndex(i);
-  g->edit(i);
-  QWidget *ed = openEditor(g);
-  QVERIFY2(ed, "no cell editor opened");
-  QLineEdit *le = qobject_cast<QLineEdit *>(ed);
-  if (auto *cb = qobject_cast<QComboBox *>(ed))
-    le = cb->lineEdit();
-  QVERIFY(le);
-  le->selectAll();
-  QTest::keyClicks(le, text);
-  QTest::keyClick(ed, Qt::Key_Return);
-  QTRY_VERIFY(!openEditor(g));   // the view commits and closes the editor from its event loop
-}
 
 QString cell(DBGrid *g, int row, int col) { return g->model()->index(row, col).data().toString(); }
 
@@ -559,7 +538,7 @@ private Q_SLOTS:
     master->clickRow(1);
     QCOMPARE(rx->model()->rowCount(), 2);
     QCOMPARE(cell(rx, 0, 0), QStringLiteral("b1"));
-    QCOMPARE(cell(rx, 1, 2), QStringLiteral("20.00"));
+    QCOMPARE(cell(rx, 1, 2), QStringLiteral("20,00"));
 
     // "Tarife" is the number and can be changed: the type then belongs to the other tariff.
     typeIntoCell(rx, 0, 3, QString::number(idA));

@@ -60,26 +60,6 @@ QList<int> visibleButtons(DBNavigator *nav) {
   return r;
 }
 
-// The cell editor the grid has open, or nullptr.
-QLineEdit *openEditor(DBGrid *g) {
-  for (QWidget *w : g->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-    if (auto *le = qobject_cast<QLineEdit *>(w); le && le->isVisible())
-      return le;
-  return nullptr;
-}
-
-// Opens the cell's editor as the operator does, replaces its text and presses Enter.
-void typeIntoCell(DBGrid *g, int row, int col, const QString &text) {
-  const QModelIndex i = g->model()->index(row, col);
-  g->setCurrentIndex(i);
-  g->edit(i);
-  QLineEdit *ed = openEditor(g);
-  QVERIFY2(ed, "no cell editor opened");
-  ed->selectAll();
-  typeText(ed, text);
-  QTest::keyClick(ed, Qt::Key_Return);
-  QTRY_VERIFY(!openEditor(g));
-}
 
 } // namespace
 

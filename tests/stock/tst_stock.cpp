@@ -252,6 +252,32 @@ private Q_SLOTS:
     QCOMPARE(w.ZTable3->rowCount(), 0);
   }
 
+  // The browser's cells take a date and a quantity as they show them, the Turkish way.
+  void aMovementTypedAsTheCellsShowIt() {
+    db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (1, 'Router')");
+    db->exec("INSERT INTO tarvstokhareket (urunid, tarih, gelengiden, miktar) VALUES (1, '2024-01-01', 'Gelen', 5)");
+    Tstokhareketleri w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.DBGrid2->model()->index(0, 0).data().toString(), QStringLiteral("01.01.2024"));
+    QCOMPARE(w.DBGrid2->model()->index(0, 3).data().toString(), QStringLiteral("5,00"));
+    press(w.DBNavigator1, NavButton::Insert);
+    typeIntoCell(w.DBGrid2, 1, 0, "05.03.2026");
+    typeIntoCell(w.DBGrid2, 1, 1, "Gelen");
+    typeIntoCell(w.DBGrid2, 1, 3, "1.234,5");
+    press(w.DBNavigator1, NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(movements().last(),
+             (QVariantList{1, QDate(2026, 3, 5), QStringLiteral("Gelen"), QVariant(), "1234.5000", QVariant()}));
+    QCOMPARE(w.DBGrid2->model()->index(1, 0).data().toString(), QStringLiteral("05.03.2026"));
+    QCOMPARE(w.DBGrid2->model()->index(1, 3).data().toString(), QStringLiteral("1.234,50"));
+    QCOMPARE(w.DBGrid2->model()->index(1, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    // A quantity that is no number is refused in its cell, before the server sees it.
+    typeIntoCell(w.DBGrid2, 1, 3, "1.2.3");
+    QCOMPARE(boxes->texts(), QStringList{"\"1.2.3\" geçerli bir tutar değil"});
+    QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
+  }
+
   void aDeletedCardLeavesItsMovements() {
     db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (1, 'Router'), (2, 'Kablo')");
     db->exec("INSERT INTO tarvstokhareket (urunid, gelengiden) VALUES (1, 'Gelen'), (1, 'Giden'), (2, 'Gelen')");

@@ -1,6 +1,7 @@
 #pragma once
 // What the window tests do as an operator: type, press navigator buttons, search for a
 // customer; and how they read what a dataset holds.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QList>
 #include <QSet>
@@ -11,6 +12,7 @@
 
 #include "customers/cariarama.h"
 #include "frame/dataset.h"
+#include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
 
 namespace testsupport {
@@ -27,6 +29,31 @@ inline void retype(QLineEdit *e, const QString &text) {
   e->selectAll();
   QTest::keyClick(e, Qt::Key_Delete);
   typeText(e, text);
+}
+
+// The cell editor the grid has open, or nullptr.
+inline QWidget *openEditor(frame::DBGrid *g) {
+  for (QWidget *w : g->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisible() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
+      return w;
+  return nullptr;
+}
+
+// Opens the cell's editor as the operator does, replaces its text with `text` and presses Enter.
+inline void typeIntoCell(frame::DBGrid *g, int row, int col, const QString &text) {
+  const QModelIndex i = g->model()->index(row, col);
+  g->setCurrentIndex(i);
+  g->edit(i);
+  QWidget *ed = openEditor(g);
+  QVERIFY2(ed, "no cell editor opened");
+  QLineEdit *le = qobject_cast<QLineEdit *>(ed);
+  if (auto *cb = qobject_cast<QComboBox *>(ed))
+    le = cb->lineEdit();
+  QVERIFY(le);
+  le->selectAll();
+  typeText(le, text);
+  QTest::keyClick(ed, Qt::Key_Return);
+  QTRY_VERIFY(!openEditor(g));   // the view commits and closes the editor from its event loop
 }
 
 // Presses a navigator button that must be shown.

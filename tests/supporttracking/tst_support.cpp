@@ -328,13 +328,69 @@ private Q_SLOTS:
     addRecord(1, "Aktif", "a1");
     Tdesteksonlandirma w;
     w.show();
-    w.DBGrid2->editCell(0, 0, QStringLiteral("not a date"));
+    w.DBGrid2->editCell(0, 0, QStringLiteral("2024-02-01"));
+    w.DBGrid2->editCell(0, 1, QString(101, QChar(u'x')));  // longer than the column: the server refuses it
     press(w.DBNavigator1, NavButton::Post);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
     QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
     press(w.DBNavigator1, NavButton::Cancel);
     QCOMPARE(db->scalar("SELECT tarih FROM tarvhatalistesi").toDate(), QDate(2024, 1, 15));
+  }
+
+  // A date cell takes the date as it shows it (and the yyyy-mm-dd form); an impossible date is
+  // refused with a Turkish message before the server sees it, and the row stays in editing.
+  void aDateTypedAsTheCellShowsItIsStored_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("stored"); // invalid: refused
+    QTest::newRow("as shown") << "05.03.2026" << QDate(2026, 3, 5);
+    QTest::newRow("single digits") << "5.3.2026" << QDate(2026, 3, 5);
+    QTest::newRow("yyyy-mm-dd") << "2026-03-05" << QDate(2026, 3, 5);
+    QTest::newRow("29 February of a leap year") << "29.02.2024" << QDate(2024, 2, 29);
+    QTest::newRow("31 February") << "31.02.2026" << QDate();
+    QTest::newRow("29 February of a common year") << "29.02.2026" << QDate();
+    QTest::newRow("month 13") << "05.13.2026" << QDate();
+    QTest::newRow("day 32") << "32.01.2026" << QDate();
+    QTest::newRow("not a date") << "yarın" << QDate();
+  }
+  void aDateTypedAsTheCellShowsItIsStored() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, stored);
+    addRecord(1, "Aktif", "a1");
+    addRecord(1, "Aktif", "a2");
+    Tdesteksonlandirma w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.DBGrid2->model()->index(0, 0).data().toString(), QStringLiteral("15.01.2024"));
+    typeIntoCell(w.DBGrid2, 0, 0, typed);
+    if (stored.isValid()) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      QCOMPARE(w.DBGrid2->model()->index(0, 0).data().toString(), stored.toString("dd.MM.yyyy"));
+      press(w.DBNavigator1, NavButton::Post);
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      QCOMPARE(records()[0][1], QVariant(stored));
+      return;
+    }
+    const QString refusal = QStringLiteral("\"%1\" geçerli bir tarih değil").arg(typed);
+    QCOMPARE(boxes->texts(), QStringList{refusal});
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
+    QCOMPARE(w.DBGrid2->model()->index(0, 0).data().toString(), QStringLiteral("15.01.2024"));
+    // Leaving the row with the impossible date still in the cell keeps the operator on the row.
+    boxes->clear();
+    w.DBGrid2->edit(w.DBGrid2->currentIndex());
+    auto *editor = qobject_cast<QLineEdit *>(openEditor(w.DBGrid2));
+    QVERIFY(editor);
+    editor->selectAll();
+    typeText(editor, typed);
+    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes->texts(), QStringList{refusal});
+    QCOMPARE(w.ZTable1->recNo(), 0);
+    QCOMPARE(w.DBGrid2->currentIndex().row(), 0);
+    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
+    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(records()[0][1], QVariant(QDate(2024, 1, 15)));
   }
 
   void theChartCountsWhatTheWindowsWrite() {
