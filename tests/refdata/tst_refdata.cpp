@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMenu>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QtTest>
@@ -639,6 +640,7 @@ private Q_SLOTS:
     list->item(1)->setCheckState(Qt::Checked);
     QVERIFY(!g->isColumnHidden(1));
     chooser->accept();
+    QTRY_VERIFY(!g->findChild<ColumnChooser *>()); // closed and gone
     // The find dialog offers the shown columns only.
     QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
     FindDialog *finder = g->findDialog();
@@ -648,6 +650,21 @@ private Q_SLOTS:
       offered << finder->columnBox->itemText(i);
     QCOMPARE(offered, (QStringList{"Tüm sütunlar", "Kaç Ay", "Açıklama"}));
     finder->close();
+
+    // The header's context menu opens the chooser too.
+    QTimer::singleShot(0, [] {
+      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("Sütunları Seç..."));
+      menu->setActiveAction(menu->actions().value(0));
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    Q_EMIT g->horizontalHeader()->customContextMenuRequested(QPoint(10, 5));
+    auto *second = g->findChild<ColumnChooser *>();
+    QVERIFY(second);
+    QTRY_VERIFY(second->isVisible());
+    QCOMPARE(second->list()->item(0)->checkState(), Qt::Unchecked); // the choice holds
+    second->accept();
   }
 
   // Ctrl+F finds rows of the selected tariff's types far past the first page, one bounded
