@@ -35,6 +35,7 @@ BankaParaHareketiForm::BankaParaHareketiForm(QWidget *parent, const BankaParaHar
 
   DateEdit1 = new DateEdit(this, "DateEdit1");
   DateEdit1->setDirectInput(false);
+  DateEdit1->clearDate(); // nothing picked: a post stamps the day it is made
 
   DBEdit2 = new DBEdit(this, "DBEdit2");
   DBEdit2->setMaxLength(20);

@@ -43,6 +43,7 @@ Tbankatahsilattediye::Tbankatahsilattediye(QWidget *parent) : Window(parent) {
 
   DateEdit1 = new DateEdit(this, "DateEdit1");
   DateEdit1->setDirectInput(false);
+  DateEdit1->clearDate(); // nothing picked: a post stamps the day it is made
 
   DBEdit1 = new DBEdit(this, "DBEdit1");
   DBEdit1->setMaxLength(20);

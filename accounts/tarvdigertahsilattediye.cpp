@@ -32,6 +32,7 @@ Tdigertahsilattediye::Tdigertahsilattediye(QWidget *parent) : Window(parent) {
 
   DateEdit1 = new DateEdit(this, "DateEdit1");
   DateEdit1->setDirectInput(false);
+  DateEdit1->clearDate(); // nothing picked: a post stamps the day it is made
 
   DBComboBox1 = new DBComboBox(this, "DBComboBox1");
   DBComboBox1->addItems({"Tahsilat", "Tediye"});

@@ -1,11 +1,11 @@
 #include "accounts/tarvkasaunit.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "app/tarvglobals.h"
+#include "frame/clock.h"
 
 using namespace frame;
 
@@ -25,7 +25,6 @@ Ttarvkasa::Ttarvkasa(QWidget *parent) : Window(parent) {
   // The box starts empty, so that picking any day, today's too, narrows the list.
   DateEdit1 = new DateEdit(this, "DateEdit1");
   DateEdit1->clearDate();
-  DateEdit1->calendarWidget()->setWindowTitle("Bir Tarih Seçiniz");
   connect(DateEdit1, &QDateEdit::dateChanged, this, [this] { DateEdit1Change(); });
   // A text being typed that is not (yet) a whole date changes no date but counts as a change
   // too, to today; so does its becoming whole again on the date it held before.
@@ -72,7 +71,7 @@ void Ttarvkasa::DateEdit1Change() {
     ZTable1->close();
     // While the text is empty, incomplete or not a date, the day is today.
     incomplete_ = !typedDateIsWhole();
-    const QDate day = incomplete_ ? QDate::currentDate() : DateEdit1->dateValue();
+    const QDate day = incomplete_ ? today() : DateEdit1->dateValue();
     // The day as "yyyy-mm-dd", bound and read as a date by the server.
     ZTable1->setFilter("tarih = CAST(? AS DATE)", {tarvglobals::SqlDateText(day)});
     ZTable1->open();

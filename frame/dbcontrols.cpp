@@ -1,12 +1,14 @@
 #include "frame/dbcontrols.h"
 
-#include <QCalendarWidget>
+#include <QStyleOptionComboBox>
 #include <QCollator>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QWheelEvent>
 #include <QRegularExpressionValidator>
 
+#include "frame/calendardialog.h"
+#include "frame/clock.h"
 #include "frame/dataset.h"
 #include "frame/dbgrid.h"
 #include "frame/errors.h"
@@ -84,6 +86,7 @@ DBEdit::DBEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {
 
 DBMemo::DBMemo(QWidget *parent, const QString &objectName) : QPlainTextEdit(parent) {
   setObjectName(objectName);
+  setTabChangesFocus(true); // Tab moves to the next control; Enter starts a new line
   link_ = new FieldLink(this, [this](const QVariant &v) { setPlainText(v.isNull() ? QString() : v.toString()); });
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (link_->updating())
@@ -203,24 +206,13 @@ DBText::DBText(QWidget *parent, const QString &objectName) : QLabel(parent) {
 
 DateEdit::DateEdit(QWidget *parent, const QString &objectName) : QDateEdit(parent) {
   setObjectName(objectName);
-  setCalendarPopup(true);
-  // Dates, and the month and day names of the calendar, in the regional settings.
+  setCalendarPopup(true); // the drop-down button; the calendar it opens is the dialog's
+  // Dates in the regional settings (the dialog's month and day names follow the program's locale).
   setLocale(regionalLocale());
-  calendarWidget()->setLocale(regionalLocale());
   setDisplayFormat(regionalDateFormat());
   setMinimumDate(emptyDate());
   setSpecialValueText(QStringLiteral(" "));
-  setDate(QDate::currentDate());
-  calendarWidget()->installEventFilter(this);
-}
-
-bool DateEdit::eventFilter(QObject *watched, QEvent *event) {
-  // An empty box opens its calendar on today's month, not on the month of the empty date.
-  if (event->type() == QEvent::Show && watched == calendarWidget() && !hasDate()) {
-    const QDate today = QDate::currentDate();
-    calendarWidget()->setCurrentPage(today.year(), today.month());
-  }
-  return QDateEdit::eventFilter(watched, event);
+  setDate(today());
 }
 
 QDate DateEdit::emptyDate() { return QDate(1753, 1, 1); }
@@ -228,7 +220,7 @@ QDate DateEdit::emptyDate() { return QDate(1753, 1, 1); }
 QDate DateEdit::dateValue() const {
   const QDate d = date();
   if (!d.isValid() || d == emptyDate())
-    return QDate::currentDate();
+    return today();
   return d;
 }
 
@@ -241,7 +233,52 @@ void DateEdit::setDirectInput(bool v) {
   lineEdit()->setReadOnly(!v);
 }
 
+void DateEdit::openCalendar() {
+  if (isReadOnly() || !isEnabled())
+    return;
+  auto *dialog = new CalendarDialog(this, hasDate() ? date() : QDate(), emptyDate().addDays(1), maximumDate());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    setDate(dialog->selectedDate());
+    setFocus();
+  });
+  dialog->open();
+}
+
+bool DateEdit::allSelected() const {
+  const QLineEdit *le = lineEdit();
+  return le->hasSelectedText() && le->selectedText() == le->text();
+}
+
+void DateEdit::mousePressEvent(QMouseEvent *e) {
+  QStyleOptionComboBox opt;
+  opt.initFrom(this);
+  opt.editable = true;
+  opt.subControls = QStyle::SC_All;
+  if (e->button() == Qt::LeftButton &&
+      style()->hitTestComplexControl(QStyle::CC_ComboBox, &opt, e->position().toPoint(), this) ==
+          QStyle::SC_ComboBoxArrow) {
+    e->accept();
+    openCalendar();
+    return;
+  }
+  QDateEdit::mousePressEvent(e);
+}
+
 void DateEdit::keyPressEvent(QKeyEvent *e) {
+  if (e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) {
+    openCalendar();
+    return;
+  }
+  if (e->matches(QKeySequence::SelectAll)) {
+    lineEdit()->selectAll();
+    return;
+  }
+  if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && allSelected() && !isReadOnly()) {
+    clearDate();
+    lineEdit()->selectAll();
+    return;
+  }
   if (!directInput_) {
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
       QDateEdit::keyPressEvent(e);

@@ -44,6 +44,7 @@ private:
   FieldLink *link_;
 };
 
+// A multi-line box; Tab and Shift+Tab move to the next and previous control.
 class DBMemo : public QPlainTextEdit {
   Q_OBJECT
 public:
@@ -110,7 +111,10 @@ private:
   FieldLink *link_;
 };
 
-// A date box with a calendar, bound to nothing. An empty or invalid date reads as today.
+// A date box with a calendar button, bound to nothing. The button (or F4, Alt+Down) opens the
+// calendar dialog: its OK takes the day chosen, its Cancel leaves the box as it was. Select all
+// and Delete (or Backspace) empty the box. An empty or invalid date reads as today, read at the
+// moment the date is asked for.
 class DateEdit : public QDateEdit {
   Q_OBJECT
 public:
@@ -123,14 +127,17 @@ public:
   // do not change it. On by default.
   void setDirectInput(bool v);
   bool directInput() const { return directInput_; }
+  // Opens the calendar dialog (a child of the box, closed again when it is answered).
+  void openCalendar();
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
+  void mousePressEvent(QMouseEvent *e) override;
   void wheelEvent(QWheelEvent *e) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   static QDate emptyDate();
+  bool allSelected() const;
   bool directInput_ = true;
 };
 

@@ -1,13 +1,17 @@
 #include "frame/dbgrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
+#include "frame/columnchooser.h"
 #include "frame/dataset.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"
+#include "frame/gridfinder.h"
 #include "frame/regional.h"
 #include "frame/window.h"
 
@@ -198,6 +202,57 @@ DBGrid::DBGrid(QWidget *parent, const QString &objectName) : QTableView(parent) 
     if (i.isValid() && ds_ && ds_->recNo() == i.row())
       Q_EMIT cellClicked(i.row());
   });
+  horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, &DBGrid::showHeaderMenu);
+  connect(qApp, &QApplication::focusChanged, this, &DBGrid::focusMoved);
+}
+
+void DBGrid::setColumnChooserAndFind(bool v) { toolDialogs_ = v; }
+
+void DBGrid::showHeaderMenu(const QPoint &pos) {
+  if (!toolDialogs_)
+    return;
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("headerMenu"));
+  menu.addAction(QStringLiteral("Sütunları Seç..."), this, &DBGrid::showColumnChooser);
+  menu.addAction(QStringLiteral("Bul..."), this, &DBGrid::showFindDialog);
+  menu.exec(horizontalHeader()->mapToGlobal(pos));
+}
+
+void DBGrid::showColumnChooser() {
+  QStringList titles;
+  for (const GridColumn &c : model_->columns())
+    titles << c.caption;
+  auto *chooser = new ColumnChooser(this, titles);
+  chooser->setAttribute(Qt::WA_DeleteOnClose);
+  chooser->open();
+}
+
+void DBGrid::showFindDialog() {
+  if (!finder_)
+    finder_ = new FindDialog(this);
+  finder_->prepare();
+  finder_->show();
+  finder_->raise();
+  finder_->activateWindow();
+}
+
+bool DBGrid::holdsFocusOf(const QWidget *w) const {
+  // The grid, its cell editor and the editor's own pop-ups (a drop-down's list).
+  for (; w; w = w->parentWidget())
+    if (w == this)
+      return true;
+  return false;
+}
+
+void DBGrid::focusMoved(QWidget *from, QWidget *to) {
+  if (!dropUntouched_ || !holdsFocusOf(from) || holdsFocusOf(to) || (to && to->window() == finder_))
+    return;
+  // Queued: a cell editor that lost the focus hands its text to the row first.
+  QMetaObject::invokeMethod(this, [this] {
+    if (ds_ && ds_->state() == DataSetState::Insert && !ds_->modified() && !holdsFocusOf(QApplication::focusWidget()))
+      guarded([&] { ds_->cancel(); });
+  }, Qt::QueuedConnection);
 }
 
 void DBGrid::setDataSet(DataSet *ds) {
@@ -241,7 +296,9 @@ void DBGrid::followDataSet(int row) {
   if (syncing_ || !model_)
     return;
   syncing_ = true;
-  const int col = currentIndex().isValid() ? currentIndex().column() : 0;
+  // A model reset (a row posted or dropped on the way to the cell clicked) loses the current
+  // cell: the column last current stays, so typing goes into the cell the operator chose.
+  const int col = currentIndex().isValid() ? currentIndex().column() : qBound(0, lastColumn_, model_->columnCount() - 1);
   if (row >= 0 && row < model_->rowCount() && model_->columnCount() > 0) {
     const QModelIndex i = model_->index(row, col);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
@@ -264,6 +321,8 @@ void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
   if (model_)
     model_->takeRefusal();
   QTableView::currentChanged(current, previous); // commits a cell being edited
+  if (current.isValid())
+    lastColumn_ = current.column();
   if (syncing_ || !ds_ || !current.isValid() || current.row() == ds_->recNo())
     return;
   // A cell whose typed value was refused keeps the operator on its row.
@@ -277,6 +336,20 @@ void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
 }
 
 void DBGrid::keyPressEvent(QKeyEvent *e) {
+  if (toolDialogs_ && state() != EditingState) {
+    if (e->matches(QKeySequence::Find)) {
+      showFindDialog();
+      return;
+    }
+    if (e->key() == Qt::Key_F3 && finder_ && !finder_->textBox->text().isEmpty()) {
+      finder_->findNext();
+      return;
+    }
+    if (e->key() == Qt::Key_K && e->modifiers() == Qt::ControlModifier) {
+      showColumnChooser();
+      return;
+    }
+  }
   if (ds_ && !isReadOnly() && state() != EditingState) {
     if (e->key() == Qt::Key_Escape && ds_->editing()) {
       guarded([&] { ds_->cancel(); });

@@ -3,7 +3,8 @@
 // row is the dataset's current row; leaving a row in editing posts it, and a post the database
 // refuses shows the default error box and keeps the row in editing. Keys of an editable grid:
 // Insert starts a new row, Escape drops the changes of the row in editing, Ctrl+Delete deletes
-// the current row after the confirmation "Delete record?".
+// the current row after the confirmation "Delete record?". A grid may offer its column chooser
+// (the header's context menu, Ctrl+K) and its find dialog (Ctrl+F, F3 for the next match).
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QStringList>
@@ -14,6 +15,7 @@
 namespace frame {
 
 class DataSet;
+class FindDialog;
 
 struct GridColumn {
   GridColumn() = default;
@@ -88,6 +90,14 @@ public:
   // Alternate rows in silver.
   void setAlternateSilver(bool v);
   DataSetModel *dataModel() const { return model_; }
+  // Offers the column chooser and the find dialog.
+  void setColumnChooserAndFind(bool v);
+  bool columnChooserAndFind() const { return toolDialogs_; }
+  void showColumnChooser();
+  void showFindDialog();
+  FindDialog *findDialog() const { return finder_; }
+  // On: a new row the operator has not typed into is dropped when the focus leaves the grid.
+  void setDropUntouchedRowOnExit(bool v) { dropUntouched_ = v; }
 
   // Types `text` into the cell (row, column of the grid), as an operator finishing a cell edit.
   void editCell(int row, int column, const QVariant &value);
@@ -111,10 +121,17 @@ protected:
 
 private:
   void followDataSet(int row);
+  void showHeaderMenu(const QPoint &pos);
+  void focusMoved(QWidget *from, QWidget *to);
+  bool holdsFocusOf(const QWidget *w) const;
   DataSet *ds_ = nullptr;
   DataSetModel *model_ = nullptr;
   bool syncing_ = false;
   int markedRow_ = -1;
+  int lastColumn_ = 0;
+  bool toolDialogs_ = false;
+  bool dropUntouched_ = false;
+  FindDialog *finder_ = nullptr;
 };
 
 } // namespace frame

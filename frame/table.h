@@ -22,6 +22,11 @@ public:
   }
   QString filter() const { return filter_; }
   static int pageSize();
+  // The first row after `afterRow` (-1: from the first row) of those the table shows in which
+  // one of `fieldNames` holds `text` (as the whole value, or a part of it, letter case aside):
+  // found in the database by a statement that reads one key, without reading the rows between.
+  // -1 when no row does.
+  int findRow(const QStringList &fieldNames, const QString &text, bool wholeCell, int afterRow);
   // Number of rows actually read from the database so far (for tests and benchmarks).
   int loadedRowCount() const;
 

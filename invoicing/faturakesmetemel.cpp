@@ -96,6 +96,8 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
   RxDBGrid1->setDataSet(RxMemoryData1);
   RxDBGrid1->setColumns(lineColumns({}));
   RxDBGrid1->setAlternateSilver(true);
+  RxDBGrid1->setColumnChooserAndFind(true);
+  RxDBGrid1->setDropUntouchedRowOnExit(true);
   RxDBGrid1->horizontalHeader()->setSectionsMovable(true);
   RxDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   RxDBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -48,6 +48,7 @@ TarifeTurleriForm::TarifeTurleriForm(QWidget *parent, const TarifeTurleriDesign 
   });
   RxDBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   RxDBGrid1->setAlternateSilver(true);
+  RxDBGrid1->setColumnChooserAndFind(true);
 
   BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
 

@@ -42,6 +42,7 @@ Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : Window(parent) {
   Label2 = makeLabel(this, "Label2", "İşlem Tarihi");
   DateEdit1 = new DateEdit(this, "DateEdit1");
   DateEdit1->setDirectInput(false);
+  DateEdit1->clearDate(); // nothing picked: a post stamps the day it is made
 
   Label3 = makeLabel(this, "Label3", "Gelen/Giden :");
   DBComboBox1 = new DBComboBox(this, "DBComboBox1");

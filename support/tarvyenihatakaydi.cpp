@@ -37,6 +37,7 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
   Label1 = makeLabel(this, "Label1", "Tarih :");
   DateEdit1 = new DateEdit(this, "DateEdit1");
   DateEdit1->setDirectInput(false);
+  DateEdit1->clearDate(); // nothing picked: a post stamps the day it is made
 
   Label2 = makeLabel(this, "Label2", "Hata Türü :");
   RxDBLookupCombo1 = new DBLookupComboBox(this, "RxDBLookupCombo1");

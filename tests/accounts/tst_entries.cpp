@@ -8,6 +8,7 @@
 #include "accounts/tarvdigertahsilattediye.h"
 #include "accounts/tarvtahsilattediye.h"
 #include "boxrecorder.h"
+#include "frame/clock.h"
 #include "testdb.h"
 
 using namespace frame;
@@ -89,6 +90,40 @@ private Q_SLOTS:
   void cleanup() {
     boxes.reset();
     db.reset();
+  }
+
+  // A window left open past midnight: with no day picked the box is empty, and each post stamps
+  // the day the post is made, not the day the window opened.
+  void anEmptyDateBoxStampsTheDayOfEachPost_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("cash receipt") << "cari";
+    QTest::newRow("other cash receipt") << "diger";
+    QTest::newRow("bank transfer") << "havale";
+    QTest::newRow("deposit") << "yatirma";
+    QTest::newRow("withdrawal") << "cekme";
+  }
+  void anEmptyDateBoxStampsTheDayOfEachPost() {
+    QFETCH(QString, window);
+    QDate day(2030, 1, 31);
+    setTodayFunction([&day] { return day; });
+    const auto restore = qScopeGuard([] { setTodayFunction({}); });
+    Entry e = makeEntry(window);
+    e.window->show();
+    QVERIFY(!e.date->hasDate());
+    QCOMPARE(e.date->text().trimmed(), QString());
+    const QString table = e.table;
+    for (const QString &amount : {"1", "2"}) {
+      startRow(e);
+      if (e.kind)
+        QTest::keyClicks(e.kind->lineEdit(), "Tahsilat");
+      QTest::keyClicks(e.tutar, amount);
+      e.nav->click(NavButton::Post);
+      QCOMPARE(e.ZTable1->state(), DataSetState::Browse);
+      day = day.addDays(1); // midnight passes
+    }
+    QCOMPARE(db->rows("SELECT tarih FROM " + table + " ORDER BY id"),
+             (QList<QVariantList>{{QDate(2030, 1, 31)}, {QDate(2030, 2, 1)}}));
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
   }
 
   // Each window writes its own table only, with the kind and side its rule gives, the picked

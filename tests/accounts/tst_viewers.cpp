@@ -1,6 +1,8 @@
 // The bank accounts editor, the editable customer list and the viewers of customer, cash book
 // and bank account movements.
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 #include "accounts/tarvbankahesaphareketleri.h"
@@ -10,6 +12,7 @@
 #include "accounts/tarvkasaunit.h"
 #include "boxrecorder.h"
 #include "drive.h"
+#include "frame/calendardialog.h"
 #include "testdb.h"
 
 using namespace frame;
@@ -177,6 +180,56 @@ private Q_SLOTS:
     QVERIFY(text);
     text->setText("0.03.2024");
     QCOMPARE(shown(w.DBGrid1, 2), QStringList{"T1"});
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // The date box's calendar, titled "Bir Tarih Seçiniz", names the months as the regional
+  // settings do; its OK takes the day chosen, its Cancel leaves the box and the list as they were.
+  void theCashBookCalendarTakesTheDayOnOkOnly_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("calendar button") << true;
+    QTest::newRow("F4") << false;
+  }
+  void theCashBookCalendarTakesTheDayOnOkOnly() {
+    QFETCH(bool, byMouse);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    db->exec("INSERT INTO tarvkasahareket (tarih, evrakno, tutar) VALUES ('2024-03-01', 'A1', 1), "
+             "('2024-03-02', 'B1', 1)");
+    Ttarvkasa w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.DateEdit1->setDate(QDate(2024, 3, 2));
+    auto openCalendar = [&]() -> CalendarDialog * {
+      if (byMouse)
+        QTest::mouseClick(w.DateEdit1, Qt::LeftButton, {}, QPoint(w.DateEdit1->width() - 4, w.DateEdit1->height() / 2));
+      else
+        QTest::keyClick(w.DateEdit1, Qt::Key_F4);
+      auto *dialog = w.DateEdit1->findChild<CalendarDialog *>();
+      return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    CalendarDialog *dialog = openCalendar();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Bir Tarih Seçiniz"));
+    QCOMPARE(dialog->okButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("Cancel"));
+    auto *month = dialog->calendar()->findChild<QToolButton *>("qt_calendar_monthbutton");
+    QVERIFY(month);
+    QCOMPARE(month->text(), QStringLiteral("Mart"));
+    QCOMPARE(dialog->calendar()->selectedDate(), QDate(2024, 3, 2));
+    dialog->calendar()->setSelectedDate(QDate(2024, 3, 1));
+    dialog->cancelButton()->click();
+    QTRY_VERIFY(!w.DateEdit1->findChild<CalendarDialog *>());
+    QCOMPARE(w.DateEdit1->date(), QDate(2024, 3, 2));
+    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"B1"});
+
+    dialog = openCalendar();
+    QVERIFY(dialog);
+    dialog->calendar()->setSelectedDate(QDate(2024, 3, 1));
+    dialog->okButton()->click();
+    QCOMPARE(w.DateEdit1->date(), QDate(2024, 3, 1));
+    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"A1"});
     QVERIFY(boxes->boxes.isEmpty());
   }
 

@@ -77,6 +77,26 @@ private Q_SLOTS:
     QVERIFY(boxes->boxes.isEmpty());
   }
 
+  // Tab in the address box moves on to the next box, Shift+Tab back; neither types a tab.
+  void tabLeavesTheAddressBox() {
+    Tyenimusteri w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.DBMemo1->setFocus();
+    typeText(w.DBMemo1, "Moda Cad.");
+    QTest::keyClick(w.DBMemo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.DBEdit4);
+    QTest::keyClick(w.DBEdit4, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.DBMemo1);
+    QCOMPARE(w.DBMemo1->toPlainText(), QStringLiteral("Moda Cad."));
+    // Enter still starts a new line.
+    QTest::keyClick(w.DBMemo1, Qt::Key_Return);
+    typeText(w.DBMemo1, "No 5");
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(db->scalar("SELECT adres FROM tarvcustomers").toString(), QStringLiteral("Moda Cad.\nNo 5"));
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
   void cancelOfANewCardShowsACustomerThatEditChanges() {
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Yılmaz'), ('Ayşe', 'Kaya')");
     Tyenimusteri w;

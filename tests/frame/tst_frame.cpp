@@ -15,6 +15,8 @@
 #include "frame/table.h"
 #include "frame/query.h"
 #include "frame/memdataset.h"
+#include "frame/calendardialog.h"
+#include "frame/clock.h"
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
@@ -394,15 +396,50 @@ private Q_SLOTS:
   }
 
   void anEmptyDateBoxOpensItsCalendarOnToday() {
+    setTodayFunction([] { return QDate(2031, 7, 14); });
+    const auto restore = qScopeGuard([] { setTodayFunction({}); });
     DateEdit d(nullptr, QStringLiteral("DateEdit1"));
     d.clearDate();
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(d.width() - 4, d.height() / 2));
-    QTRY_VERIFY(d.calendarWidget()->isVisible());
-    QCOMPARE(d.calendarWidget()->yearShown(), QDate::currentDate().year());
-    QCOMPARE(d.calendarWidget()->monthShown(), QDate::currentDate().month());
+    auto *calendar = d.findChild<CalendarDialog *>();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->calendar()->yearShown(), 2031);
+    QCOMPARE(calendar->calendar()->monthShown(), 7);
     QVERIFY(!d.hasDate()); // opening the calendar picks nothing
+    calendar->cancelButton()->click();
+    QVERIFY(!d.hasDate());
+  }
+
+  // Select all and Delete empty a date box, whether typing into it is on or off; the empty box
+  // reads as the day it is read on.
+  void selectAllAndDeleteEmptyADateBox_data() {
+    QTest::addColumn<bool>("directInput");
+    QTest::addColumn<int>("key");
+    QTest::newRow("typing on, Delete") << true << int(Qt::Key_Delete);
+    QTest::newRow("typing on, Backspace") << true << int(Qt::Key_Backspace);
+    QTest::newRow("typing off, Delete") << false << int(Qt::Key_Delete);
+  }
+  void selectAllAndDeleteEmptyADateBox() {
+    QFETCH(bool, directInput);
+    QFETCH(int, key);
+    DateEdit d(nullptr, QStringLiteral("DateEdit1"));
+    d.setDirectInput(directInput);
+    d.setDate(QDate(2024, 5, 6));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.setFocus();
+    QTest::keyClick(&d, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&d, Qt::Key(key));
+    QVERIFY(!d.hasDate());
+    QCOMPARE(d.text().trimmed(), QString());
+    setTodayFunction([] { return QDate(2031, 7, 14); });
+    QCOMPARE(d.dateValue(), QDate(2031, 7, 14));
+    setTodayFunction([] { return QDate(2031, 7, 15); });
+    QCOMPARE(d.dateValue(), QDate(2031, 7, 15));
+    setTodayFunction({});
   }
 
   // The program's own boxes (not the recorder) are wide enough for their captions: a short

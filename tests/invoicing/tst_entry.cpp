@@ -5,6 +5,7 @@
 #include "app/tarvglobals.h"
 #include "boxrecorder.h"
 #include "drive.h"
+#include "frame/gridfinder.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturakesmemal.h"
 #include "testdb.h"
@@ -445,6 +446,103 @@ private Q_SLOTS:
     QCOMPARE(boxes->texts(), shown);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
     QCOMPARE(movements(), 0);
+  }
+
+  // The operator empties the date box from the keyboard (select all, Delete): it shows empty and
+  // the save stops with its message, writing nothing.
+  void aDateBoxEmptiedByTheOperatorStopsTheSave_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("service") << "hizmet";
+    QTest::newRow("goods") << "emtia";
+  }
+  void aDateBoxEmptiedByTheOperatorStopsTheSave() {
+    QFETCH(QString, kind);
+    auto w = makeWindow(kind);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    addLine(*w, QString(), "1", "10");
+    QTest::keyClicks(w->Edit2, "5");
+    w->DateEdit1->setFocus();
+    QTest::keyClick(w->DateEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->DateEdit1, Qt::Key_Delete);
+    QCOMPARE(w->DateEdit1->text().trimmed(), QString());
+    QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+    QCOMPARE(boxes->texts(), QStringList{"Tarih alanı boş olmaz!"});
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
+    QCOMPARE(movements(), 0);
+  }
+
+  // A new line that was never typed into is dropped as soon as the focus leaves the lines grid;
+  // a line typed into stays, and focus moving inside the grid keeps the new line.
+  void anUntouchedNewLineIsDroppedWhenTheGridIsLeft() {
+    Tfaturakesmehizmet w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    addLine(w, "Internet", "2", "10");
+    w.DBNavigator1->click(NavButton::Insert);
+    QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
+    QCOMPARE(w.RxMemoryData1->rowCount(), 2);
+    w.RxDBGrid1->setFocus();
+    const QModelIndex newCell = w.RxDBGrid1->model()->index(1, 1);
+    w.RxDBGrid1->setCurrentIndex(newCell);
+    w.RxDBGrid1->edit(newCell); // the cell editor takes the focus: still inside the grid
+    QTRY_VERIFY(w.RxDBGrid1->isAncestorOf(QApplication::focusWidget()));
+    QApplication::processEvents();
+    QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
+    QTest::mouseClick(w.Edit3, Qt::LeftButton);
+    QTRY_COMPARE(w.RxMemoryData1->state(), DataSetState::Browse);
+    QCOMPARE(w.RxMemoryData1->rowCount(), 1);
+    QCOMPARE(w.RxMemoryData1->fieldByName("hizmetadi").asString(), QStringLiteral("Internet"));
+
+    // A new line with a quantity typed stays in editing when the grid is left.
+    w.DBNavigator1->click(NavButton::Insert);
+    w.RxDBGrid1->setFocus();
+    w.RxDBGrid1->editCell(1, 1, "3");
+    QTest::mouseClick(w.Edit3, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
+    QCOMPARE(w.RxMemoryData1->rowCount(), 2);
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // With a new line pending, one click on a cell of another line and typing edit that cell.
+  void typingRightAfterAClickEditsTheClickedLine() {
+    Tfaturakesmehizmet w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    addLine(w, "Internet", "2", "10");
+    addLine(w, "Hosting", "1", "50");
+    w.DBNavigator1->click(NavButton::Insert);
+    const QRect r = w.RxDBGrid1->visualRect(w.RxDBGrid1->model()->index(0, 1));
+    QTest::mouseClick(w.RxDBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(w.RxMemoryData1->recNo(), 0);
+    QTest::keyClick(QApplication::focusWidget(), '7'); // to the widget with the focus, as a keyboard's keys go
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(w.RxMemoryData1->state(), DataSetState::Edit);
+    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(column(w.RxMemoryData1, "adet"), (QStringList{"7", "1"}));
+    QCOMPARE(column(w.RxMemoryData1, "hizmetadi"), (QStringList{"Internet", "Hosting"}));
+  }
+
+  // The lines grid's find dialog searches the lines held in memory.
+  void theLinesGridFindsALine() {
+    Tfaturakesmehizmet w;
+    w.show();
+    addLines(w, {"Internet|2|10", "Hosting|1|50", "Destek|3|7"});
+    w.RxDBGrid1->setFocus();
+    QTest::keyClick(w.RxDBGrid1, Qt::Key_F, Qt::ControlModifier);
+    FindDialog *finder = w.RxDBGrid1->findDialog();
+    QVERIFY(finder);
+    finder->textBox->setText("DES");
+    finder->fromTopBox->setChecked(true);
+    finder->nextButton->click();
+    QCOMPARE(w.RxMemoryData1->recNo(), 2);
+    finder->textBox->setText("hosting");
+    finder->nextButton->click();
+    QCOMPARE(boxes->texts(), QStringList{"Aranan değere uyan başka kayıt bulunamadı."});
+    finder->fromTopBox->setChecked(true);
+    finder->nextButton->click();
+    QCOMPARE(w.RxMemoryData1->recNo(), 1);
   }
 
   void aFailedStepStopsTheSaveAndKeepsEarlierRows_data() {

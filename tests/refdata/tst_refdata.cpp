@@ -1,8 +1,12 @@
 // The reference-data editors (tariffs, RADIUS servers, tax rates, service types) and the
 // discount and addition types per tariff, driven through their windows against a real database.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -11,7 +15,10 @@
 #include "frame/dataset.h"
 #include "frame/table.h"
 #include "frame/dbgrid.h"
+#include "frame/columnchooser.h"
+#include "frame/connection.h"
 #include "frame/dbnavigator.h"
+#include "frame/gridfinder.h"
 #include "frame/window.h"
 #include "refdata/tariflerunit.h"
 #include "refdata/tarvhizmetturleri.h"
@@ -96,6 +103,23 @@ QList<int> visibleButtons(DBNavigator *nav) {
 }
 
 const QList<int> kAllButtons = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// The statements a connection's session ran and the rows it was sent while `f` ran (the
+// reading of the counters left out).
+QPair<qint64, qint64> statementsAndRows(Connection *c, const std::function<void()> &f) {
+  auto counters = [c] {
+    const QSqlQuery q = c->exec("SELECT (SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE "
+                                "VARIABLE_NAME = 'COM_SELECT'), (SELECT VARIABLE_VALUE FROM "
+                                "information_schema.SESSION_STATUS WHERE VARIABLE_NAME = 'ROWS_SENT')");
+    QSqlQuery r = q;
+    r.next();
+    return QPair<qint64, qint64>(r.value(0).toLongLong(), r.value(1).toLongLong());
+  };
+  const auto before = counters();
+  f();
+  const auto after = counters();
+  return {after.first - before.first - 1, after.second - before.second - 1};
+}
 
 } // namespace
 
@@ -560,6 +584,168 @@ private Q_SLOTS:
     QCOMPARE(db->scalar("SELECT aciklama FROM " + table + " WHERE " + nameField + " = 'b2'").toString(),
              QStringLiteral("yarim kalan"));
     QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // Ctrl+K opens the column chooser of the types grid: unticking hides a column, ticking shows
+  // it again, and the last column shown cannot be hidden.
+  void theColumnChooserHidesAndShowsColumns_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::newRow("discount types") << "Tindirimturleri";
+    QTest::newRow("addition types") << "Tilaveturleri";
+  }
+  void theColumnChooserHidesAndShowsColumns() {
+    QFETCH(QString, cls);
+    std::unique_ptr<Window> w = makeWindow(cls);
+    w->show();
+    auto *g = w->findChild<DBGrid *>("RxDBGrid1");
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_K, Qt::ControlModifier);
+    auto *chooser = g->findChild<ColumnChooser *>();
+    QVERIFY(chooser);
+    QTRY_VERIFY(chooser->isVisible());
+    QListWidget *list = chooser->list();
+    QCOMPARE(list->count(), 5);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Kaç Ay"));
+    list->item(1)->setCheckState(Qt::Unchecked);
+    QVERIFY(g->isColumnHidden(1));
+    for (int i = 0; i < 5; ++i)
+      list->item(i)->setCheckState(Qt::Unchecked);
+    QList<int> shown;
+    for (int i = 0; i < 5; ++i)
+      if (!g->isColumnHidden(i))
+        shown << i;
+    QCOMPARE(shown, QList<int>{4});
+    QCOMPARE(list->item(4)->checkState(), Qt::Checked);
+    list->item(1)->setCheckState(Qt::Checked);
+    QVERIFY(!g->isColumnHidden(1));
+    chooser->accept();
+    QTRY_VERIFY(!g->findChild<ColumnChooser *>()); // closed and gone
+    // The find dialog offers the shown columns only.
+    QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
+    FindDialog *finder = g->findDialog();
+    QVERIFY(finder);
+    QStringList offered;
+    for (int i = 0; i < finder->columnBox->count(); ++i)
+      offered << finder->columnBox->itemText(i);
+    QCOMPARE(offered, (QStringList{"Tüm sütunlar", "Kaç Ay", "Açıklama"}));
+    finder->close();
+
+    // The header's context menu opens the chooser too.
+    QTimer::singleShot(0, [] {
+      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("Sütunları Seç..."));
+      menu->setActiveAction(menu->actions().value(0));
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    Q_EMIT g->horizontalHeader()->customContextMenuRequested(QPoint(10, 5));
+    auto *second = g->findChild<ColumnChooser *>();
+    QVERIFY(second);
+    QTRY_VERIFY(second->isVisible());
+    QCOMPARE(second->list()->item(0)->checkState(), Qt::Unchecked); // the choice holds
+    second->accept();
+  }
+
+  // Ctrl+F finds rows of the selected tariff's types far past the first page, one bounded
+  // statement per search, without reading the pages between.
+  void theFindDialogFindsRowsPastTheFirstPage() {
+    db->exec("INSERT INTO tarvtarife (id, tarifeadi) VALUES (1, 'Ev'), (2, 'İş')");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid, kacay, tutar) "
+             "SELECT CONCAT('İndirim ', seq), 1, 1, 0 FROM seq_1_to_3000");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid, kacay, tutar) VALUES ('İndirim 9999', 2, 1, 0)");
+    std::unique_ptr<Window> w = makeWindow("Tindirimturleri");
+    w->show();
+    auto *types = w->findChild<Table *>("ZTable1");
+    auto *connection = w->findChild<Connection *>("ZConnection1");
+    auto *g = w->findChild<DBGrid *>("RxDBGrid1");
+    QCOMPARE(types->rowCount(), 3000);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
+    FindDialog *finder = g->findDialog();
+    QVERIFY(finder);
+    QTRY_VERIFY(finder->isVisible());
+    QTest::keyClicks(finder->textBox, "250");
+    const QStringList expected{"İndirim 250", "İndirim 1250", "İndirim 2250", "İndirim 2500"};
+    for (const QString &name : expected) {
+      const auto [statements, rows] = statementsAndRows(connection, [&] { finder->nextButton->click(); });
+      QCOMPARE(types->fieldByName("indirimadi").asString(), name);
+      QCOMPARE(g->currentIndex().row(), types->recNo());
+      // The key found, its place, and the page around it.
+      QVERIFY2(statements <= 3, qPrintable(QString::number(statements)));
+      QVERIFY2(rows <= Table::pageSize() + 2, qPrintable(QString::number(rows)));
+    }
+    QVERIFY2(types->loadedRowCount() <= 5 * Table::pageSize(), qPrintable(QString::number(types->loadedRowCount())));
+    QVERIFY(boxes->boxes.isEmpty());
+
+    // The whole cell in one column, from the first row, letter case aside (Turkish İ/i).
+    finder->textBox->setText("indirim 7");
+    finder->columnBox->setCurrentIndex(finder->columnBox->findText("İndirim Adı"));
+    finder->wholeCellBox->setChecked(true);
+    finder->fromTopBox->setChecked(true);
+    finder->nextButton->click();
+    QCOMPARE(types->recNo(), 6);
+    QCOMPARE(types->fieldByName("indirimadi").asString(), QStringLiteral("İndirim 7"));
+
+    // Another tariff's types are not searched; nothing found leaves the row where it is.
+    finder->textBox->setText("İndirim 9999");
+    finder->nextButton->click();
+    QCOMPARE(boxes->texts(), QStringList{"Aranan değere uyan başka kayıt bulunamadı."});
+    QCOMPARE(types->recNo(), 6);
+  }
+
+  // One click on a cell, then typing: the typed text goes into that cell.
+  void typingRightAfterAClickEditsTheCell_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("another row") << 1 << 0;
+    QTest::newRow("the current row, another column") << 0 << 4;
+  }
+  void typingRightAfterAClickEditsTheCell() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    db->exec("INSERT INTO tarvtarife (id, tarifeadi) VALUES (1, 'Ev')");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('Öğrenci', 1), ('Emekli', 1)");
+    std::unique_ptr<Window> w = makeWindow("Tindirimturleri");
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto *g = w->findChild<DBGrid *>("RxDBGrid1");
+    auto *types = w->findChild<Table *>("ZTable1");
+    const QRect r = g->visualRect(g->model()->index(row, column));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    for (const char ch : {'Y', 'e', 'n', 'i'}) // each key to the widget with the focus, as a keyboard's go
+      QTest::keyClick(QApplication::focusWidget(), ch);
+    QWidget *ed = openEditor(g);
+    QVERIFY2(ed, "typing opened no cell editor");
+    QTest::keyClick(ed, Qt::Key_Return);
+    QTRY_VERIFY(!openEditor(g));
+    QCOMPARE(types->recNo(), row);
+    QCOMPARE(cell(g, row, column), QStringLiteral("Yeni"));
+    w->findChild<DBNavigator *>("DBNavigator1")->click(NavButton::Post);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT %1 FROM tarvindirimturleri ORDER BY id LIMIT 1 OFFSET %2")
+                            .arg(column == 0 ? "indirimadi" : "aciklama")
+                            .arg(row))
+                 .toString(),
+             QStringLiteral("Yeni"));
+  }
+
+  // A row in editing is posted before the search moves away from it.
+  void theFindDialogPostsTheRowInEditingFirst() {
+    db->exec("INSERT INTO tarvtarife (id, tarifeadi) VALUES (1, 'Ev')");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('Öğrenci', 1), ('Emekli', 1)");
+    std::unique_ptr<Window> w = makeWindow("Tindirimturleri");
+    w->show();
+    auto *types = w->findChild<Table *>("ZTable1");
+    auto *g = w->findChild<DBGrid *>("RxDBGrid1");
+    typeIntoCell(g, 0, 4, "yeni");
+    types->fieldByName("aciklama").setString("yaz");
+    QCOMPARE(types->state(), DataSetState::Edit);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
+    g->findDialog()->textBox->setText("emekli");
+    g->findDialog()->nextButton->click();
+    QCOMPARE(types->recNo(), 1);
+    QCOMPARE(db->scalar("SELECT aciklama FROM tarvindirimturleri WHERE indirimadi = 'Öğrenci'").toString(),
+             QStringLiteral("yaz"));
   }
 
   void aLargeTariffTableOpensOnItsFirstPage_data() {
