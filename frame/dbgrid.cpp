@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "frame/dataset.h"
 #include "frame/dialogs.h"
@@ -68,18 +69,43 @@ private:
 DataSetModel::DataSetModel(QObject *parent, DataSet *ds) : QAbstractTableModel(parent), ds_(ds) {
   connect(ds_, &DataSet::rowsReset, this, [this] {
     beginResetModel();
+    shownRows_ = ds_->active() ? ds_->rowCount() : 0;
     endResetModel();
   });
   connect(ds_, &DataSet::rowChanged, this, [this](int row) {
     if (row >= 0 && row < rowCount() && columnCount() > 0)
       Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
   });
+  connect(ds_, &DataSet::rowCountChanged, this, [this] {
+    // A count refined while the view asks for cells is taken up once the view is done.
+    if (readingCells_)
+      QMetaObject::invokeMethod(this, &DataSetModel::followRowCount, Qt::QueuedConnection);
+    else
+      followRowCount();
+  });
 }
 
 void DataSetModel::setColumns(const QVector<GridColumn> &cols) {
   beginResetModel();
   columns_ = cols;
+  shownRows_ = ds_->active() ? ds_->rowCount() : 0;
   endResetModel();
+}
+
+void DataSetModel::followRowCount() {
+  const int rows = ds_->active() ? ds_->rowCount() : 0;
+  if (rows > shownRows_) {
+    beginInsertRows({}, shownRows_, rows - 1);
+    shownRows_ = rows;
+    endInsertRows();
+  } else if (rows < shownRows_) {
+    beginRemoveRows({}, rows, shownRows_ - 1);
+    shownRows_ = rows;
+    endRemoveRows();
+  }
+  // Rows may also have moved to other positions.
+  if (shownRows_ > 0 && columnCount() > 0)
+    Q_EMIT dataChanged(index(0, 0), index(shownRows_ - 1, columnCount() - 1));
 }
 
 int DataSetModel::fieldIndex(int column) const {
@@ -91,7 +117,7 @@ int DataSetModel::fieldIndex(int column) const {
 int DataSetModel::rowCount(const QModelIndex &parent) const {
   if (parent.isValid() || !ds_->active())
     return 0;
-  return ds_->rowCount();
+  return shownRows_;
 }
 
 int DataSetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
@@ -140,6 +166,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
     return {};
   QVariant v;
   try {
+    const QScopedValueRollback reading(readingCells_, true);
     v = ds_->rowValue(index.row(), f);
   } catch (...) {
     return {};
@@ -239,6 +266,11 @@ void DBGrid::setAlternateSilver(bool v) {
 void DBGrid::followDataSet(int row) {
   if (syncing_ || !model_)
     return;
+  if (model_->readingCells()) {
+    // The dataset moved its rows while a cell was read: follow once the view is done.
+    QMetaObject::invokeMethod(this, [this] { followDataSet(ds_->recNo()); }, Qt::QueuedConnection);
+    return;
+  }
   syncing_ = true;
   const int col = currentIndex().isValid() ? currentIndex().column() : 0;
   if (row >= 0 && row < model_->rowCount() && model_->columnCount() > 0) {

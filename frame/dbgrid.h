@@ -63,10 +63,17 @@ public:
 
   // The text a cell shows for a value of its field.
   static QString displayText(const QVariant &v, int fieldKind);
+  // Whether a cell's value is being read (rows the dataset reads meanwhile may change its
+  // row count, which the view takes up afterwards).
+  bool readingCells() const { return readingCells_; }
 
 private:
   int fieldIndex(int column) const;
+  // Takes up the dataset's row count, an estimate that changes as rows are read.
+  void followRowCount();
   DataSet *ds_;
+  int shownRows_ = 0;
+  mutable bool readingCells_ = false;
   QVector<GridColumn> columns_;
   bool readOnly_ = false;
 };
