@@ -93,6 +93,7 @@ void DataSetModel::setColumns(const QVector<GridColumn> &cols) {
 }
 
 void DataSetModel::followRowCount() {
+  const QScopedValueRollback adjusting(adjustingRows_, true);
   const int rows = ds_->active() ? ds_->rowCount() : 0;
   if (rows > shownRows_) {
     beginInsertRows({}, shownRows_, rows - 1);
@@ -234,6 +235,7 @@ void DBGrid::setDataSet(DataSet *ds) {
   setItemDelegate(new GridDelegate(this, model_));
   connect(ds_, &DataSet::currentChanged, this, &DBGrid::followDataSet);
   connect(ds_, &DataSet::rowsReset, this, [this] { followDataSet(ds_->recNo()); });
+  connect(ds_, &DataSet::rowCountChanged, this, [this] { followDataSet(ds_->recNo()); });
 }
 
 void DBGrid::setColumns(const QVector<GridColumn> &cols) {
@@ -293,7 +295,9 @@ void DBGrid::followDataSet(int row) {
 
 void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
   QTableView::currentChanged(current, previous);
-  if (syncing_ || !ds_ || !current.isValid() || current.row() == ds_->recNo())
+  // Rows the model adds or removes as the dataset's row count is refined may move the view's
+  // current cell; the dataset's current row stays, and the grid follows it afterwards.
+  if (syncing_ || !ds_ || model_->adjustingRows() || !current.isValid() || current.row() == ds_->recNo())
     return;
   // Moving to another row posts the row in editing; a refused post keeps the operator on it.
   if (!guarded([&] { ds_->setRecNo(current.row()); }))

@@ -66,6 +66,8 @@ public:
   // Whether a cell's value is being read (rows the dataset reads meanwhile may change its
   // row count, which the view takes up afterwards).
   bool readingCells() const { return readingCells_; }
+  // Whether rows are being added or removed to follow the dataset's row count.
+  bool adjustingRows() const { return adjustingRows_; }
 
 private:
   int fieldIndex(int column) const;
@@ -74,6 +76,7 @@ private:
   DataSet *ds_;
   int shownRows_ = 0;
   mutable bool readingCells_ = false;
+  bool adjustingRows_ = false;
   QVector<GridColumn> columns_;
   bool readOnly_ = false;
 };
