@@ -64,6 +64,13 @@ Tfaturahareketlericsvaktar::Tfaturahareketlericsvaktar(QWidget *parent) : Window
 
 Tfaturahareketlericsvaktar::~Tfaturahareketlericsvaktar() { faturahareketlericsvaktar = nullptr; }
 
+QString Tfaturahareketlericsvaktar::pageStatement(bool first) {
+  return QStringLiteral("select id, carihesapid, faturano, tarih, hareketturu, borcalacak, tutar from "
+                        "tarvcarihareket where tarih between ? and ?%1 order by tarih, id limit %2")
+      .arg(first ? QString() : QStringLiteral(" and (tarih > ? or (tarih = ? and id > ?))"))
+      .arg(kPageSize);
+}
+
 void Tfaturahareketlericsvaktar::BitBtn1Click() {
   guarded([this] { aktar(); });
 }
@@ -72,18 +79,10 @@ void Tfaturahareketlericsvaktar::aktar() {
   ApplyConnectionSettings(*ZConnection1);
   const QString from = tarvglobals::SqlDateText(DateEdit1->dateValue());
   const QString to = tarvglobals::SqlDateText(DateEdit2->dateValue());
-  // The range is read in pages in date order, then key order, along the index on both, so
-  // that no statement returns an unbounded number of rows however long the range is and each
-  // page starts where the one before ended.
-  const QString firstPage = QStringLiteral(
-                                "select id, carihesapid, faturano, tarih, hareketturu, borcalacak, tutar from "
-                                "tarvcarihareket where tarih between ? and ? order by tarih, id limit %1")
-                                .arg(kPageSize);
-  const QString nextPage = QStringLiteral(
-                               "select id, carihesapid, faturano, tarih, hareketturu, borcalacak, tutar from "
-                               "tarvcarihareket where tarih between ? and ? and (tarih > ? or (tarih = ? and id > ?)) "
-                               "order by tarih, id limit %1")
-                               .arg(kPageSize);
+  // The range is read in pages, so that no statement returns an unbounded number of rows
+  // however long the range is and each page starts where the one before ended.
+  const QString firstPage = pageStatement(true);
+  const QString nextPage = pageStatement(false);
   auto readPage = [&](const QVariant &afterDate, qint64 afterId) {
     ZReadOnlyQuery1->close();
     if (afterDate.isNull()) {
