@@ -4,6 +4,7 @@
 #
 #   bench/run.sh                      builds into build/ and runs the customer search benchmark
 #   bench/run.sh build/bench/bench_table [rows]
+#   bench/run.sh build/bench/bench_scale [scale]      every window on a big and an empty database
 #   BUILD_DIR=/tmp/b bench/run.sh
 set -euo pipefail
 
@@ -11,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build_dir" -G Ninja >/dev/null
-cmake --build "$build_dir" --target bench_cariarama bench_table
+cmake --build "$build_dir" --target bench_cariarama bench_table bench_scale
 
 if [ $# -eq 0 ]; then
   set -- "$build_dir/bench/bench_cariarama"

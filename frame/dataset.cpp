@@ -48,8 +48,6 @@ QString integerRangeText(const FieldDef &f) {
   return QStringLiteral("%1 ile %2 arası").arg(-qint64(largest) - 1).arg(largest);
 }
 
-bool isLoaded(const DataSet::Row &r) { return !r.isEmpty(); }
-
 // An amount or a date field left holding text it cannot read (an operator's half-typed or
 // mistyped value) is refused before any handler or the database sees the row.
 void refuseUnreadable(const QVector<FieldDef> &fields, const DataSet::Row &buffer, const QSet<int> &modified) {
@@ -179,7 +177,7 @@ void DataSet::setState(DataSetState s) {
   Q_EMIT stateChanged(s);
 }
 
-int DataSet::rowCount() const { return int(rows_.size()) + (state_ == DataSetState::Insert ? 1 : 0); }
+int DataSet::rowCount() const { return storedCount() + (state_ == DataSetState::Insert ? 1 : 0); }
 
 bool DataSet::bof() const { return current_ <= 0; }
 bool DataSet::eof() const { return current_ < 0 || current_ >= rowCount() - 1; }
@@ -198,20 +196,31 @@ Field DataSet::fieldByName(const QString &name) {
   return Field(this, i);
 }
 
+const DataSet::Row *DataSet::storedRow(int row) {
+  return row >= 0 && row < rows_.size() ? &rows_[row] : nullptr;
+}
+
+int DataSet::locateKey(int keyColumn, const QVariant &key, int oldRow) {
+  for (int i = 0; i < storedCount(); ++i)
+    if (const Row *r = storedRow(i); r && r->value(keyColumn) == key)
+      return i;
+  return oldRow;
+}
+
 void DataSet::open() {
   if (active())
     return;
   fields_.clear();
-  rows_.clear();
+  clearStoredRows();
   current_ = -1;
   try {
     doOpen();
   } catch (...) {
-    rows_.clear();
+    clearStoredRows();
     Q_EMIT rowsReset();
     throw;
   }
-  current_ = rows_.isEmpty() ? -1 : 0;
+  current_ = storedCount() == 0 ? -1 : 0;
   setState(DataSetState::Browse);
   Q_EMIT rowsReset();
   Q_EMIT currentChanged(current_);
@@ -226,7 +235,7 @@ void DataSet::close() {
     return;
   buffer_.clear();
   modifiedFields_.clear();
-  rows_.clear();
+  clearStoredRows();
   current_ = -1;
   setState(DataSetState::Inactive);
   Q_EMIT rowsReset();
@@ -244,7 +253,7 @@ void DataSet::refresh() {
   if (k >= 0 && current_ >= 0)
     key = rowValue(current_, k);
   const int oldRow = current_;
-  rows_.clear();
+  clearStoredRows();
   current_ = -1;
   try {
     doOpen();
@@ -252,15 +261,10 @@ void DataSet::refresh() {
     Q_EMIT rowsReset();
     throw;
   }
-  int row = rows_.isEmpty() ? -1 : qBound(0, oldRow, int(rows_.size()) - 1);
-  if (!key.isNull()) {
-    for (int i = 0; i < rows_.size(); ++i)
-      if (isLoaded(rows_[i]) && rows_[i].value(k) == key) {
-        row = i;
-        break;
-      }
-  }
-  current_ = row;
+  int row = oldRow;
+  if (!key.isNull() && storedCount() > 0)
+    row = locateKey(k, key, oldRow);
+  current_ = storedCount() == 0 ? -1 : qBound(0, row, storedCount() - 1);
   Q_EMIT rowsReset();
   Q_EMIT currentChanged(current_);
   for (DataSet *d : std::as_const(details_))
@@ -273,9 +277,18 @@ void DataSet::moveTo(int row) {
   for (DataSet *d : std::as_const(details_))
     d->checkBrowseMode();
   checkBrowseMode();
-  if (rows_.isEmpty())
+  if (storedCount() == 0)
     return;
-  row = qBound(0, row, int(rows_.size()) - 1);
+  row = qBound(0, row, storedCount() - 1);
+  if (row == current_)
+    return;
+  // Reading the row may refine the number of rows of a table read on demand, and move the
+  // rows it holds (the current one among them) to where they now turn out to stand.
+  const int before = current_;
+  storedRow(row);
+  if (before >= 0 && current_ != before)
+    row += current_ - before;
+  row = qBound(0, row, storedCount() - 1);
   if (row == current_)
     return;
   current_ = row;
@@ -297,11 +310,11 @@ void DataSet::setRecNo(int row) {
 void DataSet::first() { moveTo(0); }
 void DataSet::last() {
   checkBrowseMode();
-  moveTo(int(rows_.size()) - 1);
+  moveTo(storedCount() - 1);
 }
 void DataSet::next() {
   checkBrowseMode();
-  if (current_ + 1 < rows_.size())
+  if (current_ + 1 < storedCount())
     moveTo(current_ + 1);
 }
 void DataSet::prior() {
@@ -324,21 +337,12 @@ const DataSet::Row *DataSet::currentRow() const {
     return nullptr;
   if (editing())
     return &buffer_;
-  if (current_ >= rows_.size())
-    return nullptr;
-  return &rows_[current_];
-}
-
-void DataSet::loadCurrent() {
-  if (current_ >= 0 && current_ < rows_.size() && !isLoaded(rows_[current_]))
-    fetchRow(current_);
+  return const_cast<DataSet *>(this)->storedRow(current_);
 }
 
 QVariant DataSet::currentValue(int index) const {
   if (index < 0 || index >= fields_.size())
     return {};
-  if (!editing() && current_ >= 0 && current_ < rows_.size() && !isLoaded(rows_[current_]))
-    const_cast<DataSet *>(this)->fetchRow(current_);
   const Row *r = currentRow();
   return r ? r->value(index) : QVariant();
 }
@@ -348,11 +352,8 @@ QVariant DataSet::rowValue(int row, int col) {
     return {};
   if (editing() && row == current_)
     return buffer_.value(col);
-  if (row >= rows_.size())
-    return {};
-  if (!isLoaded(rows_[row]))
-    fetchRow(row);
-  return rows_[row].value(col);
+  const Row *r = storedRow(row);
+  return r ? r->value(col) : QVariant();
 }
 
 void DataSet::setRowValue(int row, int col, const QVariant &v) {
@@ -393,12 +394,12 @@ void DataSet::edit() {
     throw EDataSetError(QStringLiteral("%1: veri kümesi kapalı").arg(objectName()));
   if (!editable())
     throw EDataSetError(QStringLiteral("%1: salt okunur veri kümesi değiştirilemez").arg(objectName()));
-  if (rows_.isEmpty() || current_ < 0) {
+  const Row *r = current_ >= 0 ? storedRow(current_) : nullptr;
+  if (storedCount() == 0 || !r) {
     insert();
     return;
   }
-  loadCurrent();
-  buffer_ = rows_[current_];
+  buffer_ = *r;
   modifiedFields_.clear();
   setState(DataSetState::Edit);
   Q_EMIT rowChanged(current_);
@@ -431,7 +432,7 @@ void DataSet::insert() {
       preset.insert(di);
     }
   }
-  current_ = int(rows_.size());
+  current_ = storedCount();
   setState(DataSetState::Insert);
   Q_EMIT rowsReset();
   Q_EMIT currentChanged(current_);
@@ -465,11 +466,11 @@ void DataSet::post() {
   if (state_ == DataSetState::Insert) {
     QSet<int> cols = modifiedFields_;
     cols.unite(presetFields_);
-    int position = int(rows_.size());
+    int position = storedCount();
     Row stored = doInsert(buffer_, cols, position);
-    position = qBound(0, position, int(rows_.size()));
-    rows_.insert(position, stored);
-    current_ = position;
+    position = qBound(0, position, storedCount());
+    insertStoredRow(position, stored);
+    current_ = qBound(0, position, storedCount() - 1);
     buffer_.clear();
     modifiedFields_.clear();
     presetFields_.clear();
@@ -479,8 +480,9 @@ void DataSet::post() {
     for (DataSet *d : std::as_const(details_))
       d->masterChanged();
   } else {
-    Row stored = doUpdate(rows_[current_], buffer_, modifiedFields_);
-    rows_[current_] = stored;
+    const Row *original = storedRow(current_);
+    Row stored = doUpdate(original ? *original : buffer_, buffer_, modifiedFields_);
+    replaceStoredRow(current_, stored);
     buffer_.clear();
     modifiedFields_.clear();
     setState(DataSetState::Browse);
@@ -495,7 +497,7 @@ void DataSet::cancel() {
     buffer_.clear();
     modifiedFields_.clear();
     presetFields_.clear();
-    current_ = rows_.isEmpty() ? -1 : qBound(0, insertReturnRow_, int(rows_.size()) - 1);
+    current_ = storedCount() == 0 ? -1 : qBound(0, insertReturnRow_, storedCount() - 1);
     setState(DataSetState::Browse);
     Q_EMIT rowsReset();
     Q_EMIT currentChanged(current_);
@@ -516,17 +518,19 @@ void DataSet::remove() {
   }
   if (!editable())
     throw EDataSetError(QStringLiteral("%1: salt okunur veri kümesi değiştirilemez").arg(objectName()));
-  if (rows_.isEmpty() || current_ < 0)
+  if (storedCount() == 0 || current_ < 0)
     throw EDataSetError(QStringLiteral("%1: boş veri kümesinde silinecek kayıt yok").arg(objectName()));
   if (state_ == DataSetState::Edit)
     cancel();
   if (beforeDelete)
     beforeDelete(*this);
-  loadCurrent();
-  doDelete(rows_[current_]);
-  rows_.removeAt(current_);
-  if (current_ >= rows_.size())
-    current_ = int(rows_.size()) - 1;
+  const Row *r = storedRow(current_);
+  if (!r)
+    throw EDataSetError(QStringLiteral("%1: boş veri kümesinde silinecek kayıt yok").arg(objectName()));
+  doDelete(*r);
+  removeStoredRow(current_);
+  if (current_ >= storedCount())
+    current_ = storedCount() - 1;
   Q_EMIT rowsReset();
   Q_EMIT currentChanged(current_);
   for (DataSet *d : std::as_const(details_))
@@ -552,7 +556,7 @@ void DataSet::masterChanged() {
   buffer_.clear();
   modifiedFields_.clear();
   presetFields_.clear();
-  rows_.clear();
+  clearStoredRows();
   current_ = -1;
   setState(DataSetState::Browse);
   try {
@@ -561,7 +565,7 @@ void DataSet::masterChanged() {
     Q_EMIT rowsReset();
     throw;
   }
-  current_ = rows_.isEmpty() ? -1 : 0;
+  current_ = storedCount() == 0 ? -1 : 0;
   Q_EMIT rowsReset();
   Q_EMIT currentChanged(current_);
   for (DataSet *d : std::as_const(details_))
@@ -571,7 +575,7 @@ void DataSet::masterChanged() {
 }
 
 DataSet::Row DataSet::doInsert(const Row &buffer, const QSet<int> &, int &position) {
-  position = int(rows_.size());
+  position = storedCount();
   return buffer;
 }
 

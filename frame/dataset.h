@@ -104,7 +104,9 @@ public:
   bool bof() const;
   bool eof() const;
   bool isEmpty() const { return rowCount() == 0; }
-  // Rows the dataset holds, a row being inserted included.
+  // Rows the dataset holds, a row being inserted included. A table read on demand may not
+  // know its length before its last rows are read: then this is an estimate, refined as rows
+  // are read (rowCountChanged tells of a change that no other signal announced).
   int rowCount() const;
 
   void insert();
@@ -148,14 +150,27 @@ Q_SIGNALS:
   void currentChanged(int row);
   void rowChanged(int row);     // values of one row changed
   void rowsReset();             // rows read anew, added or removed
+  void rowCountChanged();       // the (estimated) number of rows changed as rows were read;
+                                // rows may also have moved to other positions
 
 protected:
-  // Reads the field definitions and the first rows; the rows not yet read stay empty
-  // (a QVector of size 0) in `rows_`, which must already have the full length.
+  // Reads the field definitions and the first rows into the row store.
   virtual void doOpen() = 0;
-  // Reads row `row` (and its neighbours) where it was not read yet.
-  virtual void fetchRow(int row) { Q_UNUSED(row); }
-  // Writes a new row; returns the row as stored (or the buffer as it stands) and where it goes.
+
+  // The row store. By default every row is held in `rows_`; a dataset that reads its rows on
+  // demand keeps them its own way and overrides all of these.
+  // Rows the store holds or expects (an estimate for a dataset read on demand).
+  virtual int storedCount() const { return int(rows_.size()); }
+  // Row `row`, read where it was not read yet; nullptr where there is none.
+  virtual const Row *storedRow(int row);
+  virtual void replaceStoredRow(int row, const Row &r) { rows_[row] = r; }
+  virtual void insertStoredRow(int row, const Row &r) { rows_.insert(row, r); }
+  virtual void removeStoredRow(int row) { rows_.removeAt(row); }
+  virtual void clearStoredRows() { rows_.clear(); }
+  // Where the row with `key` in column `keyColumn` stands after a refresh; `oldRow` where the
+  // current row stood before, for when the key is gone.
+  virtual int locateKey(int keyColumn, const QVariant &key, int oldRow);
+
   virtual Row doInsert(const Row &buffer, const QSet<int> &modified, int &position);
   virtual Row doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified);
   virtual void doDelete(const Row &row);
@@ -168,7 +183,7 @@ protected:
   QString detailFieldName() const { return detailField_; }
 
   QVector<FieldDef> fields_;
-  QVector<Row> rows_;
+  QVector<Row> rows_; // the rows of the default row store
   int current_ = -1;
   bool readOnly_ = false;
 
@@ -180,7 +195,6 @@ private:
   void setFieldValue(int index, const QVariant &v);
   QVariant currentValue(int index) const;
   const Row *currentRow() const;
-  void loadCurrent();
 
   DataSetState state_ = DataSetState::Inactive;
   Row buffer_;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 #include "frame/columnchooser.h"
 #include "frame/dataset.h"
@@ -74,18 +75,44 @@ private:
 DataSetModel::DataSetModel(QObject *parent, DataSet *ds) : QAbstractTableModel(parent), ds_(ds) {
   connect(ds_, &DataSet::rowsReset, this, [this] {
     beginResetModel();
+    shownRows_ = ds_->active() ? ds_->rowCount() : 0;
     endResetModel();
   });
   connect(ds_, &DataSet::rowChanged, this, [this](int row) {
     if (row >= 0 && row < rowCount() && columnCount() > 0)
       Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
   });
+  connect(ds_, &DataSet::rowCountChanged, this, [this] {
+    // A count refined while the view asks for cells is taken up once the view is done.
+    if (readingCells_)
+      QMetaObject::invokeMethod(this, &DataSetModel::followRowCount, Qt::QueuedConnection);
+    else
+      followRowCount();
+  });
 }
 
 void DataSetModel::setColumns(const QVector<GridColumn> &cols) {
   beginResetModel();
   columns_ = cols;
+  shownRows_ = ds_->active() ? ds_->rowCount() : 0;
   endResetModel();
+}
+
+void DataSetModel::followRowCount() {
+  const QScopedValueRollback adjusting(adjustingRows_, true);
+  const int rows = ds_->active() ? ds_->rowCount() : 0;
+  if (rows > shownRows_) {
+    beginInsertRows({}, shownRows_, rows - 1);
+    shownRows_ = rows;
+    endInsertRows();
+  } else if (rows < shownRows_) {
+    beginRemoveRows({}, rows, shownRows_ - 1);
+    shownRows_ = rows;
+    endRemoveRows();
+  }
+  // Rows may also have moved to other positions.
+  if (shownRows_ > 0 && columnCount() > 0)
+    Q_EMIT dataChanged(index(0, 0), index(shownRows_ - 1, columnCount() - 1));
 }
 
 int DataSetModel::fieldIndex(int column) const {
@@ -97,7 +124,7 @@ int DataSetModel::fieldIndex(int column) const {
 int DataSetModel::rowCount(const QModelIndex &parent) const {
   if (parent.isValid() || !ds_->active())
     return 0;
-  return ds_->rowCount();
+  return shownRows_;
 }
 
 int DataSetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
@@ -126,6 +153,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
     return {};
   QVariant v;
   try {
+    const QScopedValueRollback reading(readingCells_, true);
     v = ds_->rowValue(index.row(), f);
   } catch (...) {
     return {};
@@ -263,6 +291,7 @@ void DBGrid::setDataSet(DataSet *ds) {
   connect(ds_, &DataSet::currentChanged, this, &DBGrid::followDataSet);
   connect(ds_, &DataSet::rowsReset, this, [this] { followDataSet(ds_->recNo()); });
   connect(ds_, &DataSet::rowsReset, this, &DBGrid::fitColumns);
+  connect(ds_, &DataSet::rowCountChanged, this, [this] { followDataSet(ds_->recNo()); });
 }
 
 void DBGrid::setColumns(const QVector<GridColumn> &cols) {
@@ -295,6 +324,11 @@ void DBGrid::setAlternateSilver(bool v) {
 void DBGrid::followDataSet(int row) {
   if (syncing_ || !model_)
     return;
+  if (model_->readingCells()) {
+    // The dataset moved its rows while a cell was read: follow once the view is done.
+    QMetaObject::invokeMethod(this, [this] { followDataSet(ds_->recNo()); }, Qt::QueuedConnection);
+    return;
+  }
   syncing_ = true;
   // A model reset (a row posted or dropped on the way to the cell clicked) loses the current
   // cell: the column last current stays, so typing goes into the cell the operator chose.
@@ -323,7 +357,9 @@ void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
   QTableView::currentChanged(current, previous); // commits a cell being edited
   if (current.isValid())
     lastColumn_ = current.column();
-  if (syncing_ || !ds_ || !current.isValid() || current.row() == ds_->recNo())
+  // Rows the model adds or removes as the dataset's row count is refined may move the view's
+  // current cell; the dataset's current row stays, and the grid follows it afterwards.
+  if (syncing_ || !ds_ || model_->adjustingRows() || !current.isValid() || current.row() == ds_->recNo())
     return;
   // A cell whose typed value was refused keeps the operator on its row.
   if (model_->takeRefusal()) {

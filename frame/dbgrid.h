@@ -68,10 +68,20 @@ public:
   static QString displayText(const QVariant &v, int fieldKind);
   // True when a typed value was refused since the last call.
   bool takeRefusal() { return std::exchange(refused_, false); }
+  // Whether a cell's value is being read (rows the dataset reads meanwhile may change its
+  // row count, which the view takes up afterwards).
+  bool readingCells() const { return readingCells_; }
+  // Whether rows are being added or removed to follow the dataset's row count.
+  bool adjustingRows() const { return adjustingRows_; }
 
 private:
   int fieldIndex(int column) const;
+  // Takes up the dataset's row count, an estimate that changes as rows are read.
+  void followRowCount();
   DataSet *ds_;
+  int shownRows_ = 0;
+  mutable bool readingCells_ = false;
+  bool adjustingRows_ = false;
   QVector<GridColumn> columns_;
   bool readOnly_ = false;
   bool refused_ = false;

@@ -58,6 +58,7 @@ void DBNavigator::setDataSet(DataSet *ds) {
   connect(ds_, &DataSet::stateChanged, this, &DBNavigator::updateButtons);
   connect(ds_, &DataSet::currentChanged, this, &DBNavigator::updateButtons);
   connect(ds_, &DataSet::rowsReset, this, &DBNavigator::updateButtons);
+  connect(ds_, &DataSet::rowCountChanged, this, &DBNavigator::updateButtons);
   connect(ds_, &DataSet::rowChanged, this, &DBNavigator::updateButtons);
   updateButtons();
 }

@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
+#include <climits>
 
 #include "frame/connection.h"
 #include "frame/errors.h"
@@ -12,8 +14,9 @@ namespace frame {
 namespace {
 
 constexpr int kPageSize = 100;
-
-bool isLoaded(const DataSet::Row &r) { return !r.isEmpty(); }
+constexpr int kCacheRows = 20 * kPageSize;
+// Positions stay well inside int, whatever a key range suggests.
+constexpr qint64 kMaxRows = INT_MAX / 2;
 
 } // namespace
 
@@ -21,14 +24,9 @@ Table::Table(QObject *parent, Connection *connection, const QString &objectName)
     : DataSet(parent, objectName), connection_(connection) {}
 
 int Table::pageSize() { return kPageSize; }
+int Table::cacheRows() { return kCacheRows; }
 
-int Table::loadedRowCount() const {
-  int n = 0;
-  for (const Row &r : rows_)
-    if (isLoaded(r))
-      ++n;
-  return n;
-}
+int Table::loadedRowCount() const { return int(run_.rows.size()); }
 
 QString Table::whereClause(QVariantList &binds) const {
   QStringList conditions;
@@ -46,78 +44,291 @@ QString Table::whereClause(QVariantList &binds) const {
   return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
+qint64 Table::keyOf(const Row &r) const { return r.value(keyColumn_).toLongLong(); }
+
+QVector<Table::Row> Table::readRows(From from, qint64 key, int limit) {
+  QVariantList binds;
+  QString where = whereClause(binds);
+  const QString key_ = quotedIdentifier(keyField_);
+  const bool backwards = from == From::End || from == From::Before;
+  if (from == From::After || from == From::Before || from == From::AtLeast) {
+    const char *op = from == From::After ? ">" : from == From::Before ? "<" : ">=";
+    where += where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+    where += QStringLiteral("%1 %2 ?").arg(key_, QLatin1String(op));
+    binds << key;
+  }
+  ++readStatements_;
+  QSqlQuery q = connection_->exec(QStringLiteral("SELECT * FROM %1%2 ORDER BY %3%4 LIMIT %5")
+                                      .arg(quotedIdentifier(tableName_), where, key_,
+                                           backwards ? QStringLiteral(" DESC") : QString())
+                                      .arg(qMax(1, limit)),
+                                  binds);
+  if (fields_.isEmpty()) {
+    setFieldsFromRecord(q.record());
+    keyColumn_ = fieldIndex(keyField_);
+    if (keyColumn_ < 0)
+      throw EDataSetError(QStringLiteral("%1: anahtar alanı bulunamadı: %2").arg(objectName(), keyField_));
+  }
+  QVector<Row> rows;
+  while (q.next())
+    rows.append(rowFromQuery(q));
+  if (backwards)
+    std::reverse(rows.begin(), rows.end());
+  return rows;
+}
+
 void Table::doOpen() {
   if (tableName_.isEmpty())
     throw EDataSetError(QStringLiteral("%1: tablo adı verilmemiş").arg(objectName()));
-  QVariantList binds;
-  const QString where = whereClause(binds);
-  const qint64 total =
-      connection_->scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(quotedIdentifier(tableName_), where), binds)
-          .toLongLong();
-  QSqlQuery q = connection_->exec(QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 LIMIT %4")
-                                      .arg(quotedIdentifier(tableName_), where, quotedIdentifier(keyField_))
-                                      .arg(kPageSize),
-                                  binds);
-  setFieldsFromRecord(q.record());
-  rows_.resize(int(total));
-  int i = 0;
-  while (q.next()) {
-    if (i >= rows_.size())
-      rows_.append(Row());
-    rows_[i++] = rowFromQuery(q);
-  }
-  if (i < kPageSize && i < rows_.size())
-    rows_.resize(i); // fewer rows than counted: rows deleted meanwhile
+  fields_.clear();
+  const QVector<Row> rows = readRows(From::Start, 0, kPageSize);
+  startRun(0, rows, true, rows.size() < kPageSize);
+  count_ = int(rows.size());
+  if (!rows.isEmpty())
+    minKey_ = keyOf(rows.first());
+  if (!run_.atEnd)
+    estimateCount();
 }
 
-void Table::fetchRow(int row) {
-  if (row < 0 || row >= rows_.size())
+void Table::estimateCount() {
+  // The last page, read backwards along the key's index (or the index of a master link or
+  // filter), gives the largest key; the rows between the two pages lie as densely as those on
+  // the first page.
+  const QVector<Row> tail = readRows(From::End, 0, kPageSize);
+  const qint64 n = run_.rows.size();
+  const qint64 first = keyOf(run_.rows.first()), last = keyOf(run_.rows.last());
+  if (tail.isEmpty()) {
+    count_ = int(n);
     return;
-  const int start = (row / kPageSize) * kPageSize;
-  const int k = fieldIndex(keyField_);
-  QVariantList binds;
-  QString where = whereClause(binds);
-  QString sql;
-  if (start > 0 && k >= 0 && isLoaded(rows_[start - 1]) && !rows_[start - 1].value(k).isNull()) {
-    // Scrolling on from the page before: continue after its last key.
-    binds << rows_[start - 1].value(k);
-    where += where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
-    where += QStringLiteral("%1 > ?").arg(quotedIdentifier(keyField_));
-    sql = QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 LIMIT %4")
-              .arg(quotedIdentifier(tableName_), where, quotedIdentifier(keyField_))
-              .arg(kPageSize);
-  } else if (start > rows_.size() / 2) {
-    // In the second half a page is found faster from the end, in reverse key order.
-    const int count = qMin(kPageSize, int(rows_.size()) - start);
-    sql = QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 DESC LIMIT %4 OFFSET %5")
-              .arg(quotedIdentifier(tableName_), where, quotedIdentifier(keyField_))
-              .arg(count)
-              .arg(int(rows_.size()) - start - count);
-    QSqlQuery q = connection_->exec(sql, binds);
-    QVector<Row> page;
-    while (q.next())
-      page.prepend(rowFromQuery(q));
-    int i = start + count - int(page.size());
-    for (const Row &r : std::as_const(page))
-      rows_[i++] = r;
-    for (i = start; i < start + count; ++i)
-      if (!isLoaded(rows_[i]))
-        rows_[i] = Row(fields_.size());
-    return;
-  } else {
-    sql = QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 LIMIT %4 OFFSET %5")
-              .arg(quotedIdentifier(tableName_), where, quotedIdentifier(keyField_))
-              .arg(kPageSize)
-              .arg(start);
   }
-  QSqlQuery q = connection_->exec(sql, binds);
-  int i = start;
-  while (q.next() && i < rows_.size())
-    rows_[i++] = rowFromQuery(q);
-  // Rows deleted by someone else meanwhile leave empty rows rather than being asked for again.
-  for (; i < qMin(start + kPageSize, int(rows_.size())); ++i)
-    if (!isLoaded(rows_[i]))
-      rows_[i] = Row(fields_.size());
+  maxKey_ = qMax(last, keyOf(tail.last()));
+  const qint64 tailFirst = keyOf(tail.first());
+  qint64 between = 0;
+  if (tailFirst <= last) {
+    // The pages meet: every row has been seen.
+    between = -std::count_if(tail.begin(), tail.end(), [&](const Row &r) { return keyOf(r) <= last; });
+  } else if (last > first) {
+    between = (tailFirst - last - 1) * (n - 1) / (last - first);
+  }
+  count_ = int(qBound(n, n + between + qint64(tail.size()), kMaxRows));
+}
+
+qint64 Table::estimatedKey(int row) const {
+  if (count_ <= 1)
+    return minKey_;
+  return minKey_ + qint64(double(maxKey_ - minKey_) * row / (count_ - 1));
+}
+
+int Table::estimatedRow(qint64 key) const {
+  if (maxKey_ <= minKey_)
+    return 0;
+  const qint64 row = qint64(double(key - minKey_) * (count_ - 1) / (maxKey_ - minKey_));
+  return int(qBound(qint64(0), row, qint64(qMax(0, count_ - 1))));
+}
+
+int Table::positionInRun(qint64 key) const {
+  const auto it = std::lower_bound(run_.rows.begin(), run_.rows.end(), key,
+                                   [this](const Row &r, qint64 k) { return keyOf(r) < k; });
+  return run_.start + int(it - run_.rows.begin());
+}
+
+void Table::startRun(int start, const QVector<Row> &rows, bool atStart, bool atEnd) {
+  run_.start = start;
+  run_.rows = rows;
+  run_.atStart = atStart;
+  run_.atEnd = atEnd;
+  if (atEnd && !rows.isEmpty())
+    maxKey_ = qMax(maxKey_, keyOf(rows.last()));
+}
+
+void Table::shiftRun(int delta) {
+  if (delta == 0)
+    return;
+  if (run_.holds(current_) || (state() == DataSetState::Insert && current_ == count_))
+    current_ += delta;
+  if (run_.holds(pinnedRow_))
+    pinnedRow_ += delta;
+  run_.start += delta;
+  count_ = qMax(0, count_ + delta);
+}
+
+void Table::anchorAtStart() {
+  run_.atStart = true;
+  const int oldStart = run_.start;
+  // Rows past the run move with it; the estimate of them changes by as much.
+  if (run_.atEnd) {
+    if (run_.holds(current_) || (state() == DataSetState::Insert && current_ == count_))
+      current_ -= oldStart;
+    if (run_.holds(pinnedRow_))
+      pinnedRow_ -= oldStart;
+    run_.start = 0;
+    count_ = run_.end();
+  } else {
+    shiftRun(-oldStart);
+  }
+  if (!run_.rows.isEmpty())
+    minKey_ = keyOf(run_.rows.first());
+}
+
+void Table::trimRun(int towards) {
+  const int excess = int(run_.rows.size()) - kCacheRows;
+  if (excess <= 0)
+    return;
+  if (towards >= run_.start + run_.rows.size() / 2) {
+    run_.rows.remove(0, excess);
+    run_.start += excess;
+    run_.atStart = false;
+  } else {
+    run_.rows.remove(run_.rows.size() - excess, excess);
+    run_.atEnd = false;
+  }
+}
+
+const DataSet::Row *Table::storedRow(int row) {
+  if (row < 0 || row >= count_)
+    return nullptr;
+  if (!run_.holds(row)) {
+    if (row == pinnedRow_ && row == current_)
+      return &pinned_;
+    const int oldCount = count_, oldCurrent = current_;
+    readNear(row);
+    if (count_ != oldCount)
+      Q_EMIT rowCountChanged();
+    if (current_ != oldCurrent)
+      Q_EMIT currentChanged(current_);
+    if (!run_.holds(row))
+      return nullptr;
+  }
+  const Row *r = &run_.rows[row - run_.start];
+  if (row == current_) {
+    pinned_ = *r;
+    pinnedRow_ = row;
+  }
+  return r;
+}
+
+void Table::readNear(int row) {
+  if (!run_.rows.isEmpty() && row >= run_.end() && row - run_.end() < kPageSize && !run_.atEnd) {
+    // Scrolling on: the rows after the last key read.
+    const int limit = row - run_.end() + kPageSize;
+    const QVector<Row> rows = readRows(From::After, keyOf(run_.rows.last()), limit);
+    run_.rows += rows;
+    if (rows.size() < limit) {
+      run_.atEnd = true;
+      count_ = run_.end();
+      if (!run_.rows.isEmpty())
+        maxKey_ = keyOf(run_.rows.last());
+    } else if (run_.end() >= count_) {
+      count_ = run_.end() + 1; // more rows than estimated
+    }
+    trimRun(row);
+    return;
+  }
+  if (!run_.rows.isEmpty() && row < run_.start && run_.start - row <= kPageSize && !run_.atStart) {
+    // Scrolling back: the rows before the first key read.
+    const int limit = run_.start - row + kPageSize;
+    const QVector<Row> rows = readRows(From::Before, keyOf(run_.rows.first()), limit);
+    run_.rows = rows + run_.rows;
+    run_.start -= int(rows.size());
+    if (rows.size() < limit)
+      anchorAtStart();
+    else if (run_.start < 1)
+      shiftRun(kPageSize - run_.start); // more rows than estimated before the run
+    trimRun(row);
+    return;
+  }
+  jumpTo(row);
+}
+
+void Table::jumpTo(int row) {
+  if (row < kPageSize) {
+    const int limit = row + kPageSize;
+    const QVector<Row> rows = readRows(From::Start, 0, limit);
+    startRun(0, rows, true, rows.size() < limit);
+    if (run_.atEnd)
+      count_ = run_.end();
+    else if (run_.end() >= count_)
+      count_ = run_.end() + 1;
+    if (!rows.isEmpty())
+      minKey_ = keyOf(rows.first());
+    return;
+  }
+  if (row >= count_ - kPageSize) {
+    // The last rows, read backwards from the largest key.
+    const int limit = count_ - row + kPageSize;
+    const QVector<Row> rows = readRows(From::End, 0, limit);
+    startRun(count_ - int(rows.size()), rows, false, true);
+    if (rows.size() < limit)
+      anchorAtStart();
+    else if (run_.start < 1)
+      shiftRun(kPageSize - run_.start);
+    return;
+  }
+  // Anywhere else: the rows from the key estimated for the position.
+  const QVector<Row> rows = readRows(From::AtLeast, estimatedKey(row), kPageSize);
+  startRun(row, rows, false, rows.size() < kPageSize);
+  if (run_.atEnd)
+    count_ = run_.end();
+}
+
+int Table::locateKey(int, const QVariant &key, int oldRow) {
+  if (key.isNull() || run_.rows.isEmpty())
+    return oldRow;
+  const qint64 k = key.toLongLong();
+  if (!run_.atStart && k < keyOf(run_.rows.first()))
+    jumpTo(0); // a key before the rows held: from the first page on
+  const int inRun = positionInRun(k);
+  if (inRun < run_.end() || run_.atEnd)
+    return inRun < run_.end() && keyOf(run_.rows[inRun - run_.start]) == k ? inRun : oldRow;
+  // Beyond the first page: a run from the key, where the key's position is estimated.
+  const int row = qBound(run_.end(), estimatedRow(k), qMax(run_.end(), count_ - 1));
+  const QVector<Row> rows = readRows(From::AtLeast, k, kPageSize);
+  startRun(row, rows, false, rows.size() < kPageSize);
+  if (run_.atEnd)
+    count_ = run_.end();
+  return row;
+}
+
+void Table::replaceStoredRow(int row, const Row &r) {
+  if (run_.holds(row))
+    run_.rows[row - run_.start] = r;
+  if (row == pinnedRow_)
+    pinned_ = r;
+}
+
+void Table::insertStoredRow(int row, const Row &r) {
+  const bool aloneAtEnd = placeAtEnd_;
+  if (placeAlone_) {
+    // The run holds no neighbour of the new row: the row starts a run of its own.
+    count_ += 1;
+    startRun(qBound(0, row, count_ - 1), {r}, count_ == 1, aloneAtEnd);
+  } else {
+    run_.rows.insert(qBound(0, row - run_.start, int(run_.rows.size())), r);
+    count_ += 1;
+    if (run_.atEnd)
+      maxKey_ = qMax(maxKey_, keyOf(r));
+    trimRun(row);
+  }
+  if (count_ == 1 || keyOf(r) < minKey_)
+    minKey_ = run_.atStart && !run_.rows.isEmpty() ? keyOf(run_.rows.first()) : minKey_;
+  placeAlone_ = placeAtEnd_ = false;
+  pinnedRow_ = -1;
+}
+
+void Table::removeStoredRow(int row) {
+  if (run_.holds(row))
+    run_.rows.removeAt(row - run_.start);
+  else if (row < run_.start)
+    run_.start -= 1;
+  count_ = qMax(0, count_ - 1);
+  pinnedRow_ = -1;
+}
+
+void Table::clearStoredRows() {
+  run_ = Run();
+  count_ = 0;
+  pinned_.clear();
+  pinnedRow_ = -1;
 }
 
 DataSet::Row Table::readByKey(const QVariant &key) {
@@ -131,23 +342,23 @@ DataSet::Row Table::doInsert(const Row &buffer, const QSet<int> &modified, int &
   Row stored = readByKey(key);
   if (stored.isEmpty())
     stored = buffer;
-  position = int(rows_.size());
-  const int k = fieldIndex(keyField_);
-  if (k >= 0 && !rows_.isEmpty() && !key.isNull()) {
-    const Row &lastRow = rows_.last();
-    const bool afterLast = isLoaded(lastRow) && !lastRow.value(k).isNull() &&
-                           lastRow.value(k).toLongLong() < key.toLongLong();
-    if (!afterLast) {
-      // A key typed below the others: the row goes where the key order puts it.
-      QVariantList binds;
-      QString where = whereClause(binds);
-      where += where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
-      where += QStringLiteral("%1 < ?").arg(quotedIdentifier(keyField_));
-      binds << key;
-      position = int(connection_->scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(quotedIdentifier(tableName_), where),
-                                         binds)
-                         .toLongLong());
-    }
+  // The new row goes where the key order puts it, found among the rows read; no statement
+  // counts the rows before it.
+  placeAlone_ = placeAtEnd_ = false;
+  const qint64 k = keyOf(stored);
+  const bool wholeTable = run_.atStart && run_.atEnd;
+  if (wholeTable || key.isNull()) {
+    position = key.isNull() ? run_.end() : positionInRun(k);
+  } else if (!run_.rows.isEmpty() && (run_.atStart || k >= keyOf(run_.rows.first())) &&
+             (run_.atEnd || k <= keyOf(run_.rows.last()))) {
+    position = positionInRun(k);
+  } else if (k > maxKey_) {
+    // After every row: a run of its own at the end (the usual case of an entry window).
+    placeAlone_ = placeAtEnd_ = true;
+    position = count_;
+  } else {
+    placeAlone_ = true;
+    position = estimatedRow(k);
   }
   return stored;
 }

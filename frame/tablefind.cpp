@@ -72,7 +72,7 @@ int Table::findRow(const QStringList &fieldNames, const QString &text, bool whol
   QString sql = QStringLiteral("SELECT ") + key + QStringLiteral(" FROM ") + quotedIdentifier(tableName_) + where +
                 and_ + QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
   QVariantList findBinds = binds + matchBinds;
-  if (afterRow >= 0 && afterRow < rows_.size()) {
+  if (afterRow >= 0 && afterRow < storedCount()) {
     const QVariant after = rowValue(afterRow, k);
     if (!after.isNull()) {
       sql += QStringLiteral(" AND ") + key + QStringLiteral(" > ?");
@@ -83,15 +83,8 @@ int Table::findRow(const QStringList &fieldNames, const QString &text, bool whol
   const QVariant found = connection_->scalar(sql, findBinds);
   if (found.isNull())
     return -1;
-  // Its place among the rows: how many rows of the table come before it.
-  binds << found;
-  const qint64 before =
-      connection_
-          ->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + quotedIdentifier(tableName_) + where + and_ + key +
-                       QStringLiteral(" < ?"),
-                   binds)
-          .toLongLong();
-  return before < rows_.size() ? int(before) : -1;
+  // Its place among the rows, found by its key as any jump is: no count of the rows before it.
+  return locateKey(k, found, -1);
 }
 
 } // namespace frame

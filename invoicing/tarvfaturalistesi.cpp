@@ -184,11 +184,11 @@ void Tfaturalistesi::faturasil() {
 
   // The movements carry the number as text; they match it as a number (so "007" is invoice
   // 7), and only where the text is a whole number: a movement without an invoice number (NULL,
-  // empty or any other text) never matches, not even invoice 0.
+  // empty or any other text) never matches, not even invoice 0. The database keeps that number
+  // of each movement in faturanosayi, with an index, so the movements are found through it.
   try {
-    ZQuery2->setSql(QStringLiteral("delete from tarvcarihareket where case when trim(faturano) regexp ? "
-                                   "then cast(trim(faturano) as signed) = ? else false end"));
-    ZQuery2->setParams({QStringLiteral("^[-+]?[0-9]+$"), number});
+    ZQuery2->setSql(QStringLiteral("delete from tarvcarihareket where faturanosayi = ?"));
+    ZQuery2->setParams({number});
     ZQuery2->execSql();
   } catch (...) {
     showMessage("Carihareket tablsundan silinemedi.");

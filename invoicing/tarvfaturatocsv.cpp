@@ -64,6 +64,13 @@ Tfaturahareketlericsvaktar::Tfaturahareketlericsvaktar(QWidget *parent) : Window
 
 Tfaturahareketlericsvaktar::~Tfaturahareketlericsvaktar() { faturahareketlericsvaktar = nullptr; }
 
+QString Tfaturahareketlericsvaktar::pageStatement(bool first) {
+  return QStringLiteral("select id, carihesapid, faturano, tarih, hareketturu, borcalacak, tutar from "
+                        "tarvcarihareket where tarih between ? and ?%1 order by tarih, id limit %2")
+      .arg(first ? QString() : QStringLiteral(" and (tarih > ? or (tarih = ? and id > ?))"))
+      .arg(kPageSize);
+}
+
 void Tfaturahareketlericsvaktar::BitBtn1Click() {
   guarded([this] { aktar(); });
 }
@@ -72,21 +79,24 @@ void Tfaturahareketlericsvaktar::aktar() {
   ApplyConnectionSettings(*ZConnection1);
   const QString from = tarvglobals::SqlDateText(DateEdit1->dateValue());
   const QString to = tarvglobals::SqlDateText(DateEdit2->dateValue());
-  // The range is read in pages in the order of the movements' keys, so that no statement
-  // returns an unbounded number of rows however long the range is.
-  const QString sql = QStringLiteral(
-                          "select id, carihesapid, faturano, tarih, hareketturu, borcalacak, tutar from "
-                          "tarvcarihareket where tarih between ? and ? and id > ? order by id limit %1")
-                          .arg(kPageSize);
-  auto readPage = [&](qint64 afterId) {
+  // The range is read in pages, so that no statement returns an unbounded number of rows
+  // however long the range is and each page starts where the one before ended.
+  const QString firstPage = pageStatement(true);
+  const QString nextPage = pageStatement(false);
+  auto readPage = [&](const QVariant &afterDate, qint64 afterId) {
     ZReadOnlyQuery1->close();
-    ZReadOnlyQuery1->setSql(sql);
-    ZReadOnlyQuery1->setParams({from, to, afterId});
+    if (afterDate.isNull()) {
+      ZReadOnlyQuery1->setSql(firstPage);
+      ZReadOnlyQuery1->setParams({from, to});
+    } else {
+      ZReadOnlyQuery1->setSql(nextPage);
+      ZReadOnlyQuery1->setParams({from, to, afterDate, afterDate, afterId});
+    }
     ZReadOnlyQuery1->open();
   };
   // The movements are read before the file is created: a statement that fails leaves a file of
   // an earlier export as it was.
-  readPage(0);
+  readPage(QVariant(), 0);
   CSVExporter1->setFileName(DirectoryEdit1->filePath(QString::fromLatin1(kFileName)));
   CSVExporter1->begin();
   try {
@@ -95,7 +105,8 @@ void Tfaturahareketlericsvaktar::aktar() {
       const int rows = ZReadOnlyQuery1->rowCount();
       if (rows < kPageSize)
         break;
-      readPage(ZReadOnlyQuery1->rowValue(rows - 1, ZReadOnlyQuery1->fieldIndex("id")).toLongLong());
+      readPage(ZReadOnlyQuery1->rowValue(rows - 1, ZReadOnlyQuery1->fieldIndex("tarih")),
+               ZReadOnlyQuery1->rowValue(rows - 1, ZReadOnlyQuery1->fieldIndex("id")).toLongLong());
     }
   } catch (...) {
     // The file keeps what was written before the failure.

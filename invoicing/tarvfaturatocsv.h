@@ -22,6 +22,10 @@ public:
   static constexpr const char *kFileName = "faturalartotext.csv";
   // Movements read per statement; the export reads the range page by page.
   static constexpr int kPageSize = 1000;
+  // The statement that reads a page of the range: the first page (the two dates bound), or the
+  // page after a movement (the two dates, then that movement's date twice and its key). Pages
+  // go in date order, then key order, along the index on both.
+  static QString pageStatement(bool first);
 
   frame::Connection *ZConnection1;
   frame::ReadOnlyQuery *ZReadOnlyQuery1;

@@ -125,7 +125,7 @@ void TestSchema::tables_data()
   row("tarvbankalar", "id bankaadi subeadi hesapno aciklama sondurum:" + money);
   row("tarvcarihareket", "id tarih:date carihesapid:bigint(20) hareketturu:varchar(10) "
                          "aciklama:varchar(30) borcalacak:varchar(10) tutar:" + money +
-                             " faturano:varchar(20) evrakno:varchar(20) bankaid");
+                             " faturano:varchar(20) evrakno:varchar(20) bankaid faturanosayi:decimal(20,0)");
   row("tarvkasahareket", "id tarih:date hareketturu borcalacak evrakno:varchar(20) aciklama "
                          "tutar:" + money);
   row("tarvbankahareket", "id bankaid tarih:date hareketturu borcalacak evrakno:varchar(20) "

@@ -22,10 +22,12 @@
 #include "frame/dbnavigator.h"
 #include "frame/errors.h"
 #include "frame/window.h"
+#include "serverreads.h"
 #include "testdb.h"
 
 using namespace frame;
 using testsupport::BoxRecorder;
+using testsupport::ServerReads;
 using testsupport::TestDatabase;
 
 namespace {
@@ -73,6 +75,19 @@ public:
   DBEdit *DBEdit1;
   QPushButton *BitBtn1;
 };
+
+// The keys from the current row on, as Next shows them until it stays on the last row.
+QStringList keysOnward(Table &t) {
+  QStringList keys;
+  for (int i = 0; i < 100000; ++i) {
+    keys << t.fieldByName("id").asString();
+    const int at = t.recNo();
+    t.next();
+    if (t.recNo() == at)
+      break;
+  }
+  return keys;
+}
 
 } // namespace
 
@@ -285,6 +300,132 @@ private Q_SLOTS:
     w.ZTable2->post();
     QCOMPARE(w.ZTable2->recNo(), 100000);
     QCOMPARE(w.ZTable2->rowCount(), 100001);
+  }
+
+  // Opening a table far larger than a page, and jumping anywhere in it, reads a few pages by
+  // key ranges: no statement counts the rows or skips them with an offset.
+  void pagesReadOnOpenAndOnAJumpAreBounded_data() {
+    QTest::addColumn<QString>("jump");
+    QTest::newRow("Last") << "last";
+    QTest::newRow("to the middle") << "middle";
+    QTest::newRow("scrollbar to a quarter") << "quarter";
+    QTest::newRow("Ctrl+End in the grid") << "ctrl+end";
+  }
+  void pagesReadOnOpenAndOnAJumpAreBounded() {
+    QFETCH(QString, jump);
+    constexpr int kRows = 100000;
+    constexpr qint64 kFewRows = 5 * 100; // five pages of rows at most, whatever the table holds
+    db->exec("INSERT INTO tarvtarife (tarifeadi) SELECT CONCAT('T', seq) FROM seq_1_to_100000");
+    TestWindow w;
+    w.resize(600, 600);
+    ApplyConnectionSettings(*w.ZConnection1);
+    w.ZConnection1->connect();
+    ServerReads reads(*w.ZConnection1);
+    w.show();
+    QApplication::processEvents();
+    Table &t = *w.ZTable2;
+    QVERIFY(t.readStatements() <= 2);
+    QVERIFY2(reads.rowsSinceLast() < kFewRows, "opening read more than a few pages");
+    QCOMPARE(t.rowCount(), kRows); // keys without gaps: the estimate is exact
+
+    const int statements = t.readStatements();
+    QString expected;
+    if (jump == "last") {
+      t.last();
+      expected = QStringLiteral("T%1").arg(kRows);
+    } else if (jump == "middle") {
+      t.setRecNo(kRows / 2);
+      expected = QStringLiteral("T%1").arg(kRows / 2 + 1);
+    } else if (jump == "ctrl+end") {
+      w.DBGrid2->setFocus();
+      QTest::keyClick(w.DBGrid2, Qt::Key_End, Qt::ControlModifier);
+      expected = QStringLiteral("T%1").arg(kRows);
+    } else {
+      QScrollBar *bar = w.DBGrid2->verticalScrollBar();
+      bar->setValue(bar->maximum() / 4);
+      QApplication::processEvents();
+      w.DBGrid2->viewport()->repaint();
+      const int top = w.DBGrid2->rowAt(0);
+      QVERIFY(top > kRows / 5);
+      QCOMPARE(w.DBGrid2->model()->index(top, 0).data().toString(), QStringLiteral("T%1").arg(top + 1));
+    }
+    QApplication::processEvents();
+    if (!expected.isEmpty()) {
+      QCOMPARE(t.fieldByName("tarifeadi").asString(), expected);
+      QCOMPARE(w.DBGrid2->currentIndex().row(), t.recNo());
+    }
+    QVERIFY(t.readStatements() - statements <= 2);
+    QVERIFY2(reads.rowsSinceLast() < kFewRows, "the jump read more than a few pages");
+    QVERIFY(t.loadedRowCount() <= Table::cacheRows());
+  }
+
+  // Keys with wide gaps make the first estimate far too large; Last still shows the last row,
+  // moving back from it shows every row, and reaching the first row makes the count exact.
+  void anEstimateIsRefinedToTheExactEnd() {
+    db->exec("INSERT INTO tarvtarife (id, tarifeadi) SELECT seq, CONCAT('T', seq) FROM seq_1_to_150");
+    db->exec("INSERT INTO tarvtarife (id, tarifeadi) SELECT 500000 + seq, 'U' FROM seq_1_to_100");
+    db->exec("INSERT INTO tarvtarife (id, tarifeadi) SELECT 1000000 + seq, 'V' FROM seq_1_to_50");
+    const QList<QVariantList> all = db->rows("SELECT id FROM tarvtarife ORDER BY id");
+    QStringList keys;
+    for (const QVariantList &r : all)
+      keys << r[0].toString();
+    TestWindow w;
+    w.show();
+    Table &t = *w.ZTable2;
+    QVERIFY(t.rowCount() > 300); // an estimate, not a count
+
+    t.last();
+    QCOMPARE(t.fieldByName("id").asString(), QStringLiteral("1000050"));
+    QVERIFY(t.eof());
+    QStringList backwards{t.fieldByName("id").asString()};
+    for (int i = 0; i < 1000 && !t.bof(); ++i) {
+      t.prior();
+      backwards.prepend(t.fieldByName("id").asString());
+    }
+    QCOMPARE(backwards, keys);
+    QCOMPARE(t.recNo(), 0);
+    QCOMPARE(t.rowCount(), 300);
+    QVERIFY(t.rowCountExact());
+    QApplication::processEvents();
+    QCOMPARE(w.DBGrid2->model()->rowCount(), 300);
+    QCOMPARE(w.DBGrid2->currentIndex().row(), 0);
+
+    t.refresh();
+    QCOMPARE(keysOnward(t), keys);
+    QVERIFY(t.eof());
+    QCOMPARE(t.rowCount(), 300);
+  }
+
+  // Rows another operator adds or deletes while a grid is open show up (or are gone) as the
+  // grid reads on, each row once and in key order; a refresh drops rows already read.
+  void rowsChangedByAnotherConnection_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("added") << "INSERT INTO tarvtarife (tarifeadi) SELECT 'N' FROM seq_1_to_30" << false;
+    QTest::newRow("deleted beyond the rows read") << "DELETE FROM tarvtarife WHERE id BETWEEN 150 AND 159" << false;
+    QTest::newRow("deleted among the rows read") << "DELETE FROM tarvtarife WHERE id BETWEEN 10 AND 19" << true;
+    QTest::newRow("the last rows deleted") << "DELETE FROM tarvtarife WHERE id > 120" << false;
+  }
+  void rowsChangedByAnotherConnection() {
+    QFETCH(QString, change);
+    QFETCH(bool, refresh);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) SELECT CONCAT('T', seq) FROM seq_1_to_250");
+    TestWindow w;
+    w.show();
+    Table &t = *w.ZTable2;
+    t.setRecNo(5);
+    db->exec(change);
+    if (refresh)
+      t.refresh();
+    QStringList keys;
+    for (const QVariantList &r : db->rows("SELECT id FROM tarvtarife ORDER BY id"))
+      keys << r[0].toString();
+    t.first();
+    QCOMPARE(keysOnward(t), keys);
+    QCOMPARE(t.rowCount(), int(keys.size()));
+    QApplication::processEvents();
+    QCOMPARE(w.DBGrid2->model()->rowCount(), int(keys.size()));
+    QCOMPARE(w.DBGrid2->currentIndex().row(), int(keys.size()) - 1);
   }
 
   void fieldsKeepNullApartFromZeroAndAmountsExact() {
