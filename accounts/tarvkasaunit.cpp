@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "frame/clock.h"
 
 using namespace frame;

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-#include "app/operatorpassword.h"
-#include "app/tarvglobals.h"
+#include "core/operatorpassword.h"
+#include "core/tarvglobals.h"
 #include "frame/application.h"
 #include "frame/dialogs.h"
 

@@ -26,7 +26,7 @@
 #include <unistd.h>
 
 #include "app/mainform.h"
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "frame/connection.h"
 #include "frame/dbgrid.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "refdata/tariflerunit.h"
 #include "testdb.h"
 

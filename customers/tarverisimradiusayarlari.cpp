@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "customers/radiusserverdb.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"

@@ -6,7 +6,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "frame/connection.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"

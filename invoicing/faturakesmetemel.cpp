@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"
 #include "invoicing/faturaortak.h"

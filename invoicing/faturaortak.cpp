@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "frame/errors.h"
 
 using namespace frame;

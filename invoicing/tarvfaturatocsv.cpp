@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "frame/dialogs.h"
 
 using namespace frame;

@@ -2,7 +2,7 @@
 
 #include <QStyle>
 
-#include "app/operatorpassword.h"
+#include "core/operatorpassword.h"
 #include "frame/dialogs.h"
 
 using namespace frame;

@@ -1,6 +1,6 @@
 #pragma once
 // "Yeni Kullanıcı Oluştur": creates an operator from a full name, a login name and a password.
-// The password is stored hashed (app/operatorpassword.h); the rights take the table's defaults.
+// The password is stored hashed (core/operatorpassword.h); the rights take the table's defaults.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

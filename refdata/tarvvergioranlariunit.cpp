@@ -1,6 +1,6 @@
 #include "refdata/tarvvergioranlariunit.h"
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 
 using namespace frame;
 

@@ -19,7 +19,7 @@
 
 #include <exception>
 
-#include "app/setupdb.h"
+#include "core/setupdb.h"
 #include "frame/connection.h"
 #include "frame/window.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/aboutunit.h"
 #include "app/mainform.h"
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 
 using namespace Qt::StringLiterals;

@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/operatorpassword.h"
+#include "core/operatorpassword.h"
 #include "app/passwordsorgulaunit.h"
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "frame/application.h"
 #include "testdb.h"

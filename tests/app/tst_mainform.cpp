@@ -13,7 +13,7 @@
 
 #include "app/mainform.h"
 #include "app/passwordsorgulaunit.h"
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "frame/application.h"
 #include "frame/dbgrid.h"

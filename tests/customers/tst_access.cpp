@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "customers/tarverisimradiusayarlari.h"
 #include "customers/tarverisimsonladirma.h"

@@ -1,7 +1,7 @@
 // Starting and ending subscriptions.
 #include <QtTest>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "drive.h"
 #include "customers/abonelikbaslatma.h"

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "customers/tarverisimradiusayarlari.h"
 #include "frame/connection.h"

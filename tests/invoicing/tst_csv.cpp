@@ -2,7 +2,7 @@
 // cannot be written.
 #include <QtTest>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "invoicing/tarvfaturatocsv.h"
 #include "testdb.h"

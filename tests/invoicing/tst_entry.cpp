@@ -2,7 +2,7 @@
 // reports of its steps.
 #include <QtTest>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "drive.h"
 #include "frame/gridfinder.h"

@@ -2,7 +2,7 @@
 // postings.
 #include <QtTest>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "invoicing/tarvfaturalistesi.h"
 #include "testdb.h"

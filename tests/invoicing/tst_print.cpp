@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "drive.h"
 #include "invoicing/tarvfaturakesme.h"

@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/operatorpassword.h"
+#include "core/operatorpassword.h"
 #include "app/passwordsorgulaunit.h"
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "drive.h"
 #include "frame/dataset.h"

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "db/schema.h"
 
 namespace testsupport {

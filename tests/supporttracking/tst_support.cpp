@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/mainform.h"
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "drive.h"
 #include "frame/application.h"

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/configuration.h"
-#include "app/operatorpassword.h"
-#include "app/setupdb.h"
-#include "app/tarvglobals.h"
+#include "core/configuration.h"
+#include "core/operatorpassword.h"
+#include "core/setupdb.h"
+#include "core/tarvglobals.h"
 #include "db/schema.h"
 #include "frame/connection.h"
 #include "frame/errors.h"

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 #include "frame/amount.h"
 #include "frame/errors.h"
 

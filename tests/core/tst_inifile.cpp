@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/configuration.h"
-#include "app/inifile.h"
-#include "app/tarvglobals.h"
+#include "core/configuration.h"
+#include "core/inifile.h"
+#include "core/tarvglobals.h"
 
 using namespace Qt::StringLiterals;
 

@@ -26,7 +26,7 @@ bool validDatabaseName(const QString &name);
 void prepareDatabase(frame::Connection &c, const ServerSettings &s);
 
 // Creates the operator `username` with every right "Y" when tarvusers has no row at all, with
-// `password` hashed as the login checks it (app/operatorpassword.h). Gives true when the row was created, false when
+// `password` hashed as the login checks it (core/operatorpassword.h). Gives true when the row was created, false when
 // the table already had users (they are left alone).
 bool createFirstOperator(frame::Connection &c, const QString &username, const QString &password,
                          const QString &fullname);

@@ -1,7 +1,7 @@
-#include "app/configuration.h"
+#include "core/configuration.h"
 
-#include "app/inifile.h"
-#include "app/tarvglobals.h"
+#include "core/inifile.h"
+#include "core/tarvglobals.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/tarvglobals.h"
+#include "core/tarvglobals.h"
 
 #include "frame/errors.h"
 

@@ -1,4 +1,4 @@
-#include "app/operatorpassword.h"
+#include "core/operatorpassword.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

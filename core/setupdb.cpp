@@ -1,4 +1,4 @@
-#include "app/setupdb.h"
+#include "core/setupdb.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/operatorpassword.h"
+#include "core/operatorpassword.h"
 #include "db/schema.h"
 #include "frame/connection.h"
 #include "frame/errors.h"
