@@ -292,6 +292,13 @@ void DBGrid::setDataSet(DataSet *ds) {
   connect(ds_, &DataSet::rowsReset, this, [this] { followDataSet(ds_->recNo()); });
   connect(ds_, &DataSet::rowsReset, this, &DBGrid::fitColumns);
   connect(ds_, &DataSet::rowCountChanged, this, [this] { followDataSet(ds_->recNo()); });
+  // The row marker shows the state too (editing "I", inserting "*"): it is drawn anew when the
+  // state changes on the same row, as after a post from the navigator.
+  connect(ds_, &DataSet::stateChanged, this, [this] {
+    const int row = ds_->recNo();
+    if (row >= 0 && row < model_->rowCount())
+      Q_EMIT model_->headerDataChanged(Qt::Vertical, row, row);
+  });
 }
 
 void DBGrid::setColumns(const QVector<GridColumn> &cols) {

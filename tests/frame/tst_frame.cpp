@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "core/tarvglobals.h"
@@ -134,7 +135,14 @@ private Q_SLOTS:
     w.show();
     QCOMPARE(w.ZTable2->rowCount(), 3);
     w.DBGrid2->editCell(2, 2, QStringLiteral("12,50"));   // a decimal comma, as Turkish operators type
-    w.ZTable2->post();
+    QCOMPARE(w.DBGrid2->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("I"));
+    {
+      // The row marker is drawn anew when the post leaves the row where it is.
+      QSignalSpy markerRedrawn(w.DBGrid2->model(), &QAbstractItemModel::headerDataChanged);
+      w.ZTable2->post();
+      QVERIFY(!markerRedrawn.isEmpty());
+      QCOMPARE(w.DBGrid2->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("▶"));
+    }
     QCOMPARE(db->scalar("SELECT fiyat FROM tarvtarife WHERE tarifeadi='C'").toString(), QStringLiteral("12.5000"));
     w.DBGrid2->editCell(0, 1, QStringLiteral("10"));
     QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
