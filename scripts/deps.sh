@@ -9,7 +9,7 @@ packages=(
   mariadb-server mariadb-client
   freeradius freeradius-mysql freeradius-utils
   fonts-dejavu-core
-  pkg-config libsodium-dev
+  libsodium-dev
 )
 
 missing=()
