@@ -214,7 +214,7 @@ private Q_SLOTS:
     addLine(w, "Hosting", "1", "1");
     addLine(w, QString(), "1", "1");     // the row last made current
     addLine(w, "Destek", "1", "1");
-    w.lineGrid->clickRow(1);            // a line that carries a name moves the table
+    w.lineGrid->clickRow(1);             // a line that carries a name moves the table
     addLine(w, QString(), "1", "1");
     QCOMPARE(column(w.invoiceLines, "hizmetid"), (QStringList{"1", "2", "2", "3", "2"}));
     QVERIFY(boxes->boxes.isEmpty());
