@@ -331,9 +331,9 @@ int main(int argc, char **argv) {
     {
       Tfaturalistesi w;
       w.show();
-      testsupport::ServerReads reads(*w.ZConnection1);
-      w.ZQuery1->setRecNo(10);
-      printStep("invoice delete (with the list re-read)", measure(nullptr, reads, [&] { w.BitBtn4Click(); }), 20, 0);
+      testsupport::ServerReads reads(*w.connection);
+      w.invoices->setRecNo(10);
+      printStep("invoice delete (with the list re-read)", measure(nullptr, reads, [&] { w.deleteInvoice(); }), 20, 0);
     }
     {
       frame::Connection c(nullptr);

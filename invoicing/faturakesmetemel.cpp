@@ -45,117 +45,117 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
   setWindowTitle(tur.caption);
   setDialogBorder(tur.size.width(), tur.size.height());
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZReadOnlyQuery2");
-  Edit1 = cariarama->Edit1;
-  RadioGroup1 = cariarama->RadioGroup1;
-  DBGrid1 = cariarama->DBGrid1;
-  ZReadOnlyQuery2 = cariarama->dataSet();
+  connection = new Connection(this, "connection");
+  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
+  customerSearchBox = cariarama->Edit1;
+  customerSearchModes = cariarama->RadioGroup1;
+  customerGrid = cariarama->DBGrid1;
+  customers = cariarama->dataSet();
 
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName(tur.referenceTable);
-  ZTable1->setReadOnly(true);
-  ZQuery1 = new Query(this, ZConnection1, "ZQuery1");
+  references = new Table(this, connection, "references");
+  references->setTableName(tur.referenceTable);
+  references->setReadOnly(true);
+  saveStatement = new Query(this, connection, "saveStatement");
 
-  RxMemoryData1 = new MemDataSet(this, "RxMemoryData1");
+  invoiceLines = new MemDataSet(this, "invoiceLines");
   for (const QString &f : tur.fieldOrder) {
     if (f == tur.lineIdField)
-      RxMemoryData1->addField(f, FieldKind::Integer);
+      invoiceLines->addField(f, FieldKind::Integer);
     else if (f == QLatin1String("adet"))
-      RxMemoryData1->addIntegerField(f, 32); // tarvfaturalar.adet is an INT
+      invoiceLines->addIntegerField(f, 32); // tarvfaturalar.adet is an INT
     else if (f == tur.lineNameField)
-      RxMemoryData1->addField(f, FieldKind::Text, 30);
+      invoiceLines->addField(f, FieldKind::Text, 30);
     else
-      RxMemoryData1->addField(f, FieldKind::Amount);
+      invoiceLines->addField(f, FieldKind::Amount);
   }
-  RxMemoryData1->beforePost = [this](DataSet &ds) { RxMemoryData1BeforePost(ds); };
-  RxMemoryData1->afterPost = [this](DataSet &ds) { RxMemoryData1AfterPost(ds); };
-  RxMemoryData1->open();
+  invoiceLines->beforePost = [this](DataSet &ds) { completeLine(ds); };
+  invoiceLines->afterPost = [this](DataSet &ds) { linePosted(ds); };
+  invoiceLines->open();
 
-  ZReadOnlyQuery1 = new ReadOnlyQuery(this, ZConnection1, "ZReadOnlyQuery1");
-  RxMemoryData2 = faturaortak::createTotalsDataSet(this, true);
-  frReport1 = new Report(this, "frReport1");
-  frReport1->setTitle("Rapor");
+  printStatement = new ReadOnlyQuery(this, connection, "printStatement");
+  printTotals = faturaortak::createTotalsDataSet(this, true);
+  report = new Report(this, "report");
+  report->setTitle("Rapor");
 
-  Label1 = makeLabel(this, "Label1", "Fatura Tarihi :");
-  DateEdit1 = new DateEdit(this, "DateEdit1");
-  DateEdit1->setDisplayFormat("dd/MM/yyyy");
-  Label2 = makeLabel(this, "Label2", "Fatura No :");
-  Edit2 = new QLineEdit(this);
-  Edit2->setObjectName("Edit2");
-  CheckGroup1 = new CheckGroup(this, "CheckGroup1", "Vergiler");
-  CheckGroup1->setItems({"KDV", "ÖİV"});
-  CheckGroup1->setColumns(2);
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(RxMemoryData1);
-  DBNavigator1->setVisibleButtons({NavButton::Insert, NavButton::Delete, NavButton::Post, NavButton::Refresh});
+  dateLabel = makeLabel(this, "dateLabel", "Fatura Tarihi :");
+  dateBox = new DateEdit(this, "dateBox");
+  dateBox->setDisplayFormat("dd/MM/yyyy");
+  numberLabel = makeLabel(this, "numberLabel", "Fatura No :");
+  numberBox = new QLineEdit(this);
+  numberBox->setObjectName("numberBox");
+  taxes = new CheckGroup(this, "taxes", "Vergiler");
+  taxes->setItems({"KDV", "ÖİV"});
+  taxes->setColumns(2);
+  lineNavigator = new DBNavigator(this, "lineNavigator");
+  lineNavigator->setDataSet(invoiceLines);
+  lineNavigator->setVisibleButtons({NavButton::Insert, NavButton::Delete, NavButton::Post, NavButton::Refresh});
 
   auto *detail = new QGroupBox("Fatura Detayı", this);
-  detail->setObjectName("GroupBox1");
-  RxDBGrid1 = new DBGrid(detail, "RxDBGrid1");
-  RxDBGrid1->setDataSet(RxMemoryData1);
-  RxDBGrid1->setColumns(lineColumns({}));
-  RxDBGrid1->setAlternateSilver(true);
-  RxDBGrid1->setColumnChooserAndFind(true);
-  RxDBGrid1->setDropUntouchedRowOnExit(true);
-  RxDBGrid1->horizontalHeader()->setSectionsMovable(true);
-  RxDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  RxDBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  QPalette p = RxDBGrid1->palette();
+  detail->setObjectName("invoiceDetail");
+  lineGrid = new DBGrid(detail, "lineGrid");
+  lineGrid->setDataSet(invoiceLines);
+  lineGrid->setColumns(lineColumns({}));
+  lineGrid->setAlternateSilver(true);
+  lineGrid->setColumnChooserAndFind(true);
+  lineGrid->setDropUntouchedRowOnExit(true);
+  lineGrid->horizontalHeader()->setSectionsMovable(true);
+  lineGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  lineGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  QPalette p = lineGrid->palette();
   p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
   p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
-  RxDBGrid1->setPalette(p);
+  lineGrid->setPalette(p);
 
-  Label3 = makeLabel(detail, "Label3", "Açıklama :");
-  Edit3 = new QLineEdit(detail);
-  Edit3->setObjectName("Edit3");
-  Label4 = makeLabel(detail, "Label4", "Ö.İ.V.  :");
-  CurrencyEdit1 = amountBox(detail, "CurrencyEdit1");
-  Label5 = makeLabel(detail, "Label5", "K.D.V.   :");
-  CurrencyEdit3 = amountBox(detail, "CurrencyEdit3");
-  Label6 = makeLabel(detail, "Label6", "Genel Toplam:");
-  CurrencyEdit2 = amountBox(detail, "CurrencyEdit2");
-  Label7 = makeLabel(detail, "Label7", "Fatura Tutarı :");
-  CurrencyEdit4 = amountBox(detail, "CurrencyEdit4");
+  descriptionLabel = makeLabel(detail, "descriptionLabel", "Açıklama :");
+  descriptionBox = new QLineEdit(detail);
+  descriptionBox->setObjectName("descriptionBox");
+  oivLabel = makeLabel(detail, "oivLabel", "Ö.İ.V.  :");
+  oivBox = amountBox(detail, "oivBox");
+  kdvLabel = makeLabel(detail, "kdvLabel", "K.D.V.   :");
+  kdvBox = amountBox(detail, "kdvBox");
+  linesTotalLabel = makeLabel(detail, "linesTotalLabel", "Genel Toplam:");
+  linesTotalBox = amountBox(detail, "linesTotalBox");
+  invoiceTotalLabel = makeLabel(detail, "invoiceTotalLabel", "Fatura Tutarı :");
+  invoiceTotalBox = amountBox(detail, "invoiceTotalBox");
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Custom, "Faturayı Yazdır");
-  BitBtn3 = makeBitBtn(this, "BitBtn3", BitBtnKind::Custom, "Faturayı Kaydet");
-  BitBtn2 = makeBitBtn(this, "BitBtn2", BitBtnKind::Close);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  printButton = makeBitBtn(this, "printButton", BitBtnKind::Custom, "Faturayı Yazdır");
+  saveButton = makeBitBtn(this, "saveButton", BitBtnKind::Custom, "Faturayı Kaydet");
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+  connect(printButton, &QPushButton::clicked, this, [this] { printInvoice(); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { saveInvoice(); });
 
   auto *head = new QHBoxLayout;
-  head->addWidget(Label1);
-  head->addWidget(DateEdit1);
+  head->addWidget(dateLabel);
+  head->addWidget(dateBox);
   head->addSpacing(12);
-  head->addWidget(Label2);
-  head->addWidget(Edit2);
+  head->addWidget(numberLabel);
+  head->addWidget(numberBox);
   head->addSpacing(12);
-  head->addWidget(CheckGroup1);
+  head->addWidget(taxes);
   head->addStretch();
-  head->addWidget(DBNavigator1);
+  head->addWidget(lineNavigator);
 
   auto *amounts = new QFormLayout;
-  amounts->addRow(Label4, CurrencyEdit1);
-  amounts->addRow(Label5, CurrencyEdit3);
-  amounts->addRow(Label6, CurrencyEdit2);
-  amounts->addRow(Label7, CurrencyEdit4);
+  amounts->addRow(oivLabel, oivBox);
+  amounts->addRow(kdvLabel, kdvBox);
+  amounts->addRow(linesTotalLabel, linesTotalBox);
+  amounts->addRow(invoiceTotalLabel, invoiceTotalBox);
   auto *description = new QHBoxLayout;
-  description->addWidget(Label3, 0, Qt::AlignTop);
-  description->addWidget(Edit3, 1, Qt::AlignTop);
+  description->addWidget(descriptionLabel, 0, Qt::AlignTop);
+  description->addWidget(descriptionBox, 1, Qt::AlignTop);
   auto *under = new QHBoxLayout;
   under->addLayout(description, 1);
   under->addSpacing(24);
   under->addLayout(amounts);
   auto *detailLay = new QVBoxLayout(detail);
-  detailLay->addWidget(RxDBGrid1, 1);
+  detailLay->addWidget(lineGrid, 1);
   detailLay->addLayout(under);
 
   auto *buttons = new QHBoxLayout;
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn3);
+  buttons->addWidget(printButton);
+  buttons->addWidget(saveButton);
   buttons->addStretch();
-  buttons->addWidget(BitBtn2);
+  buttons->addWidget(closeButton);
 
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(cariarama, 2);
@@ -164,11 +164,11 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
   lay->addLayout(buttons);
 
   // The name column's drop-down keeps the reference table on the row of the name it shows.
-  connect(RxMemoryData1, &DataSet::currentChanged, this, [this] { lineMoved(); });
-  connect(RxMemoryData1, &DataSet::rowsReset, this, [this] { lineMoved(); });
-  connect(RxMemoryData1, &DataSet::rowChanged, this, [this] { lineChanged(); });
+  connect(invoiceLines, &DataSet::currentChanged, this, [this] { lineMoved(); });
+  connect(invoiceLines, &DataSet::rowsReset, this, [this] { lineMoved(); });
+  connect(invoiceLines, &DataSet::rowChanged, this, [this] { lineChanged(); });
 
-  if (QRadioButton *first = RadioGroup1->button(0))
+  if (QRadioButton *first = customerSearchModes->button(0))
     first->setFocus();
 }
 
@@ -182,37 +182,37 @@ QVector<GridColumn> Tfaturakesmetemel::lineColumns(const QStringList &names) con
 }
 
 void Tfaturakesmetemel::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
+  ApplyConnectionSettings(*connection);
   cariarama->open();
-  ZTable1->open();
+  references->open();
   // The drop-down offers the reference table's names in its own order.
   QStringList names;
-  const int col = ZTable1->fieldIndex(tur.referenceName);
-  for (int r = 0; col >= 0 && r < ZTable1->rowCount(); ++r)
-    names << ZTable1->rowValue(r, col).toString();
-  RxDBGrid1->setColumns(lineColumns(names));
-  CheckGroup1->setChecked(kKdv, true);
-  CheckGroup1->setChecked(kOiv, true);
-  RxMemoryData1->insert();
+  const int col = references->fieldIndex(tur.referenceName);
+  for (int r = 0; col >= 0 && r < references->rowCount(); ++r)
+    names << references->rowValue(r, col).toString();
+  lineGrid->setColumns(lineColumns(names));
+  taxes->setChecked(kKdv, true);
+  taxes->setChecked(kOiv, true);
+  invoiceLines->insert();
 }
 
 // ---------------------------------------------------------------- the name drop-down
 
 QString Tfaturakesmetemel::lineName() const {
-  if (!RxMemoryData1->active() || RxMemoryData1->recNo() < 0)
+  if (!invoiceLines->active() || invoiceLines->recNo() < 0)
     return {};
-  const int col = RxMemoryData1->fieldIndex(tur.lineNameField);
-  const QVariant v = RxMemoryData1->rowValue(RxMemoryData1->recNo(), col);
+  const int col = invoiceLines->fieldIndex(tur.lineNameField);
+  const QVariant v = invoiceLines->rowValue(invoiceLines->recNo(), col);
   return v.isNull() ? QString() : v.toString();
 }
 
 void Tfaturakesmetemel::locateReference(const QString &name) {
-  if (!ZTable1->active() || name.isEmpty())
+  if (!references->active() || name.isEmpty())
     return;
-  const int col = ZTable1->fieldIndex(tur.referenceName);
-  for (int r = 0; col >= 0 && r < ZTable1->rowCount(); ++r)
-    if (ZTable1->rowValue(r, col).toString() == name) {
-      ZTable1->setRecNo(r);
+  const int col = references->fieldIndex(tur.referenceName);
+  for (int r = 0; col >= 0 && r < references->rowCount(); ++r)
+    if (references->rowValue(r, col).toString() == name) {
+      references->setRecNo(r);
       return;
     }
 }
@@ -234,9 +234,9 @@ void Tfaturakesmetemel::lineChanged() {
 }
 
 qint64 Tfaturakesmetemel::referenceId() const {
-  if (!ZTable1->active() || ZTable1->isEmpty() || ZTable1->recNo() < 0)
+  if (!references->active() || references->isEmpty() || references->recNo() < 0)
     return 0;
-  return ZTable1->fieldByName("id").asLargeInt();
+  return references->fieldByName("id").asLargeInt();
 }
 
 // The id a line is saved with. A nameless line takes the reference row the name column's
@@ -244,8 +244,8 @@ qint64 Tfaturakesmetemel::referenceId() const {
 // name. A line that would name nothing real is refused: it would be saved with an id no row
 // has, and print with neither its name nor the invoice's heading.
 qint64 Tfaturakesmetemel::lineReferenceId(const QString &name) {
-  const int col = ZTable1->fieldIndex(tur.referenceName);
-  const auto currentName = [&] { return ZTable1->rowValue(ZTable1->recNo(), col).toString(); };
+  const int col = references->fieldIndex(tur.referenceName);
+  const auto currentName = [&] { return references->rowValue(references->recNo(), col).toString(); };
   if (referenceId() == 0)
     throw EConvertError(QStringLiteral("Tanımlı %1 yok! Fatura satırı ancak tanımlı bir %1 için girilebilir; önce "
                                        "%1 tanımlayınız.")
@@ -263,11 +263,11 @@ qint64 Tfaturakesmetemel::lineReferenceId(const QString &name) {
 
 // The line totals held, leaving out row `skipRow` (the one being typed, new or changed).
 QVector<Amount> Tfaturakesmetemel::lineTotals(int skipRow) {
-  const int col = RxMemoryData1->fieldIndex("toplam");
+  const int col = invoiceLines->fieldIndex("toplam");
   QVector<Amount> totals;
-  for (int r = 0; r < RxMemoryData1->rowCount(); ++r)
+  for (int r = 0; r < invoiceLines->rowCount(); ++r)
     if (r != skipRow)
-      totals << amountAt(*RxMemoryData1, r, col);
+      totals << amountAt(*invoiceLines, r, col);
   return totals;
 }
 
@@ -275,7 +275,7 @@ QVector<Amount> Tfaturakesmetemel::lineTotals(int skipRow) {
 // decimals before it is added; the invoice total adds the three amounts at two decimals, as
 // their boxes will hold them. Throws EConvertError when an amount does not fit.
 Tfaturakesmetemel::Totals Tfaturakesmetemel::totalsOf(const QVector<Amount> &lines) const {
-  const bool kdv = CheckGroup1->checked(kKdv), oiv = CheckGroup1->checked(kOiv);
+  const bool kdv = taxes->checked(kKdv), oiv = taxes->checked(kOiv);
   const qint32 kdvrate = tarvglobals::kdvrate, oivrate = tarvglobals::oivrate;
   Totals t;
   try {
@@ -296,14 +296,14 @@ Tfaturakesmetemel::Totals Tfaturakesmetemel::totalsOf(const QVector<Amount> &lin
 }
 
 void Tfaturakesmetemel::showTotals(const Totals &t) {
-  CurrencyEdit3->setValue(t.kdv);
-  CurrencyEdit1->setValue(t.oiv);
-  CurrencyEdit2->setValue(t.sum);
+  kdvBox->setValue(t.kdv);
+  oivBox->setValue(t.oiv);
+  linesTotalBox->setValue(t.sum);
   // The invoice total adds the amounts as the boxes hold them.
-  CurrencyEdit4->setValue(CurrencyEdit1->value() + CurrencyEdit2->value() + CurrencyEdit3->value());
+  invoiceTotalBox->setValue(oivBox->value() + linesTotalBox->value() + kdvBox->value());
 }
 
-void Tfaturakesmetemel::RxMemoryData1BeforePost(DataSet &ds) {
+void Tfaturakesmetemel::completeLine(DataSet &ds) {
   const qint64 id = lineReferenceId(ds.fieldByName(tur.lineNameField).asString());
   const Amount price = ds.fieldByName("fiyat").asAmount();
   const qint32 quantity = ds.fieldByName("adet").asInteger();
@@ -323,31 +323,31 @@ void Tfaturakesmetemel::RxMemoryData1BeforePost(DataSet &ds) {
   ds.fieldByName("toplam").setAmount(total);
 }
 
-void Tfaturakesmetemel::RxMemoryData1AfterPost(DataSet &ds) {
+void Tfaturakesmetemel::linePosted(DataSet &ds) {
   showTotals(totalsOf(lineTotals()));
   ds.last();
 }
 
 // ---------------------------------------------------------------- save
 
-void Tfaturakesmetemel::BitBtn3Click() {
-  guarded([this] { faturakaydet(); });
+void Tfaturakesmetemel::saveInvoice() {
+  guarded([this] { writeInvoice(); });
 }
 
-void Tfaturakesmetemel::faturakaydet() {
+void Tfaturakesmetemel::writeInvoice() {
   using faturaortak::invoiceNumber;
-  if (Edit2->text().isEmpty()) {
+  if (numberBox->text().isEmpty()) {
     showMessage("Fatura no alanı boş olmaz!");
     return;
   }
-  if (!DateEdit1->hasDate()) {
+  if (!dateBox->hasDate()) {
     showMessage("Tarih alanı boş olmaz!");
     return;
   }
   // A line still being typed is posted (an untouched new one is dropped); a line refused there
   // stops the save.
-  RxMemoryData1->first();
-  if (RxMemoryData1->rowCount() == 0) {
+  invoiceLines->first();
+  if (invoiceLines->rowCount() == 0) {
     showMessage("Faturada satır yok! Kaydetmeden önce en az bir satır giriniz.");
     return;
   }
@@ -355,24 +355,24 @@ void Tfaturakesmetemel::faturakaydet() {
   // deleted or ticked since the last line was posted.
   showTotals(totalsOf(lineTotals()));
 
-  const QString tarih = tarvglobals::SqlDateText(DateEdit1->dateValue());
+  const QString tarih = tarvglobals::SqlDateText(dateBox->dateValue());
   auto run = [this](const QString &sql, const QVariantList &params) {
-    ZQuery1->setSql(sql);
-    ZQuery1->setParams(params);
-    ZQuery1->execSql();
+    saveStatement->setSql(sql);
+    saveStatement->setParams(params);
+    saveStatement->execSql();
   };
 
   // The line rows: unit price and quantity.
   const QString lineSql = QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, %1, adet, tutar, "
                                          "turu) values (?, ?, ?, ?, ?, ?, ?)")
                               .arg(tur.lineIdField);
-  for (int r = 0; r < RxMemoryData1->rowCount(); ++r) {
+  for (int r = 0; r < invoiceLines->rowCount(); ++r) {
     try {
-      RxMemoryData1->setRecNo(r);
-      run(lineSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(Edit2->text()),
-                    RxMemoryData1->fieldByName(tur.lineIdField).asLargeInt(),
-                    RxMemoryData1->fieldByName("adet").asInteger(),
-                    RxMemoryData1->fieldByName("fiyat").asAmount().toString(4), tur.lineKind});
+      invoiceLines->setRecNo(r);
+      run(lineSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
+                    invoiceLines->fieldByName(tur.lineIdField).asLargeInt(),
+                    invoiceLines->fieldByName("adet").asInteger(),
+                    invoiceLines->fieldByName("fiyat").asAmount().toString(4), tur.lineKind});
     } catch (...) {
       ReportOperationError(std::current_exception(), "Fatura Bilgleri yazılamadı!!!");
       return;
@@ -381,19 +381,19 @@ void Tfaturakesmetemel::faturakaydet() {
 
   const QString taxSql =
       QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) values (?, ?, ?, ?, ?)");
-  if (CheckGroup1->checked(kKdv)) {
+  if (taxes->checked(kKdv)) {
     try {
-      run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(Edit2->text()),
-                   CurrencyEdit3->value().toString(4), QStringLiteral("kdv")});
+      run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
+                   kdvBox->value().toString(4), QStringLiteral("kdv")});
     } catch (...) {
       ReportOperationError(std::current_exception(), "Fatura KDV degeri yazılamadı!!!");
       return;
     }
   }
-  if (CheckGroup1->checked(kOiv)) {
+  if (taxes->checked(kOiv)) {
     try {
-      run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(Edit2->text()),
-                   CurrencyEdit1->value().toString(4), QStringLiteral("oiv")});
+      run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
+                   oivBox->value().toString(4), QStringLiteral("oiv")});
     } catch (...) {
       ReportOperationError(std::current_exception(), QString());
       return;
@@ -402,12 +402,12 @@ void Tfaturakesmetemel::faturakaydet() {
 
   // The header row.
   try {
-    QString description = Edit3->text();
+    QString description = descriptionBox->text();
     if (description.isNull())
       description = QStringLiteral("");
     run(QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, aciklama, turu) "
                        "values (?, ?, ?, ?, ?, ?)"),
-        {tarih, cariarama->currentCustomerId(), invoiceNumber(Edit2->text()), CurrencyEdit4->value().toString(4),
+        {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()), invoiceTotalBox->value().toString(4),
          description, QStringLiteral("fatura")});
   } catch (...) {
     ReportOperationError(std::current_exception(), QString());
@@ -418,8 +418,8 @@ void Tfaturakesmetemel::faturakaydet() {
   try {
     run(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, tarih, hareketturu, borcalacak, tutar) "
                        "values (?, ?, ?, ?, ?, ?)"),
-        {cariarama->currentCustomerId(), invoiceNumber(Edit2->text()), tarih, QStringLiteral("Fatura"),
-         QStringLiteral("borc"), CurrencyEdit4->value().toString(4)});
+        {cariarama->currentCustomerId(), invoiceNumber(numberBox->text()), tarih, QStringLiteral("Fatura"),
+         QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
   } catch (...) {
     ReportOperationError(std::current_exception(), "Fatura Cari Hesaba Geçirilemedi!");
     return;
@@ -430,12 +430,12 @@ void Tfaturakesmetemel::faturakaydet() {
 
 // ---------------------------------------------------------------- print
 
-void Tfaturakesmetemel::BitBtn1Click() {
-  guarded([this] { faturayazdir(); });
+void Tfaturakesmetemel::printInvoice() {
+  guarded([this] { printSavedInvoice(); });
 }
 
-void Tfaturakesmetemel::faturayazdir() {
-  if (Edit2->text().isEmpty()) {
+void Tfaturakesmetemel::printSavedInvoice() {
+  if (numberBox->text().isEmpty()) {
     showMessage("Fatura no alanı boş olmaz!");
     return;
   }
@@ -445,5 +445,5 @@ void Tfaturakesmetemel::faturayazdir() {
   how.detailSql = faturaortak::detailStatement(tur.lineIdField, tur.referenceTable, tur.referenceName);
   how.detailKinds = QStringList{tur.lineKind};
   how.templateName = tur.templateName;
-  faturaortak::printInvoice(how, faturaortak::invoiceNumber(Edit2->text()), ZReadOnlyQuery1, RxMemoryData2, frReport1);
+  faturaortak::printInvoice(how, faturaortak::invoiceNumber(numberBox->text()), printStatement, printTotals, report);
 }

@@ -48,48 +48,52 @@ public:
 
   const FaturaTuru tur;
 
-  frame::Connection *ZConnection1;
-  Cariarama *cariarama;
-  QLineEdit *Edit1;                 // the search panel's controls
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZReadOnlyQuery2;    // the customer list; its current row is the customer
-  frame::Table *ZTable1;            // the services or stock cards, read-only
-  frame::Query *ZQuery1;            // the save's statements
-  frame::MemDataSet *RxMemoryData1; // the invoice lines, in memory only
-  QLabel *Label1;
-  frame::DateEdit *DateEdit1;       // "Fatura Tarihi :"
-  QLabel *Label2;
-  QLineEdit *Edit2;                 // "Fatura No :"
-  frame::CheckGroup *CheckGroup1;   // "Vergiler": "KDV", "ÖİV"
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *RxDBGrid1;         // the lines
-  QLabel *Label3;
-  QLineEdit *Edit3;                 // "Açıklama :"
-  QLabel *Label4, *Label5, *Label6, *Label7;
-  frame::CurrencyEdit *CurrencyEdit1; // "Ö.İ.V.  :"
-  frame::CurrencyEdit *CurrencyEdit3; // "K.D.V.   :"
-  frame::CurrencyEdit *CurrencyEdit2; // "Genel Toplam:"
-  frame::CurrencyEdit *CurrencyEdit4; // "Fatura Tutarı :"
-  QPushButton *BitBtn1;             // "Faturayı Yazdır"
-  QPushButton *BitBtn3;             // "Faturayı Kaydet"
-  QPushButton *BitBtn2;             // "&Close"
-  // The print's datasets and report.
-  frame::ReadOnlyQuery *ZReadOnlyQuery1;
-  frame::MemDataSet *RxMemoryData2;
-  frame::Report *frReport1;
+  frame::Connection *connection;
+  Cariarama *cariarama;                     // the customer search panel
+  QLineEdit *customerSearchBox;             // its search box, search modes and grid
+  frame::RadioGroup *customerSearchModes;
+  frame::DBGrid *customerGrid;
+  frame::Query *customers;                  // the customer list; its current row is the customer
+  frame::Table *references;                 // the services or stock cards, read-only
+  frame::Query *saveStatement;              // the save's statements
+  frame::MemDataSet *invoiceLines;          // the invoice lines, in memory only
+  QLabel *dateLabel;
+  frame::DateEdit *dateBox;                 // "Fatura Tarihi :"
+  QLabel *numberLabel;
+  QLineEdit *numberBox;                     // "Fatura No :"
+  frame::CheckGroup *taxes;                 // "Vergiler": "KDV", "ÖİV"
+  frame::DBNavigator *lineNavigator;
+  frame::DBGrid *lineGrid;                  // the lines
+  QLabel *descriptionLabel;
+  QLineEdit *descriptionBox;                // "Açıklama :"
+  QLabel *oivLabel, *kdvLabel, *linesTotalLabel, *invoiceTotalLabel;
+  frame::CurrencyEdit *oivBox;              // "Ö.İ.V.  :"
+  frame::CurrencyEdit *kdvBox;              // "K.D.V.   :"
+  frame::CurrencyEdit *linesTotalBox;       // "Genel Toplam:", the sum of the lines
+  frame::CurrencyEdit *invoiceTotalBox;     // "Fatura Tutarı :"
+  QPushButton *printButton;                 // "Faturayı Yazdır"
+  QPushButton *saveButton;                  // "Faturayı Kaydet"
+  QPushButton *closeButton;                 // "&Close"
+  // The print's statements, totals record and report.
+  frame::ReadOnlyQuery *printStatement;
+  frame::MemDataSet *printTotals;
+  frame::Report *report;
 
-  void RxMemoryData1BeforePost(frame::DataSet &ds);
-  void RxMemoryData1AfterPost(frame::DataSet &ds);
-  void BitBtn3Click();
-  void BitBtn1Click();
+  // The lines' before-post step: fills in the line's reference id and total, and refuses a
+  // line that names nothing real or whose totals cannot be computed.
+  void completeLine(frame::DataSet &ds);
+  // The lines' after-post step: shows the totals of the lines held and goes to the last line.
+  void linePosted(frame::DataSet &ds);
+  // "Faturayı Kaydet" and "Faturayı Yazdır"; errors go to the default error box.
+  void saveInvoice();
+  void printInvoice();
 
 protected:
   void FormShow() override;
 
 private:
-  void faturakaydet();
-  void faturayazdir();
+  void writeInvoice();
+  void printSavedInvoice();
   qint64 referenceId() const;
   qint64 lineReferenceId(const QString &name);
   struct Totals {

@@ -22,7 +22,7 @@ QString cutToBytes(const QString &text, int bytes);
 // The totals record a print hands to the template: kdvtoplam, oivtoplam, toplam, geneltoplam,
 // yaziyla and, where `withDescription`, aciklama. Open from its creation.
 frame::MemDataSet *createTotalsDataSet(QObject *parent, bool withDescription,
-                                       const QString &objectName = QStringLiteral("RxMemoryData2"));
+                                       const QString &objectName = QStringLiteral("printTotals"));
 
 // How a window prints an invoice.
 struct InvoicePrint {

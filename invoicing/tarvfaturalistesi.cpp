@@ -27,26 +27,26 @@ Tfaturalistesi::Tfaturalistesi(QWidget *parent) : Window(parent) {
   setWindowTitle("Kesilen Faturalar Listesi");
   setDialogBorder(980, 540);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZQuery1 = new Query(this, ZConnection1, "ZQuery1");
-  ZQuery2 = new Query(this, ZConnection1, "ZQuery2");
-  ZReadOnlyQuery1 = new ReadOnlyQuery(this, ZConnection1, "ZReadOnlyQuery1");
-  RxMemoryData2 = faturaortak::createTotalsDataSet(this, false);
-  frReport1 = new Report(this, "frReport1");
-  frReport1->setTitle("Rapor");
+  connection = new Connection(this, "connection");
+  invoices = new Query(this, connection, "invoices");
+  deleteStatement = new Query(this, connection, "deleteStatement");
+  printStatement = new ReadOnlyQuery(this, connection, "printStatement");
+  printTotals = faturaortak::createTotalsDataSet(this, false);
+  report = new Report(this, "report");
+  report->setTitle("Rapor");
 
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName("Edit1");
-  Edit1->setText("Ara...");
-  Edit1->installEventFilter(this);
-  RadioGroup1 = new RadioGroup(this, "RadioGroup1", "Arama türü");
-  RadioGroup1->setItems({"Filtre yok", "Fatura no", "Tarih"});
-  RadioGroup1->setColumns(3);
-  RadioGroup1->setItemIndex(kNoFilter);
+  searchBox = new QLineEdit(this);
+  searchBox->setObjectName("searchBox");
+  searchBox->setText("Ara...");
+  searchBox->installEventFilter(this);
+  searchModes = new RadioGroup(this, "searchModes", "Arama türü");
+  searchModes->setItems({"Filtre yok", "Fatura no", "Tarih"});
+  searchModes->setColumns(3);
+  searchModes->setItemIndex(kNoFilter);
 
-  DBGrid1 = new DBGrid(this, "DBGrid1");
-  DBGrid1->setDataSet(ZQuery1);
-  DBGrid1->setColumns({
+  invoiceGrid = new DBGrid(this, "invoiceGrid");
+  invoiceGrid->setDataSet(invoices);
+  invoiceGrid->setColumns({
       GridColumn("adi", "Adı", 150),
       GridColumn("soyadi", "Soyadı", 150),
       GridColumn("unvani", "Ünvanı", 300),
@@ -54,30 +54,30 @@ Tfaturalistesi::Tfaturalistesi(QWidget *parent) : Window(parent) {
       GridColumn("tutar", "Tutar", 120),
       GridColumn("faturano", "Fatura No", 70),
   });
-  DBGrid1->setReadOnly(true);
-  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBGrid1->setAlternateSilver(true);
+  invoiceGrid->setReadOnly(true);
+  invoiceGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  invoiceGrid->setAlternateSilver(true);
 
-  BitBtn2 = makeBitBtn(this, "BitBtn2", BitBtnKind::Custom, "Seçilen Faturayı Yazdır");
-  BitBtn4 = makeBitBtn(this, "BitBtn4", BitBtnKind::Custom, "Seçili Faturayı Sil");
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  printButton = makeBitBtn(this, "printButton", BitBtnKind::Custom, "Seçilen Faturayı Yazdır");
+  deleteButton = makeBitBtn(this, "deleteButton", BitBtnKind::Custom, "Seçili Faturayı Sil");
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+  connect(printButton, &QPushButton::clicked, this, [this] { printInvoice(); });
+  connect(deleteButton, &QPushButton::clicked, this, [this] { deleteInvoice(); });
 
   auto *searchRow = new QHBoxLayout;
-  searchRow->addWidget(Edit1, 0, Qt::AlignVCenter);
-  searchRow->addWidget(RadioGroup1, 1);
+  searchRow->addWidget(searchBox, 0, Qt::AlignVCenter);
+  searchRow->addWidget(searchModes, 1);
   auto *buttons = new QHBoxLayout;
-  buttons->addWidget(BitBtn2);
-  buttons->addWidget(BitBtn4);
+  buttons->addWidget(printButton);
+  buttons->addWidget(deleteButton);
   buttons->addStretch();
-  buttons->addWidget(BitBtn1);
+  buttons->addWidget(closeButton);
   auto *lay = new QVBoxLayout(this);
   lay->addLayout(searchRow);
-  lay->addWidget(DBGrid1, 1);
+  lay->addWidget(invoiceGrid, 1);
   lay->addLayout(buttons);
 
-  if (QRadioButton *first = RadioGroup1->button(kNoFilter))
+  if (QRadioButton *first = searchModes->button(kNoFilter))
     first->setFocus();
 }
 
@@ -92,22 +92,22 @@ QString Tfaturalistesi::baseStatement(const QString &condition) {
 }
 
 void Tfaturalistesi::openBase() {
-  ZQuery1->close();
-  ZQuery1->setSql(baseStatement());
-  ZQuery1->setParams({QStringLiteral("fatura")});
-  ZQuery1->open();
+  invoices->close();
+  invoices->setSql(baseStatement());
+  invoices->setParams({QStringLiteral("fatura")});
+  invoices->open();
 }
 
 void Tfaturalistesi::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
+  ApplyConnectionSettings(*connection);
   openBase();
 }
 
 // ---------------------------------------------------------------- search
 
-void Tfaturalistesi::Edit1Click() { Edit1->clear(); }
+void Tfaturalistesi::clearSearchText() { searchBox->clear(); }
 
-bool Tfaturalistesi::Edit1KeyPress(int key) {
+bool Tfaturalistesi::searchOnEnter(int key) {
   if (key != Qt::Key_Return && key != Qt::Key_Enter)
     return false;
   guarded([this] { search(); });
@@ -115,29 +115,29 @@ bool Tfaturalistesi::Edit1KeyPress(int key) {
 }
 
 void Tfaturalistesi::search() {
-  const int mode = RadioGroup1->itemIndex();
+  const int mode = searchModes->itemIndex();
   // The list is closed first: a search that fails leaves it empty.
-  ZQuery1->close();
+  invoices->close();
   if (mode == kByNumber) {
-    ZQuery1->setSql(baseStatement(QStringLiteral(" and tarvfaturalar.faturano = ?")));
-    ZQuery1->setParams({QStringLiteral("fatura"), faturaortak::invoiceNumber(Edit1->text())});
+    invoices->setSql(baseStatement(QStringLiteral(" and tarvfaturalar.faturano = ?")));
+    invoices->setParams({QStringLiteral("fatura"), faturaortak::invoiceNumber(searchBox->text())});
   } else if (mode == kByDate) {
-    ZQuery1->setSql(baseStatement(QStringLiteral(" and tarvfaturalar.tarih = ?")));
-    ZQuery1->setParams({QStringLiteral("fatura"), Edit1->text()});
+    invoices->setSql(baseStatement(QStringLiteral(" and tarvfaturalar.tarih = ?")));
+    invoices->setParams({QStringLiteral("fatura"), searchBox->text()});
   } else {
-    ZQuery1->setSql(baseStatement());
-    ZQuery1->setParams({QStringLiteral("fatura")});
+    invoices->setSql(baseStatement());
+    invoices->setParams({QStringLiteral("fatura")});
   }
-  ZQuery1->open();
+  invoices->open();
 }
 
 bool Tfaturalistesi::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == Edit1) {
+  if (watched == searchBox) {
     if (event->type() == QEvent::MouseButtonPress) {
-      Edit1Click();
+      clearSearchText();
     } else if (event->type() == QEvent::KeyPress) {
       // Taken here, Enter never reaches a button of the window.
-      if (Edit1KeyPress(static_cast<QKeyEvent *>(event)->key()))
+      if (searchOnEnter(static_cast<QKeyEvent *>(event)->key()))
         return true;
     }
   }
@@ -147,17 +147,17 @@ bool Tfaturalistesi::eventFilter(QObject *watched, QEvent *event) {
 // ---------------------------------------------------------------- reprint and delete
 
 bool Tfaturalistesi::hasInvoice() const {
-  return ZQuery1->active() && !ZQuery1->isEmpty() && ZQuery1->recNo() >= 0;
+  return invoices->active() && !invoices->isEmpty() && invoices->recNo() >= 0;
 }
 
-void Tfaturalistesi::BitBtn2Click() {
-  guarded([this] { faturayazdir(); });
+void Tfaturalistesi::printInvoice() {
+  guarded([this] { printSelectedInvoice(); });
 }
 
-void Tfaturalistesi::faturayazdir() {
+void Tfaturalistesi::printSelectedInvoice() {
   if (!hasInvoice())
     return;
-  const qint64 number = ZQuery1->fieldByName("faturano").asLargeInt();
+  const qint64 number = invoices->fieldByName("faturano").asLargeInt();
   faturaortak::InvoicePrint how;
   how.lineKinds = QStringList{"hizmet", "emtia"};
   how.withDescription = false;
@@ -168,36 +168,36 @@ void Tfaturalistesi::faturayazdir() {
                   faturaortak::detailStatement("stokid", "tarvstokkart", "urunadi", "hizmetid", "hizmetadi", true);
   how.detailKinds = QStringList{"hizmet", "emtia"};
   how.templateName = "/reports/faturageneldokum.lrf";
-  faturaortak::printInvoice(how, number, ZReadOnlyQuery1, RxMemoryData2, frReport1);
+  faturaortak::printInvoice(how, number, printStatement, printTotals, report);
 }
 
-void Tfaturalistesi::BitBtn4Click() {
-  guarded([this] { faturasil(); });
+void Tfaturalistesi::deleteInvoice() {
+  guarded([this] { deleteSelectedInvoice(); });
 }
 
-void Tfaturalistesi::faturasil() {
+void Tfaturalistesi::deleteSelectedInvoice() {
   if (!hasInvoice())
     return;
   if (!askYesNo(QString(), "Seçili olan faturayı silmek istiyormusunuz"))
     return;
-  const qint64 number = ZQuery1->fieldByName("faturano").asLargeInt();
+  const qint64 number = invoices->fieldByName("faturano").asLargeInt();
 
   // The movements carry the number as text; they match it as a number (so "007" is invoice
   // 7), and only where the text is a whole number: a movement without an invoice number (NULL,
   // empty or any other text) never matches, not even invoice 0. The database keeps that number
   // of each movement in faturanosayi, with an index, so the movements are found through it.
   try {
-    ZQuery2->setSql(QStringLiteral("delete from tarvcarihareket where faturanosayi = ?"));
-    ZQuery2->setParams({number});
-    ZQuery2->execSql();
+    deleteStatement->setSql(QStringLiteral("delete from tarvcarihareket where faturanosayi = ?"));
+    deleteStatement->setParams({number});
+    deleteStatement->execSql();
   } catch (...) {
     showMessage("Carihareket tablsundan silinemedi.");
     return;
   }
   try {
-    ZQuery2->setSql(QStringLiteral("delete from tarvfaturalar where faturano = ?"));
-    ZQuery2->setParams({number});
-    ZQuery2->execSql();
+    deleteStatement->setSql(QStringLiteral("delete from tarvfaturalar where faturano = ?"));
+    deleteStatement->setParams({number});
+    deleteStatement->execSql();
   } catch (...) {
     showMessage("Faturalar tablsoundan silinemedi");
     return;

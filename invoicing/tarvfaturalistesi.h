@@ -20,30 +20,32 @@ public:
   explicit Tfaturalistesi(QWidget *parent = nullptr);
   ~Tfaturalistesi() override;
 
-  frame::Connection *ZConnection1;
-  QLineEdit *Edit1;                 // the search text
-  frame::RadioGroup *RadioGroup1;   // "Arama türü": "Filtre yok", "Fatura no", "Tarih"
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZQuery1;            // the list
-  frame::Query *ZQuery2;            // the delete's statements
-  QPushButton *BitBtn2;             // "Seçilen Faturayı Yazdır"
-  QPushButton *BitBtn4;             // "Seçili Faturayı Sil"
-  QPushButton *BitBtn1;             // "&Close"
-  // The reprint's datasets and report.
-  frame::ReadOnlyQuery *ZReadOnlyQuery1;
-  frame::MemDataSet *RxMemoryData2;
-  frame::Report *frReport1;
+  frame::Connection *connection;
+  QLineEdit *searchBox;                   // the search text
+  frame::RadioGroup *searchModes;         // "Arama türü": "Filtre yok", "Fatura no", "Tarih"
+  frame::DBGrid *invoiceGrid;
+  frame::Query *invoices;                 // the list
+  frame::Query *deleteStatement;          // the delete's statements
+  QPushButton *printButton;               // "Seçilen Faturayı Yazdır"
+  QPushButton *deleteButton;              // "Seçili Faturayı Sil"
+  QPushButton *closeButton;               // "&Close"
+  // The reprint's statements, totals record and report.
+  frame::ReadOnlyQuery *printStatement;
+  frame::MemDataSet *printTotals;
+  frame::Report *report;
 
   // The list's statement: the invoice headers with their customers, at most 100, with
   // `condition` (one further "?" at most) added. Takes the kind "fatura" as its first value.
   static QString baseStatement(const QString &condition = QString());
 
-  void Edit1Click();
+  // A click in the search box empties it.
+  void clearSearchText();
   // Enter runs the search (errors go to the default error box); gives true when the key was
   // taken. Any other key is ordinary typing.
-  bool Edit1KeyPress(int key);
-  void BitBtn2Click();
-  void BitBtn4Click();
+  bool searchOnEnter(int key);
+  // "Seçilen Faturayı Yazdır" and "Seçili Faturayı Sil" for the invoice of the current row.
+  void printInvoice();
+  void deleteInvoice();
 
 protected:
   void FormShow() override;
@@ -52,8 +54,8 @@ protected:
 private:
   void search();
   void openBase();
-  void faturayazdir();
-  void faturasil();
+  void printSelectedInvoice();
+  void deleteSelectedInvoice();
   bool hasInvoice() const;
 };
 

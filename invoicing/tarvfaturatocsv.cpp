@@ -17,49 +17,49 @@ Tfaturahareketlericsvaktar::Tfaturahareketlericsvaktar(QWidget *parent) : Window
   setWindowTitle("Fatura Hareketlerini Dışa Aktarma");
   setDialogBorder(520, 200);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZReadOnlyQuery1 = new ReadOnlyQuery(this, ZConnection1, "ZReadOnlyQuery1");
-  CSVExporter1 = new CsvExporter(this, "CSVExporter1");
-  CSVExporter1->setDataSet(ZReadOnlyQuery1);
-  CSVExporter1->setExportFields({"borcalacak", "carihesapid", "faturano", "hareketturu", "tarih", "tutar"});
-  CSVExporter1->setFieldDelimiter(",");
-  CSVExporter1->setHeaderRow(true);
+  connection = new Connection(this, "connection");
+  movements = new ReadOnlyQuery(this, connection, "movements");
+  exporter = new CsvExporter(this, "exporter");
+  exporter->setDataSet(movements);
+  exporter->setExportFields({"borcalacak", "carihesapid", "faturano", "hareketturu", "tarih", "tutar"});
+  exporter->setFieldDelimiter(",");
+  exporter->setHeaderRow(true);
 
-  Label1 = new QLabel("Başlangıç Tarihi", this);
-  Label1->setObjectName("Label1");
-  DateEdit1 = new DateEdit(this, "DateEdit1");
-  DateEdit1->setDirectInput(false);
-  DateEdit1->clearDate();
-  Label2 = new QLabel("Bitiş Tarihi", this);
-  Label2->setObjectName("Label2");
-  DateEdit2 = new DateEdit(this, "DateEdit2");
-  DateEdit2->setDirectInput(false);
-  DateEdit2->clearDate();
-  Label3 = new QLabel("Hangi Dizine Kayıt Edilecek", this);
-  Label3->setObjectName("Label3");
-  DirectoryEdit1 = new DirectoryEdit(this, "DirectoryEdit1");
+  fromDateLabel = new QLabel("Başlangıç Tarihi", this);
+  fromDateLabel->setObjectName("fromDateLabel");
+  fromDateBox = new DateEdit(this, "fromDateBox");
+  fromDateBox->setDirectInput(false);
+  fromDateBox->clearDate();
+  toDateLabel = new QLabel("Bitiş Tarihi", this);
+  toDateLabel->setObjectName("toDateLabel");
+  toDateBox = new DateEdit(this, "toDateBox");
+  toDateBox->setDirectInput(false);
+  toDateBox->clearDate();
+  folderLabel = new QLabel("Hangi Dizine Kayıt Edilecek", this);
+  folderLabel->setObjectName("folderLabel");
+  folderBox = new DirectoryEdit(this, "folderBox");
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Custom, "Aktar");
-  BitBtn2 = makeBitBtn(this, "BitBtn2", BitBtnKind::Close);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  exportButton = makeBitBtn(this, "exportButton", BitBtnKind::Custom, "Aktar");
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+  connect(exportButton, &QPushButton::clicked, this, [this] { exportMovements(); });
 
   auto *grid = new QGridLayout;
-  grid->addWidget(Label1, 0, 0);
-  grid->addWidget(DateEdit1, 0, 1);
-  grid->addWidget(Label2, 1, 0);
-  grid->addWidget(DateEdit2, 1, 1);
-  grid->addWidget(Label3, 2, 0);
-  grid->addWidget(DirectoryEdit1, 2, 1);
+  grid->addWidget(fromDateLabel, 0, 0);
+  grid->addWidget(fromDateBox, 0, 1);
+  grid->addWidget(toDateLabel, 1, 0);
+  grid->addWidget(toDateBox, 1, 1);
+  grid->addWidget(folderLabel, 2, 0);
+  grid->addWidget(folderBox, 2, 1);
   grid->setColumnStretch(1, 1);
   auto *buttons = new QHBoxLayout;
-  buttons->addWidget(BitBtn1);
+  buttons->addWidget(exportButton);
   buttons->addStretch();
-  buttons->addWidget(BitBtn2);
+  buttons->addWidget(closeButton);
   auto *lay = new QVBoxLayout(this);
   lay->addLayout(grid);
   lay->addStretch();
   lay->addLayout(buttons);
-  DateEdit1->setFocus();
+  fromDateBox->setFocus();
 }
 
 Tfaturahareketlericsvaktar::~Tfaturahareketlericsvaktar() { faturahareketlericsvaktar = nullptr; }
@@ -71,51 +71,51 @@ QString Tfaturahareketlericsvaktar::pageStatement(bool first) {
       .arg(kPageSize);
 }
 
-void Tfaturahareketlericsvaktar::BitBtn1Click() {
-  guarded([this] { aktar(); });
+void Tfaturahareketlericsvaktar::exportMovements() {
+  guarded([this] { writeFile(); });
 }
 
-void Tfaturahareketlericsvaktar::aktar() {
-  ApplyConnectionSettings(*ZConnection1);
-  const QString from = tarvglobals::SqlDateText(DateEdit1->dateValue());
-  const QString to = tarvglobals::SqlDateText(DateEdit2->dateValue());
+void Tfaturahareketlericsvaktar::writeFile() {
+  ApplyConnectionSettings(*connection);
+  const QString from = tarvglobals::SqlDateText(fromDateBox->dateValue());
+  const QString to = tarvglobals::SqlDateText(toDateBox->dateValue());
   // The range is read in pages, so that no statement returns an unbounded number of rows
   // however long the range is and each page starts where the one before ended.
   const QString firstPage = pageStatement(true);
   const QString nextPage = pageStatement(false);
   auto readPage = [&](const QVariant &afterDate, qint64 afterId) {
-    ZReadOnlyQuery1->close();
+    movements->close();
     if (afterDate.isNull()) {
-      ZReadOnlyQuery1->setSql(firstPage);
-      ZReadOnlyQuery1->setParams({from, to});
+      movements->setSql(firstPage);
+      movements->setParams({from, to});
     } else {
-      ZReadOnlyQuery1->setSql(nextPage);
-      ZReadOnlyQuery1->setParams({from, to, afterDate, afterDate, afterId});
+      movements->setSql(nextPage);
+      movements->setParams({from, to, afterDate, afterDate, afterId});
     }
-    ZReadOnlyQuery1->open();
+    movements->open();
   };
   // The movements are read before the file is created: a statement that fails leaves a file of
   // an earlier export as it was.
   readPage(QVariant(), 0);
-  CSVExporter1->setFileName(DirectoryEdit1->filePath(QString::fromLatin1(kFileName)));
-  CSVExporter1->begin();
+  exporter->setFileName(folderBox->filePath(QString::fromLatin1(kFileName)));
+  exporter->begin();
   try {
     for (;;) {
-      CSVExporter1->writeRows();
-      const int rows = ZReadOnlyQuery1->rowCount();
+      exporter->writeRows();
+      const int rows = movements->rowCount();
       if (rows < kPageSize)
         break;
-      readPage(ZReadOnlyQuery1->rowValue(rows - 1, ZReadOnlyQuery1->fieldIndex("tarih")),
-               ZReadOnlyQuery1->rowValue(rows - 1, ZReadOnlyQuery1->fieldIndex("id")).toLongLong());
+      readPage(movements->rowValue(rows - 1, movements->fieldIndex("tarih")),
+               movements->rowValue(rows - 1, movements->fieldIndex("id")).toLongLong());
     }
   } catch (...) {
     // The file keeps what was written before the failure.
     try {
-      CSVExporter1->end();
+      exporter->end();
     } catch (...) {
     }
     throw;
   }
-  CSVExporter1->end();
+  exporter->end();
   showMessage("Dosya belirtilen dizin içine oluşturulmuştur.");
 }

@@ -27,20 +27,20 @@ public:
   // go in date order, then key order, along the index on both.
   static QString pageStatement(bool first);
 
-  frame::Connection *ZConnection1;
-  frame::ReadOnlyQuery *ZReadOnlyQuery1;
-  frame::CsvExporter *CSVExporter1;
-  QLabel *Label1, *Label2, *Label3;
-  frame::DateEdit *DateEdit1;          // "Başlangıç Tarihi"
-  frame::DateEdit *DateEdit2;          // "Bitiş Tarihi"
-  frame::DirectoryEdit *DirectoryEdit1; // "Hangi Dizine Kayıt Edilecek"
-  QPushButton *BitBtn1;                // "Aktar"
-  QPushButton *BitBtn2;                // "&Close"
+  frame::Connection *connection;
+  frame::ReadOnlyQuery *movements;        // one page of the range's movements
+  frame::CsvExporter *exporter;           // writes the pages into the file
+  QLabel *fromDateLabel, *toDateLabel, *folderLabel;
+  frame::DateEdit *fromDateBox;           // "Başlangıç Tarihi"
+  frame::DateEdit *toDateBox;             // "Bitiş Tarihi"
+  frame::DirectoryEdit *folderBox;        // "Hangi Dizine Kayıt Edilecek"
+  QPushButton *exportButton;              // "Aktar"
+  QPushButton *closeButton;               // "&Close"
 
-  void BitBtn1Click();
+  void exportMovements();
 
 private:
-  void aktar();
+  void writeFile();
 };
 
 // The instance while it exists.

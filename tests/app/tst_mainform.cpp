@@ -383,12 +383,12 @@ private Q_SLOTS:
     auto writeInvoice = [&](const QString &number) {
       ModalWatcher watcher([&](QWidget *m) {
         if (auto *invoice = qobject_cast<Tfaturakesmetemel *>(m)) {
-          invoice->RxDBGrid1->editCell(0, 0, lineName);
-          invoice->RxDBGrid1->editCell(0, 1, "1");
-          invoice->RxDBGrid1->editCell(0, 2, "10.25");
-          invoice->DBNavigator1->click(frame::NavButton::Post);
-          invoice->Edit2->setText(number);
-          invoice->BitBtn3->click();
+          invoice->lineGrid->editCell(0, 0, lineName);
+          invoice->lineGrid->editCell(0, 1, "1");
+          invoice->lineGrid->editCell(0, 2, "10.25");
+          invoice->lineNavigator->click(frame::NavButton::Post);
+          invoice->numberBox->setText(number);
+          invoice->saveButton->click();
         }
         m->close();
       });

@@ -212,15 +212,15 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99)");
     Tfaturakesmehizmet w;
     w.show();
-    w.DBGrid1->clickRow(0);
-    w.Edit2->setText(QStringLiteral("7"));
-    w.RxDBGrid1->editCell(0, 0, QStringLiteral("Internet"));
-    w.RxDBGrid1->editCell(0, 1, quantity);
-    w.RxDBGrid1->editCell(0, 2, QStringLiteral("1"));
-    w.DBNavigator1->click(NavButton::Post);
+    w.customerGrid->clickRow(0);
+    w.numberBox->setText(QStringLiteral("7"));
+    w.lineGrid->editCell(0, 0, QStringLiteral("Internet"));
+    w.lineGrid->editCell(0, 1, quantity);
+    w.lineGrid->editCell(0, 2, QStringLiteral("1"));
+    w.lineNavigator->click(NavButton::Post);
     if (accepted) {
       QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-      w.BitBtn3->click();
+      w.saveButton->click();
       QCOMPARE(boxes->texts(), QStringList{QStringLiteral("Fatura kayıt edilmiştir")});
       QCOMPARE(column("SELECT adet FROM tarvfaturalar WHERE turu = 'hizmet'"), QStringList{quantity});
       QCOMPARE(column("SELECT DISTINCT carihesapid FROM tarvfaturalar"), QStringList{"4294967301"});
@@ -228,9 +228,9 @@ private Q_SLOTS:
     } else {
       verifyOneError(kOutOfRange);
       QVERIFY2(boxes->boxes[0].text.contains(QStringLiteral("adet")), qPrintable(boxes->boxes[0].text));
-      QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
+      QCOMPARE(w.invoiceLines->state(), DataSetState::Insert);
       boxes->clear();
-      w.BitBtn3->click();
+      w.saveButton->click();
       verifyOneError(kOutOfRange);
       QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturalar"), 0);
     }

@@ -82,11 +82,11 @@ private Q_SLOTS:
     w.show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Fatura Hareketlerini Dışa Aktarma"));
     if (from.isValid())
-      w.DateEdit1->setDate(from);
+      w.fromDateBox->setDate(from);
     if (to.isValid())
-      w.DateEdit2->setDate(to);
-    w.DirectoryEdit1->setText(dir.path());
-    w.BitBtn1->click();
+      w.toDateBox->setDate(to);
+    w.folderBox->setText(dir.path());
+    w.exportButton->click();
     QCOMPARE(boxes->texts(), QStringList{kDone});
     QCOMPARE(readAll(dir.filePath("faturalartotext.csv")), kHeader + rows);
   }
@@ -98,10 +98,10 @@ private Q_SLOTS:
     QTemporaryDir dir;
     Tfaturahareketlericsvaktar w;
     w.show();
-    w.DateEdit1->setDate(QDate(2020, 1, 1));
-    w.DateEdit2->setDate(QDate(2020, 1, 1));
-    w.DirectoryEdit1->setText(dir.path() + "/");
-    w.BitBtn1->click();
+    w.fromDateBox->setDate(QDate(2020, 1, 1));
+    w.toDateBox->setDate(QDate(2020, 1, 1));
+    w.folderBox->setText(dir.path() + "/");
+    w.exportButton->click();
     QCOMPARE(boxes->texts(), QStringList{kDone});
     const QList<QByteArray> lines = readAll(dir.filePath("faturalartotext.csv")).split('\n');
     QCOMPARE(lines.size(), 2502); // header, 2500 rows, nothing after the last line end
@@ -122,8 +122,8 @@ private Q_SLOTS:
     db->exec("ALTER TABLE tarvcarihareket DROP COLUMN hareketturu");
     Tfaturahareketlericsvaktar w;
     w.show();
-    w.DirectoryEdit1->setText(dir.path());
-    w.BitBtn1->click();
+    w.folderBox->setText(dir.path());
+    w.exportButton->click();
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
     QCOMPARE(readAll(dir.filePath("faturalartotext.csv")), QByteArray("earlier export\r\n"));
@@ -133,8 +133,8 @@ private Q_SLOTS:
     QTemporaryDir dir;
     Tfaturahareketlericsvaktar w;
     w.show();
-    w.DirectoryEdit1->setText(dir.filePath("yok/olmayan"));
-    w.BitBtn1->click();
+    w.folderBox->setText(dir.filePath("yok/olmayan"));
+    w.exportButton->click();
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
     QVERIFY2(boxes->boxes[0].text.contains(dir.filePath("yok/olmayan/faturalartotext.csv")),

@@ -23,13 +23,13 @@ const QString kSaved = QStringLiteral("Fatura kayıt edilmiştir");
 // A line typed into the grid and posted with the navigator; a null name leaves the name
 // column untouched.
 void addLine(Tfaturakesmetemel &w, const QString &name, const QString &quantity, const QString &price) {
-  DataSet *ds = w.RxMemoryData1;
+  DataSet *ds = w.invoiceLines;
   const int row = ds->state() == DataSetState::Insert ? ds->recNo() : ds->rowCount();
   if (!name.isNull())
-    w.RxDBGrid1->editCell(row, 0, name);
-  w.RxDBGrid1->editCell(row, 1, quantity);
-  w.RxDBGrid1->editCell(row, 2, price);
-  w.DBNavigator1->click(NavButton::Post);
+    w.lineGrid->editCell(row, 0, name);
+  w.lineGrid->editCell(row, 1, quantity);
+  w.lineGrid->editCell(row, 2, price);
+  w.lineNavigator->click(NavButton::Post);
 }
 
 // Lines written as "name|quantity|price".
@@ -41,7 +41,7 @@ void addLines(Tfaturakesmetemel &w, const QStringList &lines) {
 }
 
 QStringList boxTexts(const Tfaturakesmetemel &w) {
-  return {w.CurrencyEdit3->text(), w.CurrencyEdit1->text(), w.CurrencyEdit2->text(), w.CurrencyEdit4->text()};
+  return {w.kdvBox->text(), w.oivBox->text(), w.linesTotalBox->text(), w.invoiceTotalBox->text()};
 }
 
 // Rows as "a|b|c", NULL written as "NULL" and dates as yyyy-MM-dd.
@@ -125,15 +125,15 @@ private Q_SLOTS:
     QCOMPARE(w->windowTitle(), caption);
     QCOMPARE(w->size(), size);
     QStringList shown;
-    for (const GridColumn &c : w->RxDBGrid1->columns())
+    for (const GridColumn &c : w->lineGrid->columns())
       shown << c.caption;
     QCOMPARE(shown, titles);
-    QCOMPARE(w->RxDBGrid1->columns().at(0).pickList, names);
-    QCOMPARE(w->DateEdit1->dateValue(), QDate::currentDate());
-    QCOMPARE(w->DateEdit1->text(), QDate::currentDate().toString("dd/MM/yyyy"));
-    QVERIFY(w->CheckGroup1->checked(0) && w->CheckGroup1->checked(1));
-    QCOMPARE(w->CheckGroup1->items(), (QStringList{"KDV", "ÖİV"}));
-    QCOMPARE(w->RxMemoryData1->state(), DataSetState::Insert);
+    QCOMPARE(w->lineGrid->columns().at(0).pickList, names);
+    QCOMPARE(w->dateBox->dateValue(), QDate::currentDate());
+    QCOMPARE(w->dateBox->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    QVERIFY(w->taxes->checked(0) && w->taxes->checked(1));
+    QCOMPARE(w->taxes->items(), (QStringList{"KDV", "ÖİV"}));
+    QCOMPARE(w->invoiceLines->state(), DataSetState::Insert);
     QCOMPARE(boxTexts(*w), (QStringList{"0", "0", "0", "0"}));
     QCOMPARE(w->cariarama->currentCustomerId(), 1);
     QVERIFY(boxes->boxes.isEmpty());
@@ -178,14 +178,14 @@ private Q_SLOTS:
     tarvglobals::oivrate = oivrate;
     Tfaturakesmehizmet w;
     w.show();
-    w.CheckGroup1->setChecked(0, kdv);
-    w.CheckGroup1->setChecked(1, oiv);
+    w.taxes->setChecked(0, kdv);
+    w.taxes->setChecked(1, oiv);
     addLines(w, lines);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-    QCOMPARE(column(w.RxMemoryData1, "toplam"), totals);
+    QCOMPARE(column(w.invoiceLines, "toplam"), totals);
     QCOMPARE(boxTexts(w), shown);
-    QCOMPARE(w.CurrencyEdit4->value(), w.CurrencyEdit1->value() + w.CurrencyEdit2->value() + w.CurrencyEdit3->value());
-    QCOMPARE(w.RxMemoryData1->recNo(), w.RxMemoryData1->rowCount() - 1);
+    QCOMPARE(w.invoiceTotalBox->value(), w.oivBox->value() + w.linesTotalBox->value() + w.kdvBox->value());
+    QCOMPARE(w.invoiceLines->recNo(), w.invoiceLines->rowCount() - 1);
   }
 
   void boxesChangeOnlyWhenALineIsPosted() {
@@ -194,16 +194,16 @@ private Q_SLOTS:
     addLines(w, {"|1|10.25", "|2|1"});
     const QStringList before = boxTexts(w);
     QCOMPARE(before, (QStringList{"2,21", "0,61", "12,25", "15,07"}));
-    w.CheckGroup1->setChecked(0, false);
-    w.DBNavigator1->click(NavButton::Delete); // confirmed by the recorder
-    QCOMPARE(w.RxMemoryData1->rowCount(), 1);
-    w.DBNavigator1->click(NavButton::Refresh);
-    QCOMPARE(w.RxMemoryData1->rowCount(), 1);
+    w.taxes->setChecked(0, false);
+    w.lineNavigator->click(NavButton::Delete); // confirmed by the recorder
+    QCOMPARE(w.invoiceLines->rowCount(), 1);
+    w.lineNavigator->click(NavButton::Refresh);
+    QCOMPARE(w.invoiceLines->rowCount(), 1);
     QCOMPARE(boxTexts(w), before);
     // A typed line total is replaced by quantity x price; the untouched VAT item now counts.
-    w.RxDBGrid1->editCell(0, 3, "999");
-    w.DBNavigator1->click(NavButton::Post);
-    QCOMPARE(column(w.RxMemoryData1, "toplam"), QStringList{"10.2500"});
+    w.lineGrid->editCell(0, 3, "999");
+    w.lineNavigator->click(NavButton::Post);
+    QCOMPARE(column(w.invoiceLines, "toplam"), QStringList{"10.2500"});
     QCOMPARE(boxTexts(w), (QStringList{"0", "0,51", "10,25", "10,76"}));
   }
 
@@ -214,9 +214,9 @@ private Q_SLOTS:
     addLine(w, "Hosting", "1", "1");
     addLine(w, QString(), "1", "1");     // the row last made current
     addLine(w, "Destek", "1", "1");
-    w.RxDBGrid1->clickRow(1);            // a line that carries a name moves the table
+    w.lineGrid->clickRow(1);             // a line that carries a name moves the table
     addLine(w, QString(), "1", "1");
-    QCOMPARE(column(w.RxMemoryData1, "hizmetid"), (QStringList{"1", "2", "2", "3", "2"}));
+    QCOMPARE(column(w.invoiceLines, "hizmetid"), (QStringList{"1", "2", "2", "3", "2"}));
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -248,15 +248,15 @@ private Q_SLOTS:
       db->exec(kind == "emtia" ? "DELETE FROM tarvstokkart" : "DELETE FROM tarvhizmetturleri");
     auto w = makeWindow(kind);
     w->show();
-    w->Edit2->setText("8");
+    w->numberBox->setText("8");
     addLine(*w, name.isEmpty() ? QString() : name, "2", "3");
     QCOMPARE(boxes->texts(), QStringList{message});
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QCOMPARE(w->RxMemoryData1->state(), DataSetState::Insert);   // the line is kept to correct
-    QCOMPARE(w->RxMemoryData1->rowCount(), 1);
+    QCOMPARE(w->invoiceLines->state(), DataSetState::Insert);   // the line is kept to correct
+    QCOMPARE(w->invoiceLines->rowCount(), 1);
     QCOMPARE(boxTexts(*w), (QStringList{"0", "0", "0", "0"}));
     boxes->clear();
-    w->BitBtn3->click();
+    w->saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{message});
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
     QCOMPARE(movements(), 0);
@@ -281,31 +281,31 @@ private Q_SLOTS:
     QFETCH(QString, invoice);
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText("9");
+    w.numberBox->setText("9");
     addLines(w, held);
     QVERIFY(boxes->boxes.isEmpty());
     addLine(w, "Hosting", quantity, price);
     QCOMPARE(boxes->boxes.size(), 1);
     QVERIFY2(boxes->boxes[0].text.startsWith("Tutar çok büyük"), qPrintable(boxes->boxes[0].text));
-    QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
-    QCOMPARE(w.RxMemoryData1->rowCount(), held.size() + 1);   // the held lines and the one in editing
-    QCOMPARE(w.CurrencyEdit4->value(), *Amount::parse(invoice));
+    QCOMPARE(w.invoiceLines->state(), DataSetState::Insert);
+    QCOMPARE(w.invoiceLines->rowCount(), held.size() + 1);   // the held lines and the one in editing
+    QCOMPARE(w.invoiceTotalBox->value(), *Amount::parse(invoice));
 
     // The save posts the line first, is refused with it and writes nothing.
     boxes->clear();
-    w.BitBtn3->click();
+    w.saveButton->click();
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
     QCOMPARE(movements(), 0);
 
     // Corrected, the line is taken and the save writes the totals of the lines.
     boxes->clear();
-    w.RxDBGrid1->editCell(held.size(), 2, "1");
-    w.RxDBGrid1->editCell(held.size(), 1, "1");
-    w.BitBtn3->click();
+    w.lineGrid->editCell(held.size(), 2, "1");
+    w.lineGrid->editCell(held.size(), 1, "1");
+    w.saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{kSaved});
-    const QString total = w.CurrencyEdit4->value().toString(4);
-    QVERIFY(w.CurrencyEdit4->value() > *Amount::parse(invoice));
+    const QString total = w.invoiceTotalBox->value().toString(4);
+    QVERIFY(w.invoiceTotalBox->value() > *Amount::parse(invoice));
     QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), total);
     QCOMPARE(db->scalar("SELECT tutar FROM tarvcarihareket").toString(), total);
   }
@@ -320,16 +320,16 @@ private Q_SLOTS:
     const bool goods = kind == QLatin1String("emtia");
     auto w = makeWindow(kind);
     w->show();
-    w->DBGrid1->clickRow(1);
-    w->DateEdit1->setDate(QDate(2026, 3, 5));
-    w->Edit2->setText("007");
-    w->Edit3->setText("Kablo \"hızlı\", %50; 'tamam'");
+    w->customerGrid->clickRow(1);
+    w->dateBox->setDate(QDate(2026, 3, 5));
+    w->numberBox->setText("007");
+    w->descriptionBox->setText("Kablo \"hızlı\", %50; 'tamam'");
     addLine(*w, goods ? "Kablo" : "Internet", "3", "12.3456");
     // The second line is still being typed when the button is pressed.
-    w->RxDBGrid1->editCell(1, 0, goods ? "Modem" : "Hosting");
-    w->RxDBGrid1->editCell(1, 1, "1");
-    w->RxDBGrid1->editCell(1, 2, "10.25");
-    w->BitBtn3->click();
+    w->lineGrid->editCell(1, 0, goods ? "Modem" : "Hosting");
+    w->lineGrid->editCell(1, 1, "1");
+    w->lineGrid->editCell(1, 2, "10.25");
+    w->saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{kSaved});
     const QString id = goods ? "NULL|%1" : "%1|NULL";
     QCOMPARE(invoiceRows(), (QStringList{
@@ -346,7 +346,7 @@ private Q_SLOTS:
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket").toInt(), 0);
 
     // Pressing again writes the whole invoice a second time.
-    w->BitBtn3->click();
+    w->saveButton->click();
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar WHERE faturano = 7").toInt(), 10);
     QCOMPARE(movements(), 2);
   }
@@ -367,27 +367,27 @@ private Q_SLOTS:
     QFETCH(QString, total);
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText("1");
+    w.numberBox->setText("1");
     addLine(w, "Internet", "1", "10.25");
-    w.CheckGroup1->setChecked(0, kdvAtSave);
-    w.CheckGroup1->setChecked(1, oivAtSave);
-    w.BitBtn3->click();
+    w.taxes->setChecked(0, kdvAtSave);
+    w.taxes->setChecked(1, oivAtSave);
+    w.saveButton->click();
     QCOMPARE(invoiceKinds(), kinds);
     // The header and the posting carry the total of the lines with the taxes ticked at the save.
     QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), total);
     QCOMPARE(db->scalar("SELECT tutar FROM tarvcarihareket").toString(), total);
-    QCOMPARE(w.CurrencyEdit4->value().toString(4), total);
+    QCOMPARE(w.invoiceTotalBox->value().toString(4), total);
   }
 
   // A line deleted after the last post no longer counts in what the save writes.
   void theSaveWritesTheTotalsOfTheLinesHeld() {
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText("2");
+    w.numberBox->setText("2");
     addLines(w, {"Internet|1|10.25", "Hosting|2|1"});
-    w.DBNavigator1->click(NavButton::Delete);
-    QCOMPARE(w.CurrencyEdit4->value().toString(4), QStringLiteral("15.0700"));   // as last computed
-    w.BitBtn3->click();
+    w.lineNavigator->click(NavButton::Delete);
+    QCOMPARE(w.invoiceTotalBox->value().toString(4), QStringLiteral("15.0700"));   // as last computed
+    w.saveButton->click();
     QCOMPARE(boxes->texts(), (QStringList{"Delete record?", kSaved}));
     QCOMPARE(invoiceKinds(), (QStringList{"hizmet", "kdv", "oiv", "fatura"}));
     QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), "12.6100");
@@ -397,8 +397,8 @@ private Q_SLOTS:
   void aSaveWithoutLinesIsRefused() {
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText("3");
-    w.BitBtn3->click();
+    w.numberBox->setText("3");
+    w.saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{"Faturada satır yok! Kaydetmeden önce en az bir satır giriniz."});
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
     QCOMPARE(movements(), 0);
@@ -408,9 +408,9 @@ private Q_SLOTS:
     db->exec("DELETE FROM tarvcustomers");
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText("3");
+    w.numberBox->setText("3");
     addLine(w, "Internet", "1", "10");
-    w.BitBtn3->click();
+    w.saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{kSaved});
     QCOMPARE(rowTexts(db->rows("SELECT carihesapid, turu FROM tarvfaturalar ORDER BY id")),
              (QStringList{"0|hizmet", "0|kdv", "0|oiv", "0|fatura"}));
@@ -437,12 +437,12 @@ private Q_SLOTS:
     QFETCH(QStringList, shown);
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText(number);
+    w.numberBox->setText(number);
     if (clearDate)
-      w.DateEdit1->clearDate();
+      w.dateBox->clearDate();
     if (withLine)
       addLine(w, "Internet", "1", "10");
-    w.BitBtn3->click();
+    w.saveButton->click();
     QCOMPARE(boxes->texts(), shown);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
     QCOMPARE(movements(), 0);
@@ -461,12 +461,12 @@ private Q_SLOTS:
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     addLine(*w, QString(), "1", "10");
-    QTest::keyClicks(w->Edit2, "5");
-    w->DateEdit1->setFocus();
-    QTest::keyClick(w->DateEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w->DateEdit1, Qt::Key_Delete);
-    QCOMPARE(w->DateEdit1->text().trimmed(), QString());
-    QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+    QTest::keyClicks(w->numberBox, "5");
+    w->dateBox->setFocus();
+    QTest::keyClick(w->dateBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->dateBox, Qt::Key_Delete);
+    QCOMPARE(w->dateBox->text().trimmed(), QString());
+    QTest::mouseClick(w->saveButton, Qt::LeftButton);
     QCOMPARE(boxes->texts(), QStringList{"Tarih alanı boş olmaz!"});
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
     QCOMPARE(movements(), 0);
@@ -479,29 +479,29 @@ private Q_SLOTS:
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     addLine(w, "Internet", "2", "10");
-    w.DBNavigator1->click(NavButton::Insert);
-    QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
-    QCOMPARE(w.RxMemoryData1->rowCount(), 2);
-    w.RxDBGrid1->setFocus();
-    const QModelIndex newCell = w.RxDBGrid1->model()->index(1, 1);
-    w.RxDBGrid1->setCurrentIndex(newCell);
-    w.RxDBGrid1->edit(newCell); // the cell editor takes the focus: still inside the grid
-    QTRY_VERIFY(w.RxDBGrid1->isAncestorOf(QApplication::focusWidget()));
+    w.lineNavigator->click(NavButton::Insert);
+    QCOMPARE(w.invoiceLines->state(), DataSetState::Insert);
+    QCOMPARE(w.invoiceLines->rowCount(), 2);
+    w.lineGrid->setFocus();
+    const QModelIndex newCell = w.lineGrid->model()->index(1, 1);
+    w.lineGrid->setCurrentIndex(newCell);
+    w.lineGrid->edit(newCell); // the cell editor takes the focus: still inside the grid
+    QTRY_VERIFY(w.lineGrid->isAncestorOf(QApplication::focusWidget()));
     QApplication::processEvents();
-    QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
-    QTest::mouseClick(w.Edit3, Qt::LeftButton);
-    QTRY_COMPARE(w.RxMemoryData1->state(), DataSetState::Browse);
-    QCOMPARE(w.RxMemoryData1->rowCount(), 1);
-    QCOMPARE(w.RxMemoryData1->fieldByName("hizmetadi").asString(), QStringLiteral("Internet"));
+    QCOMPARE(w.invoiceLines->state(), DataSetState::Insert);
+    QTest::mouseClick(w.descriptionBox, Qt::LeftButton);
+    QTRY_COMPARE(w.invoiceLines->state(), DataSetState::Browse);
+    QCOMPARE(w.invoiceLines->rowCount(), 1);
+    QCOMPARE(w.invoiceLines->fieldByName("hizmetadi").asString(), QStringLiteral("Internet"));
 
     // A new line with a quantity typed stays in editing when the grid is left.
-    w.DBNavigator1->click(NavButton::Insert);
-    w.RxDBGrid1->setFocus();
-    w.RxDBGrid1->editCell(1, 1, "3");
-    QTest::mouseClick(w.Edit3, Qt::LeftButton);
+    w.lineNavigator->click(NavButton::Insert);
+    w.lineGrid->setFocus();
+    w.lineGrid->editCell(1, 1, "3");
+    QTest::mouseClick(w.descriptionBox, Qt::LeftButton);
     QApplication::processEvents();
-    QCOMPARE(w.RxMemoryData1->state(), DataSetState::Insert);
-    QCOMPARE(w.RxMemoryData1->rowCount(), 2);
+    QCOMPARE(w.invoiceLines->state(), DataSetState::Insert);
+    QCOMPARE(w.invoiceLines->rowCount(), 2);
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -512,16 +512,16 @@ private Q_SLOTS:
     QVERIFY(QTest::qWaitForWindowActive(&w));
     addLine(w, "Internet", "2", "10");
     addLine(w, "Hosting", "1", "50");
-    w.DBNavigator1->click(NavButton::Insert);
-    const QRect r = w.RxDBGrid1->visualRect(w.RxDBGrid1->model()->index(0, 1));
-    QTest::mouseClick(w.RxDBGrid1->viewport(), Qt::LeftButton, {}, r.center());
-    QCOMPARE(w.RxMemoryData1->recNo(), 0);
+    w.lineNavigator->click(NavButton::Insert);
+    const QRect r = w.lineGrid->visualRect(w.lineGrid->model()->index(0, 1));
+    QTest::mouseClick(w.lineGrid->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(w.invoiceLines->recNo(), 0);
     QTest::keyClick(QApplication::focusWidget(), '7'); // to the widget with the focus, as a keyboard's keys go
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(w.RxMemoryData1->state(), DataSetState::Edit);
-    w.DBNavigator1->click(NavButton::Post);
-    QCOMPARE(column(w.RxMemoryData1, "adet"), (QStringList{"7", "1"}));
-    QCOMPARE(column(w.RxMemoryData1, "hizmetadi"), (QStringList{"Internet", "Hosting"}));
+    QTRY_COMPARE(w.invoiceLines->state(), DataSetState::Edit);
+    w.lineNavigator->click(NavButton::Post);
+    QCOMPARE(column(w.invoiceLines, "adet"), (QStringList{"7", "1"}));
+    QCOMPARE(column(w.invoiceLines, "hizmetadi"), (QStringList{"Internet", "Hosting"}));
   }
 
   // The lines grid's find dialog searches the lines held in memory.
@@ -529,20 +529,20 @@ private Q_SLOTS:
     Tfaturakesmehizmet w;
     w.show();
     addLines(w, {"Internet|2|10", "Hosting|1|50", "Destek|3|7"});
-    w.RxDBGrid1->setFocus();
-    QTest::keyClick(w.RxDBGrid1, Qt::Key_F, Qt::ControlModifier);
-    FindDialog *finder = w.RxDBGrid1->findDialog();
+    w.lineGrid->setFocus();
+    QTest::keyClick(w.lineGrid, Qt::Key_F, Qt::ControlModifier);
+    FindDialog *finder = w.lineGrid->findDialog();
     QVERIFY(finder);
     finder->textBox->setText("DES");
     finder->fromTopBox->setChecked(true);
     finder->nextButton->click();
-    QCOMPARE(w.RxMemoryData1->recNo(), 2);
+    QCOMPARE(w.invoiceLines->recNo(), 2);
     finder->textBox->setText("hosting");
     finder->nextButton->click();
     QCOMPARE(boxes->texts(), QStringList{"Aranan değere uyan başka kayıt bulunamadı."});
     finder->fromTopBox->setChecked(true);
     finder->nextButton->click();
-    QCOMPARE(w.RxMemoryData1->recNo(), 1);
+    QCOMPARE(w.invoiceLines->recNo(), 1);
   }
 
   void aFailedStepStopsTheSaveAndKeepsEarlierRows_data() {
@@ -569,9 +569,9 @@ private Q_SLOTS:
                    .arg(refused));
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText("4");
+    w.numberBox->setText("4");
     addLines(w, {"Internet|1|10", "Hosting|2|5"});
-    w.BitBtn3->click();
+    w.saveButton->click();
     const QStringList shown = boxes->texts();
     QCOMPARE(shown.size(), sentence.isEmpty() ? 1 : 2);
     QVERIFY2(shown[0].startsWith("ESqlError" + kRaised), qPrintable(shown[0]));

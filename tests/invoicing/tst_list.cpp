@@ -26,13 +26,13 @@ QStringList listed(DataSet *ds, const QString &field) {
 }
 
 void search(Tfaturalistesi &w, int mode, const QString &text) {
-  w.RadioGroup1->button(mode)->click();
-  QTest::mouseClick(w.Edit1, Qt::LeftButton);
-  QTest::keyClicks(w.Edit1, text);
-  QTest::keyClick(w.Edit1, Qt::Key_Return);
+  w.searchModes->button(mode)->click();
+  QTest::mouseClick(w.searchBox, Qt::LeftButton);
+  QTest::keyClicks(w.searchBox, text);
+  QTest::keyClick(w.searchBox, Qt::Key_Return);
 }
 
-int rowOf(Tfaturalistesi &w, const QString &number) { return int(listed(w.ZQuery1, "faturano").indexOf(number)); }
+int rowOf(Tfaturalistesi &w, const QString &number) { return int(listed(w.invoices, "faturano").indexOf(number)); }
 
 } // namespace
 
@@ -80,14 +80,14 @@ private Q_SLOTS:
     Tfaturalistesi w;
     w.show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Kesilen Faturalar Listesi"));
-    QCOMPARE(w.Edit1->text(), QStringLiteral("Ara..."));
-    QCOMPARE(w.RadioGroup1->items(), (QStringList{"Filtre yok", "Fatura no", "Tarih"}));
-    QCOMPARE(w.RadioGroup1->itemIndex(), 0);
-    QCOMPARE(listed(w.ZQuery1, "faturano"), (QStringList{"7", "8", "7", "0"}));
-    QCOMPARE(listed(w.ZQuery1, "adi"), (QStringList{"Ahmet", "Ayşe", "Ayşe", "Ahmet"}));
-    QCOMPARE(listed(w.ZQuery1, "tutar"), (QStringList{"11.8000", "23.6000", "5.9000", "1.0000"}));
+    QCOMPARE(w.searchBox->text(), QStringLiteral("Ara..."));
+    QCOMPARE(w.searchModes->items(), (QStringList{"Filtre yok", "Fatura no", "Tarih"}));
+    QCOMPARE(w.searchModes->itemIndex(), 0);
+    QCOMPARE(listed(w.invoices, "faturano"), (QStringList{"7", "8", "7", "0"}));
+    QCOMPARE(listed(w.invoices, "adi"), (QStringList{"Ahmet", "Ayşe", "Ayşe", "Ahmet"}));
+    QCOMPARE(listed(w.invoices, "tutar"), (QStringList{"11.8000", "23.6000", "5.9000", "1.0000"}));
     QStringList titles;
-    for (const GridColumn &c : w.DBGrid1->columns())
+    for (const GridColumn &c : w.invoiceGrid->columns())
       titles << c.caption;
     QCOMPARE(titles, (QStringList{"Adı", "Soyadı", "Ünvanı", "Tarih", "Tutar", "Fatura No"}));
   }
@@ -112,9 +112,9 @@ private Q_SLOTS:
     Tfaturalistesi w;
     w.show();
     ::search(w, mode, text);
-    QCOMPARE(listed(w.ZQuery1, "faturano"), numbers);
+    QCOMPARE(listed(w.invoices, "faturano"), numbers);
     QCOMPARE(boxes->textsOf(BoxKind::Error).size(), errors);
-    QCOMPARE(w.ZQuery1->active(), errors == 0);
+    QCOMPARE(w.invoices->active(), errors == 0);
   }
 
   void deleteRemovesTheInvoiceAndItsPostingsOnly_data() {
@@ -138,18 +138,18 @@ private Q_SLOTS:
     Tfaturalistesi w;
     w.show();
     ::search(w, 1, number);  // the delete lists every invoice again afterwards
-    w.DBGrid1->clickRow(rowOf(w, number));
+    w.invoiceGrid->clickRow(rowOf(w, number));
     boxes->answer(yes);
-    w.BitBtn4->click();
+    w.deleteButton->click();
     QCOMPARE(boxes->texts(), QStringList{kQuestion});
     QCOMPARE(boxes->boxes[0].kind, BoxKind::YesNo);
     QCOMPARE(column("SELECT faturano FROM tarvfaturalar ORDER BY id"), invoices);
     QCOMPARE(column("SELECT faturano FROM tarvcarihareket ORDER BY id"), movements);
     if (yes) {
-      QCOMPARE(listed(w.ZQuery1, "faturano").size(),
+      QCOMPARE(listed(w.invoices, "faturano").size(),
                db->scalar("SELECT COUNT(*) FROM tarvfaturalar WHERE turu = 'fatura'").toInt());
-      QCOMPARE(w.RadioGroup1->itemIndex(), 1);
-      QCOMPARE(w.Edit1->text(), number);
+      QCOMPARE(w.searchModes->itemIndex(), 1);
+      QCOMPARE(w.searchBox->text(), number);
     }
   }
 
@@ -169,9 +169,9 @@ private Q_SLOTS:
     QFETCH(int, movements);
     Tfaturalistesi w;
     w.show();
-    w.DBGrid1->clickRow(1); // invoice 8
+    w.invoiceGrid->clickRow(1); // invoice 8
     db->exec(QStringLiteral("RENAME TABLE %1 TO %1_away").arg(broken));
-    w.BitBtn4->click();
+    w.deleteButton->click();
     QCOMPARE(boxes->texts(), (QStringList{kQuestion, shown}));
     db->exec(QStringLiteral("RENAME TABLE %1_away TO %1").arg(broken));
     if (invoices >= 0)
@@ -185,8 +185,8 @@ private Q_SLOTS:
     db->exec("DELETE FROM tarvfaturalar WHERE turu = 'fatura'");
     Tfaturalistesi w;
     w.show();
-    w.BitBtn4->click();
-    w.BitBtn2->click();
+    w.deleteButton->click();
+    w.printButton->click();
     QVERIFY(boxes->boxes.isEmpty());
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(), 8);
   }

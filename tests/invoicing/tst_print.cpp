@@ -146,17 +146,17 @@ private Q_SLOTS:
       auto *list = new Tfaturalistesi;
       w.reset(list);
       w->show();
-      QCOMPARE(list->ZQuery1->fieldByName("faturano").asString(), number);
-      list->BitBtn2->click();
-      record = list->RxMemoryData2;
+      QCOMPARE(list->invoices->fieldByName("faturano").asString(), number);
+      list->printButton->click();
+      record = list->printTotals;
     } else {
       Tfaturakesmetemel *entry = window == QLatin1String("emtia") ? static_cast<Tfaturakesmetemel *>(new Tfaturakesmemal)
                                                                   : new Tfaturakesmehizmet;
       w.reset(entry);
       w->show();
-      entry->Edit2->setText(number);
-      entry->BitBtn1->click();
-      record = entry->RxMemoryData2;
+      entry->numberBox->setText(number);
+      entry->printButton->click();
+      record = entry->printTotals;
     }
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(reports->reports.size(), 1);
@@ -197,20 +197,20 @@ private Q_SLOTS:
     Tfaturakesmehizmet w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.Edit2->setText("50");
-    w.RxDBGrid1->editCell(0, 0, "Internet");
-    testsupport::typeIntoCell(w.RxDBGrid1, 0, 1, "2");
-    testsupport::typeIntoCell(w.RxDBGrid1, 0, 2, "1.132,7694");
-    w.DBNavigator1->click(NavButton::Post);
+    w.numberBox->setText("50");
+    w.lineGrid->editCell(0, 0, "Internet");
+    testsupport::typeIntoCell(w.lineGrid, 0, 1, "2");
+    testsupport::typeIntoCell(w.lineGrid, 0, 2, "1.132,7694");
+    w.lineNavigator->click(NavButton::Post);
     // 2 x 1132.7694 = 2265.5388; VAT 407.7970 and ÖİV 113.2769 are kept at two decimals.
-    QCOMPARE((QStringList{w.CurrencyEdit3->text(), w.CurrencyEdit1->text(), w.CurrencyEdit2->text(),
-                          w.CurrencyEdit4->text()}),
+    QCOMPARE((QStringList{w.kdvBox->text(), w.oivBox->text(), w.linesTotalBox->text(),
+                          w.invoiceTotalBox->text()}),
              (QStringList{"407,80", "113,28", "2.265,54", "2.786,62"}));
-    w.BitBtn3->click();
+    w.saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{"Fatura kayıt edilmiştir"});
     const QString posted = db->scalar("SELECT tutar FROM tarvcarihareket WHERE faturano = '50'").toString();
     QCOMPARE(posted, QStringLiteral("2786.6200"));
-    w.BitBtn1->click();
+    w.printButton->click();
     QCOMPARE(reports->reports.size(), 1);
     const PreparedReport &r = reports->reports.first();
     QCOMPARE(r.textsNamed("birimfiyat"), QStringList{"1.132,7694"});
@@ -227,8 +227,8 @@ private Q_SLOTS:
              "Konak / İzmir'");
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText("42");
-    w.BitBtn1->click();
+    w.numberBox->setText("42");
+    w.printButton->click();
     QCOMPARE(reports->reports.size(), 1);
     const PreparedPage &page = reports->reports.first().pages.first();
     const PreparedItem *label = itemWithText(page, "Adres");
@@ -254,13 +254,13 @@ private Q_SLOTS:
   void eachPrintAddsARecordAndReadsAfresh() {
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText("42");
-    w.BitBtn1->click();
+    w.numberBox->setText("42");
+    w.printButton->click();
     db->exec("UPDATE tarvfaturalar SET tutar = 1 WHERE turu = 'kdv'");
-    w.BitBtn1->click();
-    QCOMPARE(w.RxMemoryData2->rowCount(), 2);
-    QCOMPARE(field(w.RxMemoryData2, "kdvtoplam"), "1.0000");
-    QCOMPARE(w.ZReadOnlyQuery1->rowCount(), 2);  // still open on the printed lines
+    w.printButton->click();
+    QCOMPARE(w.printTotals->rowCount(), 2);
+    QCOMPARE(field(w.printTotals, "kdvtoplam"), "1.0000");
+    QCOMPARE(w.printStatement->rowCount(), 2);  // still open on the printed lines
     QCOMPARE(reports->reports.size(), 2);
   }
 
@@ -285,8 +285,8 @@ private Q_SLOTS:
       away = std::make_unique<TemplateAway>(missingTemplate);
     Tfaturakesmehizmet w;
     w.show();
-    w.Edit2->setText(number);
-    w.BitBtn1->click();
+    w.numberBox->setText(number);
+    w.printButton->click();
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, kind);
     QCOMPARE(boxes->boxes[0].text, shown);
