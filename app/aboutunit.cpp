@@ -69,43 +69,44 @@ Tabout::Tabout(QWidget *parent) : Window(parent) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(645, 347);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName("Panel1");
-  Panel1->setFrameShape(QFrame::StyledPanel);
-  Panel1->setGeometry(4, 5, 637, 339);
+  panel = new QFrame(this);
+  panel->setObjectName("panel");
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setGeometry(4, 5, 637, 339);
 
-  Image1 = new QLabel(Panel1);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(12, 11, 211, 184);
-  Image1->setPixmap(tarvoloLogo(Image1->size()));
+  logo = new QLabel(panel);
+  logo->setObjectName("logo");
+  logo->setGeometry(12, 11, 211, 184);
+  logo->setPixmap(tarvoloLogo(logo->size()));
 
-  Label5 = boldLabel(Panel1, "Label5", "Tarvolo", 27);
-  Label5->move(516, 11);
-  Label5->adjustSize();
+  productNameLabel = boldLabel(panel, "productNameLabel", "Tarvolo", 27);
+  productNameLabel->move(516, 11);
+  productNameLabel->adjustSize();
 
-  Label1 = boldLabel(Panel1, "Label1",
-                     "Billing for Internet Service Providers\nStock\nAccounting\nBanking\nSupport Management", 16);
-  Label1->setGeometry(316, 99, 299, 96);
+  coverageLabel =
+      boldLabel(panel, "coverageLabel",
+                "Billing for Internet Service Providers\nStock\nAccounting\nBanking\nSupport Management", 16);
+  coverageLabel->setGeometry(316, 99, 299, 96);
 
-  Label2 = boldLabel(Panel1, "Label2", "Tarvolo geliştirme ekibi\nİnternet servis sağlayıcıları için\narka ofis yazılımı",
-                     16);
-  Label2->move(12, 211);
-  Label2->adjustSize();
+  makerLabel = boldLabel(panel, "makerLabel",
+                         "Tarvolo geliştirme ekibi\nİnternet servis sağlayıcıları için\narka ofis yazılımı", 16);
+  makerLabel->move(12, 211);
+  makerLabel->adjustSize();
 
-  Label3 = new QLabel("Build number", Panel1);
-  Label3->setObjectName("Label3");
-  Label3->setGeometry(12, 283, 400, 20);
+  buildNumberLabel = new QLabel("Build number", panel);
+  buildNumberLabel->setObjectName("buildNumberLabel");
+  buildNumberLabel->setGeometry(12, 283, 400, 20);
 
-  BitBtn1 = makeBitBtn(Panel1, "BitBtn1", BitBtnKind::Ok);
-  BitBtn1->setGeometry(516, 291, 91, 30);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
+  okButton = makeBitBtn(panel, "okButton", BitBtnKind::Ok);
+  okButton->setGeometry(516, 291, 91, 30);
+  connect(okButton, &QPushButton::clicked, this, [this] { guarded([this] { dismiss(); }); });
 
-  RxVersionInfo1 = new VersionInfo(this, "RxVersionInfo1");
-  BitBtn1->setFocus();
+  versionInfo = new VersionInfo(this, "versionInfo");
+  okButton->setFocus();
 }
 
 Tabout::~Tabout() { about = nullptr; }
 
-void Tabout::FormShow() { Label3->setText("Build number : " + RxVersionInfo1->productVersion() + " "); }
+void Tabout::FormShow() { buildNumberLabel->setText("Build number : " + versionInfo->productVersion() + " "); }
 
-void Tabout::BitBtn1Click() { accept(); }
+void Tabout::dismiss() { accept(); }

@@ -13,18 +13,19 @@ public:
   explicit Tabout(QWidget *parent = nullptr);
   ~Tabout() override;
 
-  QFrame *Panel1;
-  QLabel *Image1;
-  QLabel *Label5;
-  QLabel *Label1;
-  QLabel *Label2;
-  QLabel *Label3;
-  QPushButton *BitBtn1;
-  frame::VersionInfo *RxVersionInfo1;
+  QFrame *panel;
+  QLabel *logo;
+  QLabel *productNameLabel;
+  QLabel *coverageLabel; // what the product covers
+  QLabel *makerLabel;
+  QLabel *buildNumberLabel;
+  QPushButton *okButton;
+  frame::VersionInfo *versionInfo;
 
-  // Puts the build number into Label3.
+  // Puts the build number into buildNumberLabel.
   void FormShow() override;
-  void BitBtn1Click();
+  // OK closes the box.
+  void dismiss();
 };
 
 // The product logo, drawn at the given size.

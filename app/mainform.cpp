@@ -83,17 +83,17 @@ Tmainscreen::Tmainscreen(QWidget *parent) : QMainWindow(parent) {
   setWindowTitle("mainscreen");
   resize(1238, 431);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZReadOnlyQuery1 = new ReadOnlyQuery(this, ZConnection1, "ZReadOnlyQuery1");
+  connection = new Connection(this, "connection");
+  readQuery = new ReadOnlyQuery(this, connection, "readQuery");
 
   // The menu.
-  MainMenu1 = new QMenuBar(this);
-  MainMenu1->setObjectName("MainMenu1");
-  setMenuBar(MainMenu1);
+  mainMenu = new QMenuBar(this);
+  mainMenu->setObjectName("mainMenu");
+  setMenuBar(mainMenu);
 
   QIcon icon;
   auto menu = [this](const char *name, const QString &caption) {
-    QMenu *m = MainMenu1->addMenu(caption);
+    QMenu *m = mainMenu->addMenu(caption);
     m->setObjectName(name);
     m->menuAction()->setObjectName(QString::fromLatin1(name) + "Action");
     return m;
@@ -108,113 +108,125 @@ Tmainscreen::Tmainscreen(QWidget *parent) : QMainWindow(parent) {
   };
 
   icon = groupIcon(QColor(60, 130, 200));
-  MenuItem2 = menu("MenuItem2", "Cari İşlemler");
-  CariHesaplari = command(MenuItem2, "CariHesaplari", "Cari Hesapları", &Tmainscreen::CariHesaplariClick);
-  CariListesi = command(MenuItem2, "CariListesi", "Cari Listesi", &Tmainscreen::CariListesiClick);
-  CariHesapHareketleri = command(MenuItem2, "CariHesapHareketleri", "Cari Hesap Hareketleri",
-                                 &Tmainscreen::CariHesapHareketleriClick);
-  MenuItem2->addSeparator();
-  BorcAlacakRaporu = command(MenuItem2, "BorcAlacakRaporu", "Borç Alacak Raporu");
-  DetayliMusteriHareketleri = command(MenuItem2, "DetayliMusteriHareketleri", "Detaylı Müşteri Hareketleri");
+  customersMenu = menu("customersMenu", "Cari İşlemler");
+  customerAccountsCommand =
+      command(customersMenu, "customerAccountsCommand", "Cari Hesapları", &Tmainscreen::openCustomerAccounts);
+  customerListCommand = command(customersMenu, "customerListCommand", "Cari Listesi", &Tmainscreen::openCustomerList);
+  customerMovementsCommand =
+      command(customersMenu, "customerMovementsCommand", "Cari Hesap Hareketleri", &Tmainscreen::openCustomerMovements);
+  customersMenu->addSeparator();
+  debitCreditReportCommand = command(customersMenu, "debitCreditReportCommand", "Borç Alacak Raporu");
+  detailedCustomerMovementsCommand =
+      command(customersMenu, "detailedCustomerMovementsCommand", "Detaylı Müşteri Hareketleri");
 
   icon = groupIcon(QColor(40, 160, 90));
-  MenuItem45 = menu("MenuItem45", "Hizmetler");
-  AbonelikBaslat = command(MenuItem45, "AbonelikBaslat", "Abonelik Başlat", &Tmainscreen::AbonelikBaslatClick);
-  AbonelikSonlandir =
-      command(MenuItem45, "AbonelikSonlandir", "Abonelik Sonlandır", &Tmainscreen::AbonelikSonlandirClick);
-  ErisimBaslat = command(MenuItem45, "ErisimBaslat", "İnternete Erişim Başlat", &Tmainscreen::ErisimBaslatClick);
-  ErisimSonlandir =
-      command(MenuItem45, "ErisimSonlandir", "İnternete Erişim Sonlandır", &Tmainscreen::ErisimSonlandirClick);
-  MenuItem45->addSeparator();
-  HizmetHareketleriRaporu = command(MenuItem45, "HizmetHareketleriRaporu", "Hizmet Hareketleri Raporu");
+  servicesMenu = menu("servicesMenu", "Hizmetler");
+  startSubscriptionCommand =
+      command(servicesMenu, "startSubscriptionCommand", "Abonelik Başlat", &Tmainscreen::openSubscriptionStart);
+  endSubscriptionCommand =
+      command(servicesMenu, "endSubscriptionCommand", "Abonelik Sonlandır", &Tmainscreen::openSubscriptionEnd);
+  startAccessCommand =
+      command(servicesMenu, "startAccessCommand", "İnternete Erişim Başlat", &Tmainscreen::openAccessStart);
+  endAccessCommand =
+      command(servicesMenu, "endAccessCommand", "İnternete Erişim Sonlandır", &Tmainscreen::openAccessEnd);
+  servicesMenu->addSeparator();
+  serviceMovementsReportCommand = command(servicesMenu, "serviceMovementsReportCommand", "Hizmet Hareketleri Raporu");
 
   icon = groupIcon(QColor(200, 120, 30));
-  MenuItem3 = menu("MenuItem3", "Faturalar");
-  AbonelikHesaplamalari = command(MenuItem3, "AbonelikHesaplamalari", "Abonelik Hesaplamaları");
-  BekleyenFaturalar = command(MenuItem3, "BekleyenFaturalar", "Bekleyen Faturalar");
-  HizmetFaturasi = command(MenuItem3, "HizmetFaturasi", "Hizmet Faturası Kesme", &Tmainscreen::HizmetFaturasiClick);
-  EmtiaFaturasi = command(MenuItem3, "EmtiaFaturasi", "Emtia Faturası Kesme", &Tmainscreen::EmtiaFaturasiClick);
-  KesilmisFaturalar =
-      command(MenuItem3, "KesilmisFaturalar", "Kesilmiş Faturalar", &Tmainscreen::KesilmisFaturalarClick);
-  MenuItem3->addSeparator();
-  KesilenFaturalarRaporu = command(MenuItem3, "KesilenFaturalarRaporu", "Kesilen Faturalar Raporu");
+  invoicesMenu = menu("invoicesMenu", "Faturalar");
+  subscriptionCalculationsCommand = command(invoicesMenu, "subscriptionCalculationsCommand", "Abonelik Hesaplamaları");
+  pendingInvoicesCommand = command(invoicesMenu, "pendingInvoicesCommand", "Bekleyen Faturalar");
+  serviceInvoiceCommand =
+      command(invoicesMenu, "serviceInvoiceCommand", "Hizmet Faturası Kesme", &Tmainscreen::openServiceInvoice);
+  goodsInvoiceCommand =
+      command(invoicesMenu, "goodsInvoiceCommand", "Emtia Faturası Kesme", &Tmainscreen::openGoodsInvoice);
+  issuedInvoicesCommand =
+      command(invoicesMenu, "issuedInvoicesCommand", "Kesilmiş Faturalar", &Tmainscreen::openIssuedInvoices);
+  invoicesMenu->addSeparator();
+  issuedInvoicesReportCommand = command(invoicesMenu, "issuedInvoicesReportCommand", "Kesilen Faturalar Raporu");
 
   icon = groupIcon(QColor(150, 90, 40));
-  MenuItem26 = menu("MenuItem26", "Kasa");
-  CariTahsilatTediye =
-      command(MenuItem26, "CariTahsilatTediye", "Cari Tahsilat/Tediye ", &Tmainscreen::CariTahsilatTediyeClick);
-  DigerTahsilatTediye =
-      command(MenuItem26, "DigerTahsilatTediye", "Diğer Tahsilat/Tediye", &Tmainscreen::DigerTahsilatTediyeClick);
-  KasaHareketleri = command(MenuItem26, "KasaHareketleri", "Kasa Hareketleri", &Tmainscreen::KasaHareketleriClick);
-  MenuItem26->addSeparator();
-  GunlukKasaRaporu = command(MenuItem26, "GunlukKasaRaporu", "Günlük Kasa Raporu");
-  IkiTarihKasaHareketleri = command(MenuItem26, "IkiTarihKasaHareketleri", "İki Tarih Arası Kasa Hareketleri");
+  cashMenu = menu("cashMenu", "Kasa");
+  customerCashCommand =
+      command(cashMenu, "customerCashCommand", "Cari Tahsilat/Tediye ", &Tmainscreen::openCustomerCashEntry);
+  otherCashCommand = command(cashMenu, "otherCashCommand", "Diğer Tahsilat/Tediye", &Tmainscreen::openOtherCashEntry);
+  cashMovementsCommand = command(cashMenu, "cashMovementsCommand", "Kasa Hareketleri", &Tmainscreen::openCashMovements);
+  cashMenu->addSeparator();
+  dailyCashReportCommand = command(cashMenu, "dailyCashReportCommand", "Günlük Kasa Raporu");
+  cashMovementsBetweenDatesCommand =
+      command(cashMenu, "cashMovementsBetweenDatesCommand", "İki Tarih Arası Kasa Hareketleri");
 
   icon = groupIcon(QColor(30, 90, 160));
-  MenuItem23 = menu("MenuItem23", "Bankalar");
-  CariHavale = command(MenuItem23, "CariHavale", "Cari Gelen/Giden Havale", &Tmainscreen::CariHavaleClick);
-  BankayaParaYatirma =
-      command(MenuItem23, "BankayaParaYatirma", "Bankaya Para Yatırma", &Tmainscreen::BankayaParaYatirmaClick);
-  BankadanParaCekme =
-      command(MenuItem23, "BankadanParaCekme", "Bankadan Para Çekme", &Tmainscreen::BankadanParaCekmeClick);
-  BankaHesaplari = command(MenuItem23, "BankaHesaplari", "Banka Hesapları", &Tmainscreen::BankaHesaplariClick);
-  BankaHesapHareketleri = command(MenuItem23, "BankaHesapHareketleri", "Banka Hesap Hareketleri",
-                                  &Tmainscreen::BankaHesapHareketleriClick);
-  MenuItem23->addSeparator();
-  BankaHesapHareketleriRaporu = command(MenuItem23, "BankaHesapHareketleriRaporu", "Banka Hesap Hareketleri Raporu");
+  banksMenu = menu("banksMenu", "Bankalar");
+  customerTransferCommand =
+      command(banksMenu, "customerTransferCommand", "Cari Gelen/Giden Havale", &Tmainscreen::openCustomerTransfer);
+  bankDepositCommand = command(banksMenu, "bankDepositCommand", "Bankaya Para Yatırma", &Tmainscreen::openBankDeposit);
+  bankWithdrawalCommand =
+      command(banksMenu, "bankWithdrawalCommand", "Bankadan Para Çekme", &Tmainscreen::openBankWithdrawal);
+  bankAccountsCommand = command(banksMenu, "bankAccountsCommand", "Banka Hesapları", &Tmainscreen::openBankAccounts);
+  bankMovementsCommand =
+      command(banksMenu, "bankMovementsCommand", "Banka Hesap Hareketleri", &Tmainscreen::openBankMovements);
+  banksMenu->addSeparator();
+  bankMovementsReportCommand = command(banksMenu, "bankMovementsReportCommand", "Banka Hesap Hareketleri Raporu");
 
   icon = groupIcon(QColor(120, 120, 120));
-  MenuItem1 = menu("MenuItem1", "Stok");
-  YeniStokHareketi = command(MenuItem1, "YeniStokHareketi", "Yeni Stok Hareketi", &Tmainscreen::YeniStokHareketiClick);
-  StokHareketleri = command(MenuItem1, "StokHareketleri", "Stok Hareketleri", &Tmainscreen::StokHareketleriClick);
-  StokKarti = command(MenuItem1, "StokKarti", "Stok Kartı", &Tmainscreen::StokKartiClick);
-  MenuItem1->addSeparator();
-  EnvanterListesi = command(MenuItem1, "EnvanterListesi", "Envanter Listesi");
-  StokHareketleri2 = command(MenuItem1, "StokHareketleri2", "Stok Hareketleri");
-  StokKartiEkstresi = command(MenuItem1, "StokKartiEkstresi", "Stok Kartı Ekstresi");
+  stockMenu = menu("stockMenu", "Stok");
+  newStockMovementCommand =
+      command(stockMenu, "newStockMovementCommand", "Yeni Stok Hareketi", &Tmainscreen::openNewStockMovement);
+  stockMovementsCommand =
+      command(stockMenu, "stockMovementsCommand", "Stok Hareketleri", &Tmainscreen::openStockMovements);
+  stockCardCommand = command(stockMenu, "stockCardCommand", "Stok Kartı", &Tmainscreen::openStockCards);
+  stockMenu->addSeparator();
+  inventoryListCommand = command(stockMenu, "inventoryListCommand", "Envanter Listesi");
+  stockMovementsReportCommand = command(stockMenu, "stockMovementsReportCommand", "Stok Hareketleri");
+  stockCardStatementCommand = command(stockMenu, "stockCardStatementCommand", "Stok Kartı Ekstresi");
 
   icon = groupIcon(QColor(190, 50, 50));
-  MenuItem20 = menu("MenuItem20", "De&stek Takip");
-  YeniDestekKaydi = command(MenuItem20, "YeniDestekKaydi", "Yeni Destek Kaydı", &Tmainscreen::YeniDestekKaydiClick);
-  AktifDestekListesi =
-      command(MenuItem20, "AktifDestekListesi", "Aktif D&estek Listesi", &Tmainscreen::AktifDestekListesiClick);
-  DestekKayitlari = command(MenuItem20, "DestekKayitlari", "Destek Kayıtları", &Tmainscreen::DestekKayitlariClick);
-  DestekTurleri = command(MenuItem20, "DestekTurleri", "Destek Türleri", &Tmainscreen::DestekTurleriClick);
-  MenuItem20->addSeparator();
-  MusteriYetkilisi =
-      command(MenuItem20, "MusteriYetkilisi", "Müşteri Yetkilisi Tanımla", &Tmainscreen::MusteriYetkilisiClick);
-  MenuItem20->addSeparator();
-  MusteriCagriRaporu = command(MenuItem20, "MusteriCagriRaporu", "Müşteri Çağrı Hareketleri Raporu");
-  KullaniciCagriHareketleri = command(MenuItem20, "KullaniciCagriHareketleri", "Kullanıcı Çağrı Hareketleri");
+  supportMenu = menu("supportMenu", "De&stek Takip");
+  newSupportRecordCommand =
+      command(supportMenu, "newSupportRecordCommand", "Yeni Destek Kaydı", &Tmainscreen::openNewSupportRecord);
+  activeSupportListCommand =
+      command(supportMenu, "activeSupportListCommand", "Aktif D&estek Listesi", &Tmainscreen::openActiveSupportList);
+  supportRecordsCommand =
+      command(supportMenu, "supportRecordsCommand", "Destek Kayıtları", &Tmainscreen::openSupportRecords);
+  supportTypesCommand = command(supportMenu, "supportTypesCommand", "Destek Türleri", &Tmainscreen::openSupportTypes);
+  supportMenu->addSeparator();
+  customerContactCommand =
+      command(supportMenu, "customerContactCommand", "Müşteri Yetkilisi Tanımla", &Tmainscreen::openCustomerContacts);
+  supportMenu->addSeparator();
+  customerCallsReportCommand = command(supportMenu, "customerCallsReportCommand", "Müşteri Çağrı Hareketleri Raporu");
+  userCallsCommand = command(supportMenu, "userCallsCommand", "Kullanıcı Çağrı Hareketleri");
 
   icon = groupIcon(QColor(110, 70, 170));
-  MenuItem4 = menu("MenuItem4", "Ayarlar");
-  Tarifeler = command(MenuItem4, "Tarifeler", "Tarifeler", &Tmainscreen::TarifelerClick);
-  IndirimTurleri = command(MenuItem4, "IndirimTurleri", "İndirim Türleri", &Tmainscreen::IndirimTurleriClick);
-  IlaveTurleri = command(MenuItem4, "IlaveTurleri", "İlave Türleri", &Tmainscreen::IlaveTurleriClick);
-  MenuItem4->addSeparator();
-  RadiusSunuculari =
-      command(MenuItem4, "RadiusSunuculari", "Radius Sunucuları", &Tmainscreen::RadiusSunuculariClick);
-  Vergi = command(MenuItem4, "Vergi", "Vergi Oranları", &Tmainscreen::VergiClick);
-  HizmetTurleri = command(MenuItem4, "HizmetTurleri", "Hizmet Türleri", &Tmainscreen::HizmetTurleriClick);
-  MenuItem4->addSeparator();
-  YeniKullanici = command(MenuItem4, "YeniKullanici", "Yeni Kullanıcı", &Tmainscreen::YeniKullaniciClick);
-  Kullanicilar = command(MenuItem4, "Kullanicilar", "Kullanıcılar", &Tmainscreen::KullanicilarClick);
-  KullaniciHaklari = command(MenuItem4, "KullaniciHaklari", "Kullanıcı Hakları", &Tmainscreen::KullaniciHaklariClick);
-  MenuItem4->addSeparator();
-  FaturaCsvTransfer = command(MenuItem4, "FaturaCsvTransfer", "Fatura Hareketlerini CSV Transfer",
-                              &Tmainscreen::FaturaCsvTransferClick);
-  CariCsvTransfer = command(MenuItem4, "CariCsvTransfer", "Cari Hareketlerini CSV Transfer");
-  BankadanCariHareket = command(MenuItem4, "BankadanCariHareket", "Bankadan Cari Hareket Girişi");
+  settingsMenu = menu("settingsMenu", "Ayarlar");
+  tariffsCommand = command(settingsMenu, "tariffsCommand", "Tarifeler", &Tmainscreen::openTariffs);
+  discountTypesCommand =
+      command(settingsMenu, "discountTypesCommand", "İndirim Türleri", &Tmainscreen::openDiscountTypes);
+  additionTypesCommand =
+      command(settingsMenu, "additionTypesCommand", "İlave Türleri", &Tmainscreen::openAdditionTypes);
+  settingsMenu->addSeparator();
+  radiusServersCommand =
+      command(settingsMenu, "radiusServersCommand", "Radius Sunucuları", &Tmainscreen::openRadiusServers);
+  taxRatesCommand = command(settingsMenu, "taxRatesCommand", "Vergi Oranları", &Tmainscreen::openTaxRates);
+  serviceTypesCommand = command(settingsMenu, "serviceTypesCommand", "Hizmet Türleri", &Tmainscreen::openServiceTypes);
+  settingsMenu->addSeparator();
+  newUserCommand = command(settingsMenu, "newUserCommand", "Yeni Kullanıcı", &Tmainscreen::openNewUser);
+  usersCommand = command(settingsMenu, "usersCommand", "Kullanıcılar", &Tmainscreen::openUsers);
+  userRightsCommand = command(settingsMenu, "userRightsCommand", "Kullanıcı Hakları", &Tmainscreen::openUserRights);
+  settingsMenu->addSeparator();
+  invoiceCsvCommand = command(settingsMenu, "invoiceCsvCommand", "Fatura Hareketlerini CSV Transfer",
+                              &Tmainscreen::openInvoiceCsvExport);
+  customerCsvCommand = command(settingsMenu, "customerCsvCommand", "Cari Hareketlerini CSV Transfer");
+  bankCustomerMovementCommand = command(settingsMenu, "bankCustomerMovementCommand", "Bankadan Cari Hareket Girişi");
 
   icon = groupIcon(QColor(90, 160, 170));
-  Hakkinda = menu("Hakkinda", "Hakkında");
-  YazilimHakkinda = command(Hakkinda, "YazilimHakkinda", "Yazılım Hakkında", &Tmainscreen::YazilimHakkindaClick);
+  aboutMenu = menu("aboutMenu", "Hakkında");
+  aboutCommand = command(aboutMenu, "aboutCommand", "Yazılım Hakkında", &Tmainscreen::openAbout);
 
   // A command on the bar itself: shown by its caption (the bar would show an icon alone).
-  MenuItem43 = MainMenu1->addAction("Çıkış");
-  MenuItem43->setObjectName("MenuItem43");
-  connect(MenuItem43, &QAction::triggered, this, [this] { guarded([this] { MenuItem43Click(); }); });
+  exitCommand = mainMenu->addAction("Çıkış");
+  exitCommand->setObjectName("exitCommand");
+  connect(exitCommand, &QAction::triggered, this, [this] { guarded([this] { exitProgram(); }); });
 
   // Until the rights have been applied the eight menus count as denied.
   for (QMenu *m : rightsMenus())
@@ -224,26 +236,26 @@ Tmainscreen::Tmainscreen(QWidget *parent) : QMainWindow(parent) {
   auto *client = new QWidget(this);
   client->setObjectName("ClientArea");
   setCentralWidget(client);
-  Splitter1 = new QSplitter(client);
-  Splitter1->setObjectName("Splitter1");
-  Splitter1->setGeometry(0, 0, 7, client->height());
-  BarChart1 = new BarChart(client, "BarChart1");
-  BarChart1->setGeometry(50, 44, 800, 220);
-  BarChart1->setCaption("Call Center Status");
-  BarChart1->setDepth(5);
+  edgeSplitter = new QSplitter(client);
+  edgeSplitter->setObjectName("edgeSplitter");
+  edgeSplitter->setGeometry(0, 0, 7, client->height());
+  callChart = new BarChart(client, "callChart");
+  callChart->setGeometry(50, 44, 800, 220);
+  callChart->setCaption("Call Center Status");
+  callChart->setDepth(5);
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName("StatusBar1");
-  StatusBar1->setFixedHeight(23);
-  StatusBar1->setSizeGripEnabled(false);
-  setStatusBar(StatusBar1);
+  statusLine = new QStatusBar(this);
+  statusLine->setObjectName("statusLine");
+  statusLine->setFixedHeight(23);
+  statusLine->setSizeGripEnabled(false);
+  setStatusBar(statusLine);
 
   // The chart timer counts from the window's creation.
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(100000);
-  connect(Timer1, &QTimer::timeout, this, &Tmainscreen::Timer1Timer);
-  Timer1->start();
+  chartTimer = new QTimer(this);
+  chartTimer->setObjectName("chartTimer");
+  chartTimer->setInterval(100000);
+  connect(chartTimer, &QTimer::timeout, this, &Tmainscreen::refreshChart);
+  chartTimer->start();
 
   // Centred on the desktop.
   if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -255,15 +267,15 @@ Tmainscreen::Tmainscreen(QWidget *parent) : QMainWindow(parent) {
 
 Tmainscreen::~Tmainscreen() {
   // The destroy step.
-  Timer1->stop();
-  ZReadOnlyQuery1->close();
-  ZConnection1->disconnect();
+  chartTimer->stop();
+  readQuery->close();
+  connection->disconnect();
   terminateApplication();
   mainscreen = nullptr;
 }
 
 QList<QMenu *> Tmainscreen::rightsMenus() const {
-  return {MenuItem2, MenuItem45, MenuItem3, MenuItem26, MenuItem23, MenuItem1, MenuItem20, MenuItem4};
+  return {customersMenu, servicesMenu, invoicesMenu, cashMenu, banksMenu, stockMenu, supportMenu, settingsMenu};
 }
 
 void Tmainscreen::FormCreate(const QString &configurationPath) {
@@ -288,8 +300,8 @@ void Tmainscreen::showEvent(QShowEvent *e) {
 
 void Tmainscreen::closeEvent(QCloseEvent *e) {
   // The close step: no confirmation.
-  ZReadOnlyQuery1->close();
-  ZConnection1->disconnect();
+  readQuery->close();
+  connection->disconnect();
   terminateApplication();
   e->accept();
 }
@@ -297,14 +309,14 @@ void Tmainscreen::closeEvent(QCloseEvent *e) {
 void Tmainscreen::resizeEvent(QResizeEvent *e) {
   QMainWindow::resizeEvent(e);
   if (centralWidget())
-    Splitter1->setGeometry(0, 0, 7, centralWidget()->height());
+    edgeSplitter->setGeometry(0, 0, 7, centralWidget()->height());
 }
 
 qint64 Tmainscreen::countRecords(const QString &sql) {
-  ZReadOnlyQuery1->close();
-  ZReadOnlyQuery1->setSql(sql);
-  ZReadOnlyQuery1->open();
-  return ZReadOnlyQuery1->fieldByName("count(*)").asLargeInt();
+  readQuery->close();
+  readQuery->setSql(sql);
+  readQuery->open();
+  return readQuery->fieldByName("count(*)").asLargeInt();
 }
 
 void Tmainscreen::countCalls(qint64 &open, qint64 &resolved) {
@@ -313,17 +325,17 @@ void Tmainscreen::countCalls(qint64 &open, qint64 &resolved) {
 }
 
 void Tmainscreen::applyRights() {
-  ZReadOnlyQuery1->close();
+  readQuery->close();
   // Only the first row counts where several rows carry the name.
-  ZReadOnlyQuery1->setSql("select cari, fatura, kasa, banka, stok, sorun, ayarlar, erisim from tarvusers "
+  readQuery->setSql("select cari, fatura, kasa, banka, stok, sorun, ayarlar, erisim from tarvusers "
                           "where username=? LIMIT 1");
-  ZReadOnlyQuery1->setParams({tarvglobals::currentuser});
-  ZReadOnlyQuery1->open();
+  readQuery->setParams({tarvglobals::currentuser});
+  readQuery->open();
   const QStringList columns = {"cari", "erisim", "fatura", "kasa", "banka", "stok", "sorun", "ayarlar"};
   QList<bool> allowed;
   for (const QString &c : columns) {
     // No row, or NULL, reads as the empty text, which allows.
-    const QString right = ZReadOnlyQuery1->isEmpty() ? QString() : ZReadOnlyQuery1->fieldByName(c).asString();
+    const QString right = readQuery->isEmpty() ? QString() : readQuery->fieldByName(c).asString();
     allowed << (right != QLatin1String("N"));
   }
   const QList<QMenu *> menus = rightsMenus();
@@ -334,78 +346,78 @@ void Tmainscreen::applyRights() {
 void Tmainscreen::FormShow() {
   guarded([this] {
     settingsGiven_ = true;
-    ApplyConnectionSettings(*ZConnection1);
+    ApplyConnectionSettings(*connection);
     setWindowTitle("Tarvolo ISP Automatization Software  1.2beta");
 
     qint64 open = 0, resolved = 0;
     countCalls(open, resolved);
-    BarChart1->clear();
-    BarChart1->addBar(kResolvedBar, resolved, kSilver);
-    BarChart1->addBar(kOpenBar, open, kRed);
+    callChart->clear();
+    callChart->addBar(kResolvedBar, resolved, kSilver);
+    callChart->addBar(kOpenBar, open, kRed);
 
     applyRights();
 
-    readTaxRates(*ZReadOnlyQuery1);
+    readTaxRates(*readQuery);
     // The connection stays connected.
   });
 }
 
-void Tmainscreen::Timer1Timer() {
+void Tmainscreen::refreshChart() {
   // While the login dialog is still open the connection has no settings yet.
   if (!settingsGiven_)
     return;
   guarded([this] {
-    ZConnection1->connect();
+    connection->connect();
     qint64 open = 0, resolved = 0;
     countCalls(open, resolved);
-    BarChart1->clear();
-    BarChart1->addBar(kOpenBar, open, kRed);
-    BarChart1->addBar(kResolvedBar, resolved, kSilver);
-    ZReadOnlyQuery1->close();
-    ZConnection1->disconnect();
+    callChart->clear();
+    callChart->addBar(kOpenBar, open, kRed);
+    callChart->addBar(kResolvedBar, resolved, kSilver);
+    readQuery->close();
+    connection->disconnect();
   });
 }
 
-void Tmainscreen::MenuItem43Click() { terminateApplication(); }
+void Tmainscreen::exitProgram() { terminateApplication(); }
 
 // Window commands. Each opens its window modally and releases it when it closes; the
 // handlers whose window is not part of the program yet are left empty and say which
 // window they open.
 
-void Tmainscreen::CariHesaplariClick() { openModal<Tyenimusteri>(); }
-void Tmainscreen::CariListesiClick() { openModal<Tcarilistesi>(); }
-void Tmainscreen::CariHesapHareketleriClick() { openModal<Tcarihesaphareketleri>(); }
-void Tmainscreen::AbonelikBaslatClick() { openModal<Tabonelikbaslatmaform>(); }
-void Tmainscreen::AbonelikSonlandirClick() { openModal<Taboneliksonlandirmaform>(); }
-void Tmainscreen::ErisimBaslatClick() { openModal<Terisimradiusayarlari>(); }
-void Tmainscreen::ErisimSonlandirClick() { openModal<Terisimsonladirma>(); }
-void Tmainscreen::HizmetFaturasiClick() { openModal<Tfaturakesmehizmet>(); }
-void Tmainscreen::EmtiaFaturasiClick() { openModal<Tfaturakesmemal>(); }
-void Tmainscreen::KesilmisFaturalarClick() { openModal<Tfaturalistesi>(); }
-void Tmainscreen::CariTahsilatTediyeClick() { openModal<Tcaritahsilattediye>(); }
-void Tmainscreen::DigerTahsilatTediyeClick() { openModal<Tdigertahsilattediye>(); }
-void Tmainscreen::KasaHareketleriClick() { openModal<Ttarvkasa>(); }
-void Tmainscreen::CariHavaleClick() { openModal<Tbankatahsilattediye>(); }
-void Tmainscreen::BankayaParaYatirmaClick() { openModal<Tbankayaparayatirma>(); }
-void Tmainscreen::BankadanParaCekmeClick() { openModal<Tbankadanparacekme>(); }
-void Tmainscreen::BankaHesaplariClick() { openModal<Tbankalarhesaplar>(); }
-void Tmainscreen::BankaHesapHareketleriClick() { openModal<Tbankahesaphareketleri>(); }
-void Tmainscreen::YeniStokHareketiClick() { openModal<Tyenistokhareketi>(); }
-void Tmainscreen::StokHareketleriClick() { openModal<Tstokhareketleri>(); }
-void Tmainscreen::StokKartiClick() { openModal<Tstokkart>(); }
-void Tmainscreen::YeniDestekKaydiClick() { openModal<Tyenihatakaydi>(); }
-void Tmainscreen::AktifDestekListesiClick() { openModal<Taktifdesteklistesi>(); }
-void Tmainscreen::DestekKayitlariClick() { openModal<Tdesteksonlandirma>(); }
-void Tmainscreen::DestekTurleriClick() { openModal<Thataturleri>(); }
-void Tmainscreen::MusteriYetkilisiClick() { openModal<Tmusteriyetkilisitanimlama>(); }
-void Tmainscreen::TarifelerClick() { openModal<Ttarifeler>(); }
-void Tmainscreen::IndirimTurleriClick() { openModal<Tindirimturleri>(); }
-void Tmainscreen::IlaveTurleriClick() { openModal<Tilaveturleri>(); }
-void Tmainscreen::RadiusSunuculariClick() { openModal<Tradiuservers>(); }
-void Tmainscreen::VergiClick() { openModal<Tvergioranlari>(); }
-void Tmainscreen::HizmetTurleriClick() { openModal<Thizmetturleri>(); }
-void Tmainscreen::YeniKullaniciClick() { openModal<Tyenitarvolouser>(); }
-void Tmainscreen::KullanicilarClick() { openModal<Ttarvusers>(); }
-void Tmainscreen::KullaniciHaklariClick() { openModal<Tuserrights>(); }
-void Tmainscreen::FaturaCsvTransferClick() { openModal<Tfaturahareketlericsvaktar>(); }
-void Tmainscreen::YazilimHakkindaClick() { openModal<Tabout>(); }
+void Tmainscreen::openCustomerAccounts() { openModal<Tyenimusteri>(); }
+void Tmainscreen::openCustomerList() { openModal<Tcarilistesi>(); }
+void Tmainscreen::openCustomerMovements() { openModal<Tcarihesaphareketleri>(); }
+void Tmainscreen::openSubscriptionStart() { openModal<Tabonelikbaslatmaform>(); }
+void Tmainscreen::openSubscriptionEnd() { openModal<Taboneliksonlandirmaform>(); }
+void Tmainscreen::openAccessStart() { openModal<Terisimradiusayarlari>(); }
+void Tmainscreen::openAccessEnd() { openModal<Terisimsonladirma>(); }
+void Tmainscreen::openServiceInvoice() { openModal<Tfaturakesmehizmet>(); }
+void Tmainscreen::openGoodsInvoice() { openModal<Tfaturakesmemal>(); }
+void Tmainscreen::openIssuedInvoices() { openModal<Tfaturalistesi>(); }
+void Tmainscreen::openCustomerCashEntry() { openModal<Tcaritahsilattediye>(); }
+void Tmainscreen::openOtherCashEntry() { openModal<Tdigertahsilattediye>(); }
+void Tmainscreen::openCashMovements() { openModal<Ttarvkasa>(); }
+void Tmainscreen::openCustomerTransfer() { openModal<Tbankatahsilattediye>(); }
+void Tmainscreen::openBankDeposit() { openModal<Tbankayaparayatirma>(); }
+void Tmainscreen::openBankWithdrawal() { openModal<Tbankadanparacekme>(); }
+void Tmainscreen::openBankAccounts() { openModal<Tbankalarhesaplar>(); }
+void Tmainscreen::openBankMovements() { openModal<Tbankahesaphareketleri>(); }
+void Tmainscreen::openNewStockMovement() { openModal<Tyenistokhareketi>(); }
+void Tmainscreen::openStockMovements() { openModal<Tstokhareketleri>(); }
+void Tmainscreen::openStockCards() { openModal<Tstokkart>(); }
+void Tmainscreen::openNewSupportRecord() { openModal<Tyenihatakaydi>(); }
+void Tmainscreen::openActiveSupportList() { openModal<Taktifdesteklistesi>(); }
+void Tmainscreen::openSupportRecords() { openModal<Tdesteksonlandirma>(); }
+void Tmainscreen::openSupportTypes() { openModal<Thataturleri>(); }
+void Tmainscreen::openCustomerContacts() { openModal<Tmusteriyetkilisitanimlama>(); }
+void Tmainscreen::openTariffs() { openModal<Ttarifeler>(); }
+void Tmainscreen::openDiscountTypes() { openModal<Tindirimturleri>(); }
+void Tmainscreen::openAdditionTypes() { openModal<Tilaveturleri>(); }
+void Tmainscreen::openRadiusServers() { openModal<Tradiuservers>(); }
+void Tmainscreen::openTaxRates() { openModal<Tvergioranlari>(); }
+void Tmainscreen::openServiceTypes() { openModal<Thizmetturleri>(); }
+void Tmainscreen::openNewUser() { openModal<Tyenitarvolouser>(); }
+void Tmainscreen::openUsers() { openModal<Ttarvusers>(); }
+void Tmainscreen::openUserRights() { openModal<Tuserrights>(); }
+void Tmainscreen::openInvoiceCsvExport() { openModal<Tfaturahareketlericsvaktar>(); }
+void Tmainscreen::openAbout() { openModal<Tabout>(); }

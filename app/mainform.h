@@ -22,40 +22,45 @@ public:
   // Disconnects and requests the end of the program.
   ~Tmainscreen() override;
 
-  QMenuBar *MainMenu1;
+  QMenuBar *mainMenu;
   // The top-level menus; the first eight are the ones the user's rights can hide.
-  QMenu *MenuItem2;  // "Cari İşlemler"   (right cari)
-  QMenu *MenuItem45; // "Hizmetler"       (right erisim)
-  QMenu *MenuItem3;  // "Faturalar"       (right fatura)
-  QMenu *MenuItem26; // "Kasa"            (right kasa)
-  QMenu *MenuItem23; // "Bankalar"        (right banka)
-  QMenu *MenuItem1;  // "Stok"            (right stok)
-  QMenu *MenuItem20; // "Destek Takip"    (right sorun)
-  QMenu *MenuItem4;  // "Ayarlar"         (right ayarlar)
-  QMenu *Hakkinda;   // "Hakkında", always shown
-  QAction *MenuItem43; // "Çıkış", a top-level command, always shown
+  QMenu *customersMenu;  // "Cari İşlemler"   (right cari)
+  QMenu *servicesMenu;   // "Hizmetler"       (right erisim)
+  QMenu *invoicesMenu;   // "Faturalar"       (right fatura)
+  QMenu *cashMenu;       // "Kasa"            (right kasa)
+  QMenu *banksMenu;      // "Bankalar"        (right banka)
+  QMenu *stockMenu;      // "Stok"            (right stok)
+  QMenu *supportMenu;    // "Destek Takip"    (right sorun)
+  QMenu *settingsMenu;   // "Ayarlar"         (right ayarlar)
+  QMenu *aboutMenu;      // "Hakkında", always shown
+  QAction *exitCommand;  // "Çıkış", a top-level command, always shown
 
   // Commands, in menu order ("does nothing" commands included).
-  QAction *CariHesaplari, *CariListesi, *CariHesapHareketleri, *BorcAlacakRaporu, *DetayliMusteriHareketleri;
-  QAction *AbonelikBaslat, *AbonelikSonlandir, *ErisimBaslat, *ErisimSonlandir, *HizmetHareketleriRaporu;
-  QAction *AbonelikHesaplamalari, *BekleyenFaturalar, *HizmetFaturasi, *EmtiaFaturasi, *KesilmisFaturalar,
-      *KesilenFaturalarRaporu;
-  QAction *CariTahsilatTediye, *DigerTahsilatTediye, *KasaHareketleri, *GunlukKasaRaporu, *IkiTarihKasaHareketleri;
-  QAction *CariHavale, *BankayaParaYatirma, *BankadanParaCekme, *BankaHesaplari, *BankaHesapHareketleri,
-      *BankaHesapHareketleriRaporu;
-  QAction *YeniStokHareketi, *StokHareketleri, *StokKarti, *EnvanterListesi, *StokHareketleri2, *StokKartiEkstresi;
-  QAction *YeniDestekKaydi, *AktifDestekListesi, *DestekKayitlari, *DestekTurleri, *MusteriYetkilisi,
-      *MusteriCagriRaporu, *KullaniciCagriHareketleri;
-  QAction *Tarifeler, *IndirimTurleri, *IlaveTurleri, *RadiusSunuculari, *Vergi, *HizmetTurleri, *YeniKullanici,
-      *Kullanicilar, *KullaniciHaklari, *FaturaCsvTransfer, *CariCsvTransfer, *BankadanCariHareket;
-  QAction *YazilimHakkinda;
+  QAction *customerAccountsCommand, *customerListCommand, *customerMovementsCommand, *debitCreditReportCommand,
+      *detailedCustomerMovementsCommand;
+  QAction *startSubscriptionCommand, *endSubscriptionCommand, *startAccessCommand, *endAccessCommand,
+      *serviceMovementsReportCommand;
+  QAction *subscriptionCalculationsCommand, *pendingInvoicesCommand, *serviceInvoiceCommand, *goodsInvoiceCommand,
+      *issuedInvoicesCommand, *issuedInvoicesReportCommand;
+  QAction *customerCashCommand, *otherCashCommand, *cashMovementsCommand, *dailyCashReportCommand,
+      *cashMovementsBetweenDatesCommand;
+  QAction *customerTransferCommand, *bankDepositCommand, *bankWithdrawalCommand, *bankAccountsCommand,
+      *bankMovementsCommand, *bankMovementsReportCommand;
+  QAction *newStockMovementCommand, *stockMovementsCommand, *stockCardCommand, *inventoryListCommand,
+      *stockMovementsReportCommand, *stockCardStatementCommand;
+  QAction *newSupportRecordCommand, *activeSupportListCommand, *supportRecordsCommand, *supportTypesCommand,
+      *customerContactCommand, *customerCallsReportCommand, *userCallsCommand;
+  QAction *tariffsCommand, *discountTypesCommand, *additionTypesCommand, *radiusServersCommand, *taxRatesCommand,
+      *serviceTypesCommand, *newUserCommand, *usersCommand, *userRightsCommand, *invoiceCsvCommand, *customerCsvCommand,
+      *bankCustomerMovementCommand;
+  QAction *aboutCommand;
 
-  frame::BarChart *BarChart1;
-  frame::Connection *ZConnection1;
-  frame::ReadOnlyQuery *ZReadOnlyQuery1;
-  QTimer *Timer1;
-  QStatusBar *StatusBar1;
-  QSplitter *Splitter1;
+  frame::BarChart *callChart;          // open and resolved support records
+  frame::Connection *connection;
+  frame::ReadOnlyQuery *readQuery;     // the counts, the rights and the tax rates
+  QTimer *chartTimer;
+  QStatusBar *statusLine;
+  QSplitter *edgeSplitter;             // at the left edge of the client area
 
   // The creation step: reads the configuration file (the one beside the executable unless a
   // path is given) and runs the login dialog. A configuration file that cannot be read shows
@@ -64,52 +69,52 @@ public:
   // The show steps; run once, when the window is first shown. An error stops them.
   void FormShow();
   // Redraws the chart from fresh counts; does nothing before the show steps.
-  void Timer1Timer();
+  void refreshChart();
   // "Çıkış": requests the end of the program.
-  void MenuItem43Click();
+  void exitProgram();
 
   // The eight menus the rights can hide, in the order cari, erisim, fatura, kasa, banka, stok,
   // sorun, ayarlar.
   QList<QMenu *> rightsMenus() const;
 
   // Window commands, one handler each.
-  void CariHesaplariClick();
-  void CariListesiClick();
-  void CariHesapHareketleriClick();
-  void AbonelikBaslatClick();
-  void AbonelikSonlandirClick();
-  void ErisimBaslatClick();
-  void ErisimSonlandirClick();
-  void HizmetFaturasiClick();
-  void EmtiaFaturasiClick();
-  void KesilmisFaturalarClick();
-  void CariTahsilatTediyeClick();
-  void DigerTahsilatTediyeClick();
-  void KasaHareketleriClick();
-  void CariHavaleClick();
-  void BankayaParaYatirmaClick();
-  void BankadanParaCekmeClick();
-  void BankaHesaplariClick();
-  void BankaHesapHareketleriClick();
-  void YeniStokHareketiClick();
-  void StokHareketleriClick();
-  void StokKartiClick();
-  void YeniDestekKaydiClick();
-  void AktifDestekListesiClick();
-  void DestekKayitlariClick();
-  void DestekTurleriClick();
-  void MusteriYetkilisiClick();
-  void TarifelerClick();
-  void IndirimTurleriClick();
-  void IlaveTurleriClick();
-  void RadiusSunuculariClick();
-  void VergiClick();
-  void HizmetTurleriClick();
-  void YeniKullaniciClick();
-  void KullanicilarClick();
-  void KullaniciHaklariClick();
-  void FaturaCsvTransferClick();
-  void YazilimHakkindaClick();
+  void openCustomerAccounts();
+  void openCustomerList();
+  void openCustomerMovements();
+  void openSubscriptionStart();
+  void openSubscriptionEnd();
+  void openAccessStart();
+  void openAccessEnd();
+  void openServiceInvoice();
+  void openGoodsInvoice();
+  void openIssuedInvoices();
+  void openCustomerCashEntry();
+  void openOtherCashEntry();
+  void openCashMovements();
+  void openCustomerTransfer();
+  void openBankDeposit();
+  void openBankWithdrawal();
+  void openBankAccounts();
+  void openBankMovements();
+  void openNewStockMovement();
+  void openStockMovements();
+  void openStockCards();
+  void openNewSupportRecord();
+  void openActiveSupportList();
+  void openSupportRecords();
+  void openSupportTypes();
+  void openCustomerContacts();
+  void openTariffs();
+  void openDiscountTypes();
+  void openAdditionTypes();
+  void openRadiusServers();
+  void openTaxRates();
+  void openServiceTypes();
+  void openNewUser();
+  void openUsers();
+  void openUserRights();
+  void openInvoiceCsvExport();
+  void openAbout();
 
 protected:
   void showEvent(QShowEvent *e) override;
@@ -119,12 +124,12 @@ protected:
 private:
   // Rights step: shows each of the eight menus whose right is not exactly "N".
   void applyRights();
-  // Runs one count statement on ZReadOnlyQuery1 and reads its "count(*)".
+  // Runs one count statement on readQuery and reads its "count(*)".
   qint64 countRecords(const QString &sql);
   void countCalls(qint64 &open, qint64 &resolved);
 
   bool shown_ = false;
-  bool settingsGiven_ = false; // ZConnection1 has had the shared parameters
+  bool settingsGiven_ = false; // the connection has had the shared parameters
 };
 
 // The instance while it exists.

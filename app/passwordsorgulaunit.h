@@ -20,23 +20,23 @@ public:
   explicit Tpasswordsorgula(QWidget *parent = nullptr);
   ~Tpasswordsorgula() override;
 
-  QLabel *Label3;
-  QLabel *Label1;
-  QLineEdit *Edit1;
-  QLabel *Label2;
-  QLineEdit *Edit2;
-  QLabel *Label4;
-  QPushButton *BitBtn1;
-  QPushButton *BitBtn2;
-  frame::Connection *ZConnection1;
-  frame::ReadOnlyQuery *ZReadOnlyQuery1;
+  QLabel *titleLabel;
+  QLabel *userNameLabel;
+  QLineEdit *userNameEdit;
+  QLabel *passwordLabel;
+  QLineEdit *passwordEdit;
+  QLabel *refusalLabel; // red, empty until a login is refused
+  QPushButton *okButton;
+  QPushButton *changePasswordButton;
+  frame::Connection *connection;
+  frame::ReadOnlyQuery *usersQuery;
 
   // Connects the dialog's connection with the shared parameters; opens no dataset.
   void FormShow() override;
   // The login check.
-  void BitBtn1Click();
+  void logIn();
   // The password-change notice.
-  void BitBtn2Click();
+  void showPasswordChangeNotice();
   // Runs whenever the dialog closes, by any means: without a successful login the program ends.
   void FormClose();
 
@@ -47,9 +47,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  // Enter in an edit box moves the focus on and is consumed; gives true when it was consumed.
-  bool Edit1KeyPress(QKeyEvent *key);
-  bool Edit2KeyPress(QKeyEvent *key);
+  // Enter in either edit box moves the focus on and is consumed; gives true when it was consumed.
   bool moveFocusOnEnter(QKeyEvent *key);
 };
 

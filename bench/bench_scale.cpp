@@ -42,16 +42,15 @@ namespace {
 
 // The menu commands that open a window.
 const char *const kWindowCommands[] = {
-    "CariHesaplari",       "CariListesi",        "CariHesapHareketleri", "AbonelikBaslat",
-    "AbonelikSonlandir",   "ErisimBaslat",       "ErisimSonlandir",      "MusteriYetkilisi",
-    "HizmetFaturasi",      "EmtiaFaturasi",      "KesilmisFaturalar",    "FaturaCsvTransfer",
-    "CariTahsilatTediye",  "DigerTahsilatTediye", "KasaHareketleri",     "CariHavale",
-    "BankayaParaYatirma",  "BankadanParaCekme",  "BankaHesaplari",       "BankaHesapHareketleri",
-    "YeniStokHareketi",    "StokHareketleri",    "StokKarti",            "YeniDestekKaydi",
-    "AktifDestekListesi",  "DestekKayitlari",    "DestekTurleri",        "Tarifeler",
-    "IndirimTurleri",      "IlaveTurleri",       "RadiusSunuculari",     "Vergi",
-    "HizmetTurleri",       "YeniKullanici",      "Kullanicilar",         "KullaniciHaklari",
-    "YazilimHakkinda",
+    "customerAccountsCommand", "customerListCommand", "customerMovementsCommand", "startSubscriptionCommand",
+    "endSubscriptionCommand", "startAccessCommand", "endAccessCommand", "customerContactCommand",
+    "serviceInvoiceCommand", "goodsInvoiceCommand", "issuedInvoicesCommand", "invoiceCsvCommand", "customerCashCommand",
+    "otherCashCommand", "cashMovementsCommand", "customerTransferCommand", "bankDepositCommand",
+    "bankWithdrawalCommand", "bankAccountsCommand", "bankMovementsCommand", "newStockMovementCommand",
+    "stockMovementsCommand", "stockCardCommand", "newSupportRecordCommand", "activeSupportListCommand",
+    "supportRecordsCommand", "supportTypesCommand", "tariffsCommand", "discountTypesCommand", "additionTypesCommand",
+    "radiusServersCommand", "taxRatesCommand", "serviceTypesCommand", "newUserCommand", "usersCommand",
+    "userRightsCommand", "aboutCommand",
 };
 constexpr int kRepeats = 5;
 

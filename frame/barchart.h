@@ -19,7 +19,7 @@ struct ChartBar {
 class BarChart : public QWidget {
   Q_OBJECT
 public:
-  explicit BarChart(QWidget *parent = nullptr, const QString &objectName = QStringLiteral("BarChart1"));
+  explicit BarChart(QWidget *parent = nullptr, const QString &objectName = QStringLiteral("barChart"));
 
   QString caption() const { return caption_; }
   void setCaption(const QString &caption);

@@ -11,7 +11,7 @@ namespace frame {
 class VersionInfo : public QObject {
   Q_OBJECT
 public:
-  explicit VersionInfo(QObject *parent = nullptr, const QString &objectName = QStringLiteral("RxVersionInfo1"));
+  explicit VersionInfo(QObject *parent = nullptr, const QString &objectName = QStringLiteral("versionInfo"));
 
   QString productName() const;
   QString fileDescription() const;

@@ -10,19 +10,19 @@ TarifeTurleriForm::TarifeTurleriForm(QWidget *parent, const TarifeTurleriDesign 
   setWindowTitle(QString::fromUtf8(design.caption));
   setDialogBorder(design.width, design.height);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZTable2 = new Table(this, ZConnection1, "ZTable2");
-  ZTable2->setTableName("tarvtarife");
-  ZTable2->setReadOnly(true);   // the tariffs are kept in their own window
+  connection = new Connection(this, "connection");
+  tariffs = new Table(this, connection, "tariffs");
+  tariffs->setTableName("tarvtarife");
+  tariffs->setReadOnly(true);   // the tariffs are kept in their own window
   // A new type gets the selected tariff's id in tarifeid before the operator types; the
   // operator may still overwrite it in the "Tarife" column.
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName(design.table);
-  ZTable1->setMasterSource(ZTable2, "id", "tarifeid");
+  types = new Table(this, connection, "types");
+  types->setTableName(design.table);
+  types->setMasterSource(tariffs, "id", "tarifeid");
 
-  DBGrid2 = new DBGrid(this, "DBGrid2");
-  DBGrid2->setDataSet(ZTable2);
-  DBGrid2->setColumns({
+  tariffsGrid = new DBGrid(this, "tariffsGrid");
+  tariffsGrid->setDataSet(tariffs);
+  tariffsGrid->setColumns({
       GridColumn("tarifeno", "Tarife No"),
       GridColumn("tarifeadi", "Tarife Adı"),
       GridColumn("kotagigabyte", "Kota Gb"),
@@ -30,38 +30,38 @@ TarifeTurleriForm::TarifeTurleriForm(QWidget *parent, const TarifeTurleriDesign 
       GridColumn("uploadlimit", "Upload Limit"),
       GridColumn("aciklama", "Açıklama", 250),
   });
-  DBGrid2->setReadOnly(true);
-  DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBGrid2->setAlternateSilver(true);
+  tariffsGrid->setReadOnly(true);
+  tariffsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tariffsGrid->setAlternateSilver(true);
 
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZTable1);
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(types);
 
-  RxDBGrid1 = new DBGrid(this, "RxDBGrid1");
-  RxDBGrid1->setDataSet(ZTable1);
-  RxDBGrid1->setColumns({
+  typesGrid = new DBGrid(this, "typesGrid");
+  typesGrid->setDataSet(types);
+  typesGrid->setColumns({
       GridColumn(design.nameField, QString::fromUtf8(design.nameCaption)),
       GridColumn("kacay", "Kaç Ay"),
       GridColumn("tutar", "Tutar"),
       GridColumn("tarifeid", "Tarife"),
       GridColumn("aciklama", "Açıklama", 300),
   });
-  RxDBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  RxDBGrid1->setAlternateSilver(true);
-  RxDBGrid1->setColumnChooserAndFind(true);
+  typesGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  typesGrid->setAlternateSilver(true);
+  typesGrid->setColumnChooserAndFind(true);
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(DBGrid2, 1);
-  lay->addWidget(DBNavigator1);
-  lay->addWidget(RxDBGrid1, 1);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
-  DBGrid2->setFocus();
+  lay->addWidget(tariffsGrid, 1);
+  lay->addWidget(navigator);
+  lay->addWidget(typesGrid, 1);
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  tariffsGrid->setFocus();
 }
 
 void TarifeTurleriForm::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
-  ZTable1->open();
-  ZTable2->open();
+  ApplyConnectionSettings(*connection);
+  types->open();
+  tariffs->open();
 }

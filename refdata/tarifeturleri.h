@@ -24,13 +24,13 @@ class TarifeTurleriForm : public frame::Window {
 public:
   TarifeTurleriForm(QWidget *parent, const TarifeTurleriDesign &design);
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;   // the types, detail of ZTable2 by tarifeid
-  frame::Table *ZTable2;   // the tariffs
-  frame::DBGrid *DBGrid2;
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *RxDBGrid1;
-  QPushButton *BitBtn1;
+  frame::Connection *connection;
+  frame::Table *types;            // the discount or addition types, detail of tariffs by tarifeid
+  frame::Table *tariffs;
+  frame::DBGrid *tariffsGrid;     // above, read-only
+  frame::DBNavigator *navigator;  // on the types
+  frame::DBGrid *typesGrid;
+  QPushButton *closeButton;
 
 protected:
   void FormShow() override;

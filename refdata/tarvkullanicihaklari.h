@@ -17,16 +17,17 @@ public:
   explicit Tuserrights(QWidget *parent = nullptr);
   ~Tuserrights() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;
-  frame::DBNavigator *DBNavigator1;
-  QLabel *Label8;
-  frame::DBText *DBText1;
+  frame::Connection *connection;
+  frame::Table *users;
+  frame::DBNavigator *navigator;
+  QLabel *userNameLabel;
+  frame::DBText *userNameText;  // the user the rights below belong to
   // Left column: ayarlar, cari, kasa, stok; right column: banka, fatura, sorun, erisim.
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9;
-  frame::DBComboBox *DBComboBox1, *DBComboBox2, *DBComboBox3, *DBComboBox4;
-  frame::DBComboBox *DBComboBox5, *DBComboBox6, *DBComboBox7, *DBComboBox8;
-  QPushButton *BitBtn1;
+  QLabel *settingsLabel, *customersLabel, *cashLabel, *stockLabel;
+  QLabel *banksLabel, *invoicesLabel, *supportLabel, *accessLabel;
+  frame::DBComboBox *settingsRightBox, *customersRightBox, *cashRightBox, *stockRightBox;
+  frame::DBComboBox *banksRightBox, *invoicesRightBox, *supportRightBox, *accessRightBox;
+  QPushButton *closeButton;
 
 protected:
   void FormShow() override;

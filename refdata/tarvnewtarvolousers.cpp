@@ -18,67 +18,67 @@ Tyenitarvolouser::Tyenitarvolouser(QWidget *parent) : Window(parent) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(390, 189);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZQuery1 = new Query(this, ZConnection1, "ZQuery1");
+  connection = new Connection(this, "connection");
+  insertStatement = new Query(this, connection, "insertStatement");
 
-  Label1 = new QLabel("Adı Soyadı :", this);
-  Label1->setObjectName("Label1");
-  Label1->setGeometry(24, 24, 110, 23);
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName("Edit1");
-  Edit1->setGeometry(140, 22, 220, 25);
+  fullNameLabel = new QLabel("Adı Soyadı :", this);
+  fullNameLabel->setObjectName("fullNameLabel");
+  fullNameLabel->setGeometry(24, 24, 110, 23);
+  fullNameEdit = new QLineEdit(this);
+  fullNameEdit->setObjectName("fullNameEdit");
+  fullNameEdit->setGeometry(140, 22, 220, 25);
 
-  Label2 = new QLabel("Kullanıcı Adı :", this);
-  Label2->setObjectName("Label2");
-  Label2->setGeometry(24, 58, 110, 23);
-  Edit2 = new QLineEdit(this);
-  Edit2->setObjectName("Edit2");
-  Edit2->setGeometry(140, 56, 220, 25);
+  userNameLabel = new QLabel("Kullanıcı Adı :", this);
+  userNameLabel->setObjectName("userNameLabel");
+  userNameLabel->setGeometry(24, 58, 110, 23);
+  userNameEdit = new QLineEdit(this);
+  userNameEdit->setObjectName("userNameEdit");
+  userNameEdit->setGeometry(140, 56, 220, 25);
 
-  Label3 = new QLabel("Şifresi", this);
-  Label3->setObjectName("Label3");
-  Label3->setGeometry(24, 92, 110, 23);
-  Edit3 = new QLineEdit(this);
-  Edit3->setObjectName("Edit3");
-  Edit3->setGeometry(140, 90, 220, 25);
-  Edit3->setEchoMode(QLineEdit::Password);
-  Edit3->setStyleSheet("lineedit-password-character: 42"); // "*"
+  passwordLabel = new QLabel("Şifresi", this);
+  passwordLabel->setObjectName("passwordLabel");
+  passwordLabel->setGeometry(24, 92, 110, 23);
+  passwordEdit = new QLineEdit(this);
+  passwordEdit->setObjectName("passwordEdit");
+  passwordEdit->setGeometry(140, 90, 220, 25);
+  passwordEdit->setEchoMode(QLineEdit::Password);
+  passwordEdit->setStyleSheet("lineedit-password-character: 42"); // "*"
 
-  BitBtn3 = makeBitBtn(this, "BitBtn3", BitBtnKind::Custom, "Save");
-  BitBtn3->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  BitBtn3->setGeometry(140, 136, 100, 30);
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
-  BitBtn1->setGeometry(260, 136, 100, 30);
+  saveButton = makeBitBtn(this, "saveButton", BitBtnKind::Custom, "Save");
+  saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  saveButton->setGeometry(140, 136, 100, 30);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+  closeButton->setGeometry(260, 136, 100, 30);
 
   // Save comes first in the tab order, then the three boxes.
-  setTabOrder(BitBtn3, Edit1);
-  setTabOrder(Edit1, Edit2);
-  setTabOrder(Edit2, Edit3);
-  setTabOrder(Edit3, BitBtn1);
+  setTabOrder(saveButton, fullNameEdit);
+  setTabOrder(fullNameEdit, userNameEdit);
+  setTabOrder(userNameEdit, passwordEdit);
+  setTabOrder(passwordEdit, closeButton);
 
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn3Click(); }); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { guarded([this] { createUser(); }); });
 
-  Edit1->setFocus();
+  fullNameEdit->setFocus();
 }
 
 Tyenitarvolouser::~Tyenitarvolouser() { yenitarvolouser = nullptr; }
 
-void Tyenitarvolouser::FormShow() { ApplyConnectionSettings(*ZConnection1); }
+void Tyenitarvolouser::FormShow() { ApplyConnectionSettings(*connection); }
 
-void Tyenitarvolouser::BitBtn3Click() {
+void Tyenitarvolouser::createUser() {
   // An operator needs a name to log in with and a password; nothing is written without both.
-  if (Edit2->text().trimmed().isEmpty()) {
+  if (userNameEdit->text().trimmed().isEmpty()) {
     showMessage("Kullanıcı adı alanı boş olmaz!");
     return;
   }
-  if (Edit3->text().isEmpty()) {
+  if (passwordEdit->text().isEmpty()) {
     showMessage("Şifre alanı boş olmaz!");
     return;
   }
-  ZQuery1->close();
-  ZQuery1->setSql("insert into tarvusers (username, password, fullname) values (?, ?, ?)");
+  insertStatement->close();
+  insertStatement->setSql("insert into tarvusers (username, password, fullname) values (?, ?, ?)");
   // The texts go to the server as typed, the password only in its hashed form.
-  ZQuery1->setParams({Edit2->text(), app::password::hash(Edit3->text()), Edit1->text()});
-  ZQuery1->execSql();
+  insertStatement->setParams({userNameEdit->text(), app::password::hash(passwordEdit->text()), fullNameEdit->text()});
+  insertStatement->execSql();
   showMessage("Kullanıcı oluşturulmuştur.");
 }

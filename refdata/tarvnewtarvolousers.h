@@ -16,18 +16,19 @@ public:
   explicit Tyenitarvolouser(QWidget *parent = nullptr);
   ~Tyenitarvolouser() override;
 
-  frame::Connection *ZConnection1;
-  frame::Query *ZQuery1;
-  QLabel *Label1;
-  QLabel *Label2;
-  QLabel *Label3;
-  QLineEdit *Edit1;   // full name
-  QLineEdit *Edit2;   // login name
-  QLineEdit *Edit3;   // password, masked
-  QPushButton *BitBtn3;
-  QPushButton *BitBtn1;
+  frame::Connection *connection;
+  frame::Query *insertStatement;  // the insert of the new row into tarvusers
+  QLabel *fullNameLabel;
+  QLabel *userNameLabel;
+  QLabel *passwordLabel;
+  QLineEdit *fullNameEdit;
+  QLineEdit *userNameEdit;  // the login name
+  QLineEdit *passwordEdit;  // masked
+  QPushButton *saveButton;
+  QPushButton *closeButton;
 
-  void BitBtn3Click();
+  // Save: creates the operator from the three boxes.
+  void createUser();
 
 protected:
   void FormShow() override;

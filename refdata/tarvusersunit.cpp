@@ -27,38 +27,38 @@ Ttarvusers::Ttarvusers(QWidget *parent) : Window(parent) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(622, 376);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName("tarvusers");
+  connection = new Connection(this, "connection");
+  users = new Table(this, connection, "users");
+  users->setTableName("tarvusers");
 
   // Users are created in the new-user window only, so there is no Insert button; the list is
   // the table as it was read when the window opened, so there is no Refresh button either.
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZTable1);
-  DBNavigator1->setVisibleButtons({NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last,
-                                   NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel});
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(users);
+  navigator->setVisibleButtons({NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last, NavButton::Delete,
+                                NavButton::Edit, NavButton::Post, NavButton::Cancel});
 
   // Only these two columns: the password digest stays out of the grid.
-  DBGrid1 = new DBGrid(this, "DBGrid1");
-  DBGrid1->setDataSet(ZTable1);
-  DBGrid1->setColumns({
+  usersGrid = new DBGrid(this, "usersGrid");
+  usersGrid->setDataSet(users);
+  usersGrid->setColumns({
       column("fullname", "Tam adı", 200),
       column("username", "Kullanıcı adı", 150),
   });
-  DBGrid1->setAlternateSilver(true);
+  usersGrid->setAlternateSilver(true);
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(DBNavigator1);
-  lay->addWidget(DBGrid1, 1);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
-  DBNavigator1->setFocus();
+  lay->addWidget(navigator);
+  lay->addWidget(usersGrid, 1);
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  navigator->setFocus();
 }
 
 Ttarvusers::~Ttarvusers() { tarvusers = nullptr; }
 
 void Ttarvusers::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
-  ZTable1->open();
+  ApplyConnectionSettings(*connection);
+  users->open();
 }

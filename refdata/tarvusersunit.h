@@ -16,11 +16,11 @@ public:
   explicit Ttarvusers(QWidget *parent = nullptr);
   ~Ttarvusers() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *DBGrid1;
-  QPushButton *BitBtn1;
+  frame::Connection *connection;
+  frame::Table *users;
+  frame::DBNavigator *navigator;
+  frame::DBGrid *usersGrid;
+  QPushButton *closeButton;
 
 protected:
   void FormShow() override;

@@ -37,11 +37,11 @@ class TestAbout : public QObject {
       timer.stop();
       s.caption = box->windowTitle();
       s.size = box->size();
-      s.build = box->Label3->text();
-      s.name = box->Label5->text();
-      s.covers = box->Label1->text();
-      s.defaultOk = box->BitBtn1->isDefault() && box->BitBtn1->text() == u"&OK"_s;
-      s.logo = !box->Image1->pixmap().isNull() && box->Image1->size() == QSize(211, 184);
+      s.build = box->buildNumberLabel->text();
+      s.name = box->productNameLabel->text();
+      s.covers = box->coverageLabel->text();
+      s.defaultOk = box->okButton->isDefault() && box->okButton->text() == u"&OK"_s;
+      s.logo = !box->logo->pixmap().isNull() && box->logo->size() == QSize(211, 184);
       QApplication::setActiveWindow(box);
       if (!QTest::qWaitForWindowActive(box))
         qWarning("the about box did not become active");
@@ -52,7 +52,7 @@ class TestAbout : public QObject {
         box->close();
     });
     timer.start(10);
-    w.YazilimHakkinda->trigger();
+    w.aboutCommand->trigger();
     return s;
   }
 
@@ -84,11 +84,11 @@ private Q_SLOTS:
 
   void versionStrings() {
     Tabout box;
-    QCOMPARE(box.RxVersionInfo1->productName(), u"Tarvolo"_s);
-    QCOMPARE(box.RxVersionInfo1->fileDescription(), u"Tarvolo ISP Automatization Software"_s);
-    QCOMPARE(box.RxVersionInfo1->fileVersion(), u"1.0.1.766"_s);
-    QCOMPARE(box.RxVersionInfo1->value(u"ProductVersion"_s), u"0.4.1.1"_s);
-    QCOMPARE(box.RxVersionInfo1->value(u"Comments"_s), QString());
+    QCOMPARE(box.versionInfo->productName(), u"Tarvolo"_s);
+    QCOMPARE(box.versionInfo->fileDescription(), u"Tarvolo ISP Automatization Software"_s);
+    QCOMPARE(box.versionInfo->fileVersion(), u"1.0.1.766"_s);
+    QCOMPARE(box.versionInfo->value(u"ProductVersion"_s), u"0.4.1.1"_s);
+    QCOMPARE(box.versionInfo->value(u"Comments"_s), QString());
   }
 };
 

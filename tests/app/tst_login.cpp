@@ -43,9 +43,9 @@ class TestLogin : public QObject {
 
   // Types into the boxes and presses OK.
   static void attempt(Tpasswordsorgula &d, const QString &name, const QString &password) {
-    d.Edit1->setText(name);
-    d.Edit2->setText(password);
-    QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+    d.userNameEdit->setText(name);
+    d.passwordEdit->setText(password);
+    QTest::mouseClick(d.okButton, Qt::LeftButton);
   }
 
 private Q_SLOTS:
@@ -69,25 +69,26 @@ private Q_SLOTS:
     QCOMPARE(d.windowTitle(), u"Kullanıcı Giriş"_s);
     QCOMPARE(d.size(), QSize(362, 194));
     QCOMPARE(d.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-    QCOMPARE(d.Label3->text(), u"Tarvolo ISP Automatization"_s);
-    QCOMPARE(d.Label1->text(), u"Kullanıcı adı :"_s);
-    QCOMPARE(d.Label2->text(), u"Şifre :"_s);
-    QCOMPARE(d.Label4->text(), QString());
-    QCOMPARE(d.BitBtn1->text(), u"&OK"_s);
-    QVERIFY(d.BitBtn1->isDefault());
-    QCOMPARE(d.BitBtn2->text(), u"Şifre Değiştir"_s);
-    QCOMPARE(d.Edit2->echoMode(), QLineEdit::Password);
-    QCOMPARE(d.Edit2->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, d.Edit2), int('*'));
-    QCOMPARE(QApplication::focusWidget(), d.Edit1);
-    QVERIFY(d.ZConnection1->connected());
+    QCOMPARE(d.titleLabel->text(), u"Tarvolo ISP Automatization"_s);
+    QCOMPARE(d.userNameLabel->text(), u"Kullanıcı adı :"_s);
+    QCOMPARE(d.passwordLabel->text(), u"Şifre :"_s);
+    QCOMPARE(d.refusalLabel->text(), QString());
+    QCOMPARE(d.okButton->text(), u"&OK"_s);
+    QVERIFY(d.okButton->isDefault());
+    QCOMPARE(d.changePasswordButton->text(), u"Şifre Değiştir"_s);
+    QCOMPARE(d.passwordEdit->echoMode(), QLineEdit::Password);
+    QCOMPARE(d.passwordEdit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, d.passwordEdit),
+             int('*'));
+    QCOMPARE(QApplication::focusWidget(), d.userNameEdit);
+    QVERIFY(d.connection->connected());
     QVERIFY(boxes->boxes.isEmpty());
     // The tab chain: name, password, OK, password change.
-    QTest::keyClick(d.Edit1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d.Edit2);
-    QTest::keyClick(d.Edit2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d.BitBtn1);
-    QTest::keyClick(d.BitBtn1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d.BitBtn2);
+    QTest::keyClick(d.userNameEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.passwordEdit);
+    QTest::keyClick(d.passwordEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.okButton);
+    QTest::keyClick(d.okButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.changePasswordButton);
   }
 
   void check_data() {
@@ -132,13 +133,13 @@ private Q_SLOTS:
     QCOMPARE(tarvglobals::loginok, ok);
     QCOMPARE(d.isVisible(), !ok);
     QCOMPARE(tarvglobals::currentuser, ok ? name : QString());
-    QCOMPARE(d.Label4->text(), ok ? QString() : kRefused);
+    QCOMPARE(d.refusalLabel->text(), ok ? QString() : kRefused);
     QVERIFY(boxes->boxes.isEmpty());
     QCOMPARE(frame::terminated(), false);
     if (!ok) {
       // The boxes keep what was typed.
-      QCOMPARE(d.Edit1->text(), name);
-      QCOMPARE(d.Edit2->text(), password);
+      QCOMPARE(d.userNameEdit->text(), name);
+      QCOMPARE(d.passwordEdit->text(), password);
     }
   }
 
@@ -196,7 +197,7 @@ private Q_SLOTS:
     attempt(d, "ayse", "gizli1");
     QVERIFY(!tarvglobals::loginok);
     QVERIFY(d.isVisible());
-    QCOMPARE(d.Label4->text(), kRefused);
+    QCOMPARE(d.refusalLabel->text(), kRefused);
     QCOMPARE(tarvglobals::currentuser, QString());
   }
 
@@ -208,14 +209,14 @@ private Q_SLOTS:
       attempt(d, "ayse", wrong);
       QVERIFY(!tarvglobals::loginok);
       QVERIFY(d.isVisible());
-      QCOMPARE(d.Label4->text(), kRefused);
+      QCOMPARE(d.refusalLabel->text(), kRefused);
     }
     attempt(d, "ayse", "gizli1");
     QVERIFY(tarvglobals::loginok);
     QCOMPARE(tarvglobals::currentuser, u"ayse"_s);
     QVERIFY(!d.isVisible());
     // The red text is never cleared.
-    QCOMPARE(d.Label4->text(), kRefused);
+    QCOMPARE(d.refusalLabel->text(), kRefused);
     QVERIFY(boxes->boxes.isEmpty());
     QVERIFY(!frame::terminated());
   }
@@ -225,24 +226,24 @@ private Q_SLOTS:
     Tpasswordsorgula d;
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QCOMPARE(QApplication::focusWidget(), d.Edit1);
-    QTest::keyClicks(d.Edit1, "ayse");
-    QTest::keyClick(d.Edit1, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), d.Edit2);
-    QCOMPARE(d.Edit1->text(), u"ayse"_s);
+    QCOMPARE(QApplication::focusWidget(), d.userNameEdit);
+    QTest::keyClicks(d.userNameEdit, "ayse");
+    QTest::keyClick(d.userNameEdit, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), d.passwordEdit);
+    QCOMPARE(d.userNameEdit->text(), u"ayse"_s);
     QVERIFY(d.isVisible());
     QVERIFY(!tarvglobals::loginok);
 
-    QTest::keyClicks(d.Edit2, "gizli1");
-    QTest::keyClick(d.Edit2, Qt::Key_Enter); // the key pad's Enter as well
-    QCOMPARE(QApplication::focusWidget(), d.BitBtn1);
-    QCOMPARE(d.Edit2->text(), u"gizli1"_s);
+    QTest::keyClicks(d.passwordEdit, "gizli1");
+    QTest::keyClick(d.passwordEdit, Qt::Key_Enter); // the key pad's Enter as well
+    QCOMPARE(QApplication::focusWidget(), d.okButton);
+    QCOMPARE(d.passwordEdit->text(), u"gizli1"_s);
     QVERIFY(d.isVisible());
     QVERIFY(!tarvglobals::loginok);
-    QCOMPARE(d.Label4->text(), QString());
+    QCOMPARE(d.refusalLabel->text(), QString());
 
     // Enter on the OK button runs the check.
-    QTest::keyClick(d.BitBtn1, Qt::Key_Return);
+    QTest::keyClick(d.okButton, Qt::Key_Return);
     QVERIFY(tarvglobals::loginok);
     QVERIFY(!d.isVisible());
     QVERIFY(boxes->boxes.isEmpty());
@@ -258,13 +259,13 @@ private Q_SLOTS:
     QCOMPARE(boxes->boxes[0].kind, frame::BoxKind::Error);
     QVERIFY(!boxes->boxes[0].text.isEmpty());
     QVERIFY(d.isVisible());
-    QVERIFY(!d.ZConnection1->connected());
+    QVERIFY(!d.connection->connected());
 
     attempt(d, "ayse", "gizli1");
     QCOMPARE(boxes->textsOf(frame::BoxKind::Error).size(), 2);
     QVERIFY(d.isVisible());
     QVERIFY(!tarvglobals::loginok);
-    QCOMPARE(d.Label4->text(), QString());
+    QCOMPARE(d.refusalLabel->text(), QString());
     // The password never appears in what the operator is shown.
     for (const QString &t : boxes->texts())
       QVERIFY(!t.contains("gizli1"));
@@ -283,14 +284,14 @@ private Q_SLOTS:
   void passwordChangeNotice() {
     Tpasswordsorgula d;
     d.show();
-    d.Edit1->setText("ayse");
-    QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
+    d.userNameEdit->setText("ayse");
+    QTest::mouseClick(d.changePasswordButton, Qt::LeftButton);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, frame::BoxKind::Information);
     QCOMPARE(boxes->boxes[0].text, u"Şifre değiştirme işlemleri için yöneticinizle görüşünüz!"_s);
     QVERIFY(d.isVisible());
     QVERIFY(!tarvglobals::loginok);
-    QCOMPARE(d.Label4->text(), QString());
+    QCOMPARE(d.refusalLabel->text(), QString());
   }
 
   void closingWithoutLoginEndsProgram() {
@@ -301,11 +302,11 @@ private Q_SLOTS:
     attempt(d, "ayse", "yanlis");
     QVERIFY(!frame::terminated());
     // Escape is typed like any other key: the dialog stays open and the program goes on.
-    QTest::keyClick(d.Edit1, Qt::Key_Escape);
-    QTest::keyClick(d.Edit2, Qt::Key_Escape);
+    QTest::keyClick(d.userNameEdit, Qt::Key_Escape);
+    QTest::keyClick(d.passwordEdit, Qt::Key_Escape);
     QVERIFY(d.isVisible());
     QVERIFY(!frame::terminated());
-    QCOMPARE(d.Edit1->text(), u"ayse"_s);
+    QCOMPARE(d.userNameEdit->text(), u"ayse"_s);
     // The close box ends the program.
     d.close();
     QVERIFY(!d.isVisible());

@@ -51,7 +51,7 @@ private:
 
 QStringList barsOf(const Tmainscreen &w) {
   QStringList r;
-  for (const frame::ChartBar &b : w.BarChart1->bars())
+  for (const frame::ChartBar &b : w.callChart->bars())
     r << QStringLiteral("%1=%2=%3").arg(b.name).arg(b.value).arg(b.color.name());
   return r;
 }
@@ -71,7 +71,7 @@ QString visibleRightsMenus(const Tmainscreen &w) {
 }
 
 bool alwaysShownMenusVisible(const Tmainscreen &w) {
-  return w.Hakkinda->menuAction()->isVisible() && w.MenuItem43->isVisible();
+  return w.aboutMenu->menuAction()->isVisible() && w.exitCommand->isVisible();
 }
 
 // What a window shows cut: a grid column narrower than its title (headers measure their
@@ -140,32 +140,32 @@ private Q_SLOTS:
     QCOMPARE(mainscreen, &w);
     QCOMPARE(w.windowTitle(), u"mainscreen"_s);
     QCOMPARE(w.size(), QSize(1238, 431));
-    QVERIFY(w.Timer1->isActive());
-    QCOMPARE(w.Timer1->interval(), 100000);
-    QCOMPARE(w.BarChart1->objectName(), u"BarChart1"_s);
-    QCOMPARE(w.BarChart1->geometry(), QRect(50, 44, 800, 220));
-    QCOMPARE(w.BarChart1->caption(), u"Call Center Status"_s);
-    QCOMPARE(w.BarChart1->depth(), 5);
-    QVERIFY(w.BarChart1->bars().isEmpty());
-    QCOMPARE(w.StatusBar1->height(), 23);
-    QCOMPARE(w.Splitter1->width(), 7);
+    QVERIFY(w.chartTimer->isActive());
+    QCOMPARE(w.chartTimer->interval(), 100000);
+    QCOMPARE(w.callChart->objectName(), u"callChart"_s);
+    QCOMPARE(w.callChart->geometry(), QRect(50, 44, 800, 220));
+    QCOMPARE(w.callChart->caption(), u"Call Center Status"_s);
+    QCOMPARE(w.callChart->depth(), 5);
+    QVERIFY(w.callChart->bars().isEmpty());
+    QCOMPARE(w.statusLine->height(), 23);
+    QCOMPARE(w.edgeSplitter->width(), 7);
 
     QStringList top;
-    for (QAction *a : w.MainMenu1->actions())
+    for (QAction *a : w.mainMenu->actions())
       top << a->text();
     QCOMPARE(top, (QStringList{u"Cari İşlemler"_s, u"Hizmetler"_s, u"Faturalar"_s, u"Kasa"_s, u"Bankalar"_s,
                                u"Stok"_s, u"De&stek Takip"_s, u"Ayarlar"_s, u"Hakkında"_s, u"Çıkış"_s}));
-    QVERIFY(!w.MenuItem43->menu());
+    QVERIFY(!w.exitCommand->menu());
     // Until the rights are applied the eight menus count as denied.
     QCOMPARE(visibleRightsMenus(w), u"00000000"_s);
     QVERIFY(alwaysShownMenusVisible(w));
-    QMenu *names[] = {w.MenuItem2, w.MenuItem45, w.MenuItem3, w.MenuItem26,
-                      w.MenuItem23, w.MenuItem1, w.MenuItem20, w.MenuItem4};
-    const char *expected[] = {"MenuItem2", "MenuItem45", "MenuItem3", "MenuItem26",
-                              "MenuItem23", "MenuItem1", "MenuItem20", "MenuItem4"};
+    QMenu *names[] = {w.customersMenu, w.servicesMenu, w.invoicesMenu, w.cashMenu,
+                      w.banksMenu, w.stockMenu, w.supportMenu, w.settingsMenu};
+    const char *expected[] = {"customersMenu", "servicesMenu", "invoicesMenu", "cashMenu",
+                              "banksMenu", "stockMenu", "supportMenu", "settingsMenu"};
     for (int i = 0; i < 8; ++i)
       QCOMPARE(names[i]->objectName(), QString::fromLatin1(expected[i]));
-    QCOMPARE(w.MenuItem43->objectName(), u"MenuItem43"_s);
+    QCOMPARE(w.exitCommand->objectName(), u"exitCommand"_s);
   }
 
   void rights_data() {
@@ -212,7 +212,7 @@ private Q_SLOTS:
     QCOMPARE(visibleRightsMenus(w), visible);
     QVERIFY(alwaysShownMenusVisible(w));
     // Whatever the rights, the chart and the rates are loaded.
-    QCOMPARE(w.BarChart1->bars().size(), 2);
+    QCOMPARE(w.callChart->bars().size(), 2);
     QCOMPARE(tarvglobals::kdvrate, 18);
     QCOMPARE(w.windowTitle(), kCaption);
   }
@@ -254,7 +254,7 @@ private Q_SLOTS:
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(visibleRightsMenus(w), u"00000000"_s);
     QVERIFY(alwaysShownMenusVisible(w));
-    QVERIFY(w.BarChart1->bars().isEmpty());
+    QVERIFY(w.callChart->bars().isEmpty());
     // The rates were never read.
     QCOMPARE(tarvglobals::kdvrate, 7);
     QCOMPARE(tarvglobals::oivrate, 7);
@@ -278,20 +278,20 @@ private Q_SLOTS:
     QVERIFY(boxes->boxes.isEmpty());
     const QStringList afterShow{bar(u"Çözülen Çağrılar"_s, 5, kSilver), bar(u"Bekleyen Çağrılar"_s, 3, kRed)};
     QCOMPARE(barsOf(w2), afterShow);
-    QVERIFY(w2.ZConnection1->connected());
+    QVERIFY(w2.connection->connected());
 
     // A record closed meanwhile shows at the next tick, not at once.
     db->exec("UPDATE tarvhatalistesi SET durum = 'Pasif' WHERE durum = 'Aktif' LIMIT 1");
     QCOMPARE(barsOf(w2), afterShow);
-    w2.Timer1Timer();
+    w2.refreshChart();
     QVERIFY(boxes->boxes.isEmpty());
     QCOMPARE(barsOf(w2), (QStringList{bar(u"Bekleyen Çağrılar"_s, 2, kRed), bar(u"Çözülen Çağrılar"_s, 6, kSilver)}));
     // Between ticks the connection is disconnected; the next tick connects again.
-    QVERIFY(!w2.ZConnection1->connected());
+    QVERIFY(!w2.connection->connected());
     addCalls("Aktif", 4);
-    w2.Timer1Timer();
+    w2.refreshChart();
     QCOMPARE(barsOf(w2), (QStringList{bar(u"Bekleyen Çağrılar"_s, 6, kRed), bar(u"Çözülen Çağrılar"_s, 6, kSilver)}));
-    QVERIFY(!w2.ZConnection1->connected());
+    QVERIFY(!w2.connection->connected());
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -299,11 +299,11 @@ private Q_SLOTS:
     // The login dialog may stay open for minutes, even with settings that cannot connect.
     tarvglobals::dbhost = "127.0.0.2";
     Tmainscreen w;
-    w.Timer1Timer();
-    w.Timer1Timer();
+    w.refreshChart();
+    w.refreshChart();
     QVERIFY(boxes->boxes.isEmpty());
-    QVERIFY(w.BarChart1->bars().isEmpty());
-    QVERIFY(!w.ZConnection1->connected());
+    QVERIFY(w.callChart->bars().isEmpty());
+    QVERIFY(!w.connection->connected());
   }
 
   void failingTickKeepsBars() {
@@ -313,7 +313,7 @@ private Q_SLOTS:
     const QStringList shown = barsOf(w);
     QCOMPARE(shown.size(), 2);
     db->exec("DROP TABLE tarvhatalistesi");
-    w.Timer1Timer();
+    w.refreshChart();
     QCOMPARE(boxes->textsOf(frame::BoxKind::Error).size(), 1);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(barsOf(w), shown);
@@ -343,7 +343,7 @@ private Q_SLOTS:
     QCOMPARE(tarvglobals::kdvrate, kdv);
     QCOMPARE(tarvglobals::oivrate, oiv);
     // The connection stays connected after the show steps.
-    QVERIFY(w.ZConnection1->connected());
+    QVERIFY(w.connection->connected());
   }
 
   // An operator sets the rates under "Vergi Oranları" and writes invoices in the same run: each
@@ -351,8 +351,8 @@ private Q_SLOTS:
   void postedTaxRatesApplyToTheNextInvoice_data() {
     QTest::addColumn<QString>("invoiceCommand");
     QTest::addColumn<QString>("lineName");
-    QTest::newRow("service invoice") << "HizmetFaturasi" << "Internet";
-    QTest::newRow("goods invoice") << "EmtiaFaturasi" << "Modem";
+    QTest::newRow("service invoice") << "serviceInvoiceCommand" << "Internet";
+    QTest::newRow("goods invoice") << "goodsInvoiceCommand" << "Modem";
   }
 
   void postedTaxRatesApplyToTheNextInvoice() {
@@ -378,7 +378,7 @@ private Q_SLOTS:
         }
         m->close();
       });
-      w.Vergi->trigger();
+      w.taxRatesCommand->trigger();
     };
     auto writeInvoice = [&](const QString &number) {
       ModalWatcher watcher([&](QWidget *m) {
@@ -419,7 +419,7 @@ private Q_SLOTS:
     Tmainscreen w;
     w.show();
     QVERIFY(!frame::terminated());
-    w.MenuItem43->trigger();
+    w.exitCommand->trigger();
     QVERIFY(frame::terminated());
     QVERIFY(boxes->boxes.isEmpty());
   }
@@ -427,11 +427,11 @@ private Q_SLOTS:
   void closingEndsProgram() {
     Tmainscreen w;
     w.show();
-    QVERIFY(w.ZConnection1->connected());
+    QVERIFY(w.connection->connected());
     QVERIFY(!frame::terminated());
     QVERIFY(w.close());
     QVERIFY(!w.isVisible());
-    QVERIFY(!w.ZConnection1->connected());
+    QVERIFY(!w.connection->connected());
     QVERIFY(frame::terminated());
     QVERIFY(boxes->boxes.isEmpty());
   }
@@ -450,12 +450,12 @@ private Q_SLOTS:
     w.show();
     boxes->clear();
     ModalWatcher watcher([](QWidget *m) { m->close(); });
-    QList<QAction *> idle = {w.BorcAlacakRaporu,   w.DetayliMusteriHareketleri, w.HizmetHareketleriRaporu,
-                             w.AbonelikHesaplamalari, w.BekleyenFaturalar,       w.KesilenFaturalarRaporu,
-                             w.GunlukKasaRaporu,   w.IkiTarihKasaHareketleri,   w.BankaHesapHareketleriRaporu,
-                             w.EnvanterListesi,    w.StokHareketleri2,          w.StokKartiEkstresi,
-                             w.MusteriCagriRaporu, w.KullaniciCagriHareketleri, w.CariCsvTransfer,
-                             w.BankadanCariHareket};
+    QList<QAction *> idle = {w.debitCreditReportCommand, w.detailedCustomerMovementsCommand,
+                             w.serviceMovementsReportCommand, w.subscriptionCalculationsCommand,
+                             w.pendingInvoicesCommand, w.issuedInvoicesReportCommand, w.dailyCashReportCommand,
+                             w.cashMovementsBetweenDatesCommand, w.bankMovementsReportCommand, w.inventoryListCommand,
+                             w.stockMovementsReportCommand, w.stockCardStatementCommand, w.customerCallsReportCommand,
+                             w.userCallsCommand, w.customerCsvCommand, w.bankCustomerMovementCommand};
     for (QAction *a : idle) {
       QVERIFY(a->isEnabled());
       a->trigger();
@@ -468,43 +468,43 @@ private Q_SLOTS:
   void windowCommands_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("cls");
-    QTest::newRow("Cari Hesapları") << "CariHesaplari" << "Tyenimusteri";
-    QTest::newRow("Abonelik Başlat") << "AbonelikBaslat" << "Tabonelikbaslatmaform";
-    QTest::newRow("Abonelik Sonlandır") << "AbonelikSonlandir" << "Taboneliksonlandirmaform";
-    QTest::newRow("İnternete Erişim Başlat") << "ErisimBaslat" << "Terisimradiusayarlari";
-    QTest::newRow("İnternete Erişim Sonlandır") << "ErisimSonlandir" << "Terisimsonladirma";
-    QTest::newRow("Müşteri Yetkilisi Tanımla") << "MusteriYetkilisi" << "Tmusteriyetkilisitanimlama";
-    QTest::newRow("Tarifeler") << "Tarifeler" << "Ttarifeler";
-    QTest::newRow("İndirim Türleri") << "IndirimTurleri" << "Tindirimturleri";
-    QTest::newRow("İlave Türleri") << "IlaveTurleri" << "Tilaveturleri";
-    QTest::newRow("Radius Sunucuları") << "RadiusSunuculari" << "Tradiuservers";
-    QTest::newRow("Vergi Oranları") << "Vergi" << "Tvergioranlari";
-    QTest::newRow("Hizmet Türleri") << "HizmetTurleri" << "Thizmetturleri";
-    QTest::newRow("Yeni Kullanıcı") << "YeniKullanici" << "Tyenitarvolouser";
-    QTest::newRow("Kullanıcılar") << "Kullanicilar" << "Ttarvusers";
-    QTest::newRow("Kullanıcı Hakları") << "KullaniciHaklari" << "Tuserrights";
-    QTest::newRow("Cari Listesi") << "CariListesi" << "Tcarilistesi";
-    QTest::newRow("Cari Hesap Hareketleri") << "CariHesapHareketleri" << "Tcarihesaphareketleri";
-    QTest::newRow("Cari Tahsilat/Tediye") << "CariTahsilatTediye" << "Tcaritahsilattediye";
-    QTest::newRow("Diğer Tahsilat/Tediye") << "DigerTahsilatTediye" << "Tdigertahsilattediye";
-    QTest::newRow("Kasa Hareketleri") << "KasaHareketleri" << "Ttarvkasa";
-    QTest::newRow("Cari Gelen/Giden Havale") << "CariHavale" << "Tbankatahsilattediye";
-    QTest::newRow("Bankaya Para Yatırma") << "BankayaParaYatirma" << "Tbankayaparayatirma";
-    QTest::newRow("Bankadan Para Çekme") << "BankadanParaCekme" << "Tbankadanparacekme";
-    QTest::newRow("Banka Hesapları") << "BankaHesaplari" << "Tbankalarhesaplar";
-    QTest::newRow("Banka Hesap Hareketleri") << "BankaHesapHareketleri" << "Tbankahesaphareketleri";
-    QTest::newRow("Hizmet Faturası Kesme") << "HizmetFaturasi" << "Tfaturakesmehizmet";
-    QTest::newRow("Emtia Faturası Kesme") << "EmtiaFaturasi" << "Tfaturakesmemal";
-    QTest::newRow("Kesilmiş Faturalar") << "KesilmisFaturalar" << "Tfaturalistesi";
-    QTest::newRow("Fatura Hareketlerini CSV Transfer") << "FaturaCsvTransfer" << "Tfaturahareketlericsvaktar";
-    QTest::newRow("Yeni Destek Kaydı") << "YeniDestekKaydi" << "Tyenihatakaydi";
-    QTest::newRow("Aktif Destek Listesi") << "AktifDestekListesi" << "Taktifdesteklistesi";
-    QTest::newRow("Destek Kayıtları") << "DestekKayitlari" << "Tdesteksonlandirma";
-    QTest::newRow("Destek Türleri") << "DestekTurleri" << "Thataturleri";
-    QTest::newRow("Yeni Stok Hareketi") << "YeniStokHareketi" << "Tyenistokhareketi";
-    QTest::newRow("Stok Hareketleri") << "StokHareketleri" << "Tstokhareketleri";
-    QTest::newRow("Stok Kartı") << "StokKarti" << "Tstokkart";
-    QTest::newRow("Yazılım Hakkında") << "YazilimHakkinda" << "Tabout";
+    QTest::newRow("Cari Hesapları") << "customerAccountsCommand" << "Tyenimusteri";
+    QTest::newRow("Abonelik Başlat") << "startSubscriptionCommand" << "Tabonelikbaslatmaform";
+    QTest::newRow("Abonelik Sonlandır") << "endSubscriptionCommand" << "Taboneliksonlandirmaform";
+    QTest::newRow("İnternete Erişim Başlat") << "startAccessCommand" << "Terisimradiusayarlari";
+    QTest::newRow("İnternete Erişim Sonlandır") << "endAccessCommand" << "Terisimsonladirma";
+    QTest::newRow("Müşteri Yetkilisi Tanımla") << "customerContactCommand" << "Tmusteriyetkilisitanimlama";
+    QTest::newRow("Tarifeler") << "tariffsCommand" << "Ttarifeler";
+    QTest::newRow("İndirim Türleri") << "discountTypesCommand" << "Tindirimturleri";
+    QTest::newRow("İlave Türleri") << "additionTypesCommand" << "Tilaveturleri";
+    QTest::newRow("Radius Sunucuları") << "radiusServersCommand" << "Tradiuservers";
+    QTest::newRow("Vergi Oranları") << "taxRatesCommand" << "Tvergioranlari";
+    QTest::newRow("Hizmet Türleri") << "serviceTypesCommand" << "Thizmetturleri";
+    QTest::newRow("Yeni Kullanıcı") << "newUserCommand" << "Tyenitarvolouser";
+    QTest::newRow("Kullanıcılar") << "usersCommand" << "Ttarvusers";
+    QTest::newRow("Kullanıcı Hakları") << "userRightsCommand" << "Tuserrights";
+    QTest::newRow("Cari Listesi") << "customerListCommand" << "Tcarilistesi";
+    QTest::newRow("Cari Hesap Hareketleri") << "customerMovementsCommand" << "Tcarihesaphareketleri";
+    QTest::newRow("Cari Tahsilat/Tediye") << "customerCashCommand" << "Tcaritahsilattediye";
+    QTest::newRow("Diğer Tahsilat/Tediye") << "otherCashCommand" << "Tdigertahsilattediye";
+    QTest::newRow("Kasa Hareketleri") << "cashMovementsCommand" << "Ttarvkasa";
+    QTest::newRow("Cari Gelen/Giden Havale") << "customerTransferCommand" << "Tbankatahsilattediye";
+    QTest::newRow("Bankaya Para Yatırma") << "bankDepositCommand" << "Tbankayaparayatirma";
+    QTest::newRow("Bankadan Para Çekme") << "bankWithdrawalCommand" << "Tbankadanparacekme";
+    QTest::newRow("Banka Hesapları") << "bankAccountsCommand" << "Tbankalarhesaplar";
+    QTest::newRow("Banka Hesap Hareketleri") << "bankMovementsCommand" << "Tbankahesaphareketleri";
+    QTest::newRow("Hizmet Faturası Kesme") << "serviceInvoiceCommand" << "Tfaturakesmehizmet";
+    QTest::newRow("Emtia Faturası Kesme") << "goodsInvoiceCommand" << "Tfaturakesmemal";
+    QTest::newRow("Kesilmiş Faturalar") << "issuedInvoicesCommand" << "Tfaturalistesi";
+    QTest::newRow("Fatura Hareketlerini CSV Transfer") << "invoiceCsvCommand" << "Tfaturahareketlericsvaktar";
+    QTest::newRow("Yeni Destek Kaydı") << "newSupportRecordCommand" << "Tyenihatakaydi";
+    QTest::newRow("Aktif Destek Listesi") << "activeSupportListCommand" << "Taktifdesteklistesi";
+    QTest::newRow("Destek Kayıtları") << "supportRecordsCommand" << "Tdesteksonlandirma";
+    QTest::newRow("Destek Türleri") << "supportTypesCommand" << "Thataturleri";
+    QTest::newRow("Yeni Stok Hareketi") << "newStockMovementCommand" << "Tyenistokhareketi";
+    QTest::newRow("Stok Hareketleri") << "stockMovementsCommand" << "Tstokhareketleri";
+    QTest::newRow("Stok Kartı") << "stockCardCommand" << "Tstokkart";
+    QTest::newRow("Yazılım Hakkında") << "aboutCommand" << "Tabout";
   }
 
   void windowCommands() {
@@ -591,9 +591,9 @@ private Q_SLOTS:
           m->close();
           return;
         }
-        d->Edit1->setText("ayse");
-        d->Edit2->setText("gizli1");
-        d->BitBtn1->click();
+        d->userNameEdit->setText("ayse");
+        d->passwordEdit->setText("gizli1");
+        d->okButton->click();
         if (d->isVisible())
           d->close();
       });

@@ -71,6 +71,17 @@ Window *instanceOf(const QString &cls) {
   return nullptr;
 }
 
+// The object names of what every editor here has: the plain table editors' and those of the
+// discount and addition types windows, whose table is the types of the selected tariff.
+struct EditorNames {
+  QString connection, table, navigator, closeButton;
+};
+
+EditorNames editorNames(const QString &cls) {
+  if (cls == "Tindirimturleri" || cls == "Tilaveturleri")
+    return {"connection", "types", "navigator", "closeButton"};
+  return {"ZConnection1", "ZTable1", "DBNavigator1", "BitBtn1"};
+}
 
 QString cell(DBGrid *g, int row, int col) { return g->model()->index(row, col).data().toString(); }
 
@@ -172,15 +183,15 @@ private Q_SLOTS:
                                    << QStringList{"Hizmet Adı=hizmetadi:400", "Birim Tutar=hizmetbedeli:150"} << false
                                    << "DBNavigator1";
     QTest::newRow("discount types") << "Tindirimturleri" << "İndirim Türleri" << QSize(1085, 527) << kAllButtons
-                                    << "RxDBGrid1"
+                                    << "typesGrid"
                                     << QStringList{"İndirim Adı=indirimadi", "Kaç Ay=kacay", "Tutar=tutar",
                                                    "Tarife=tarifeid", "Açıklama=aciklama:300"}
-                                    << true << "DBGrid2";
+                                    << true << "tariffsGrid";
     QTest::newRow("addition types") << "Tilaveturleri" << "İlave Türleri" << QSize(1090, 484) << kAllButtons
-                                    << "RxDBGrid1"
+                                    << "typesGrid"
                                     << QStringList{"İlave Adı=ilaveadi", "Kaç Ay=kacay", "Tutar=tutar",
                                                    "Tarife=tarifeid", "Açıklama=aciklama:300"}
-                                    << true << "DBGrid2";
+                                    << true << "tariffsGrid";
   }
 
   void windowLayout() {
@@ -194,6 +205,7 @@ private Q_SLOTS:
     QFETCH(QString, focus);
 
     std::unique_ptr<Window> w = makeWindow(cls);
+    const EditorNames names = editorNames(cls);
     QCOMPARE(instanceOf(cls), w.get());
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -203,7 +215,7 @@ private Q_SLOTS:
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
 
-    auto *nav = w->findChild<DBNavigator *>("DBNavigator1");
+    auto *nav = w->findChild<DBNavigator *>(names.navigator);
     QVERIFY(nav);
     QCOMPARE(visibleButtons(nav), buttons);
     auto *g = w->findChild<DBGrid *>(grid);
@@ -215,11 +227,11 @@ private Q_SLOTS:
     QVERIFY(focusTarget);
     QVERIFY2(w->focusWidget() && (w->focusWidget() == focusTarget || focusTarget->isAncestorOf(w->focusWidget())),
              qPrintable(w->focusWidget() ? w->focusWidget()->objectName() : QString("none")));
-    QVERIFY(w->findChild<Connection *>("ZConnection1")->connected());
-    QVERIFY(w->findChild<Table *>("ZTable1")->active());
+    QVERIFY(w->findChild<Connection *>(names.connection)->connected());
+    QVERIFY(w->findChild<Table *>(names.table)->active());
     QVERIFY(boxes->boxes.isEmpty());
 
-    auto *close = w->findChild<QPushButton *>("BitBtn1");
+    auto *close = w->findChild<QPushButton *>(names.closeButton);
     QCOMPARE(close->text(), QStringLiteral("&Close"));
     close->click();
     QVERIFY(!w->isVisible());
@@ -238,8 +250,8 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi, tarifeno) VALUES ('Ev', 'T1'), ('İş', 'T2')");
     std::unique_ptr<Window> w = makeWindow(cls);
     w->show();
-    auto *g = w->findChild<DBGrid *>("DBGrid2");
-    auto *tariffs = w->findChild<Table *>("ZTable2");
+    auto *g = w->findChild<DBGrid *>("tariffsGrid");
+    auto *tariffs = w->findChild<Table *>("tariffs");
     QCOMPARE(columnsOf(g), (QStringList{"Tarife No=tarifeno", "Tarife Adı=tarifeadi", "Kota Gb=kotagigabyte",
                                         "Download Limit=downloadlimit", "Upload Limit=uploadlimit",
                                         "Açıklama=aciklama:250"}));
@@ -249,7 +261,7 @@ private Q_SLOTS:
     g->clickRow(1);
     QCOMPARE(tariffs->recNo(), 1);
     QCOMPARE(g->selectionModel()->selectedIndexes().size(), g->model()->columnCount());
-    auto *rx = w->findChild<DBGrid *>("RxDBGrid1");
+    auto *rx = w->findChild<DBGrid *>("typesGrid");
     QVERIFY(rx->horizontalHeader()->defaultAlignment() & Qt::AlignHCenter);
 
     // Typing, Insert, Ctrl+Delete and a double click change nothing.
@@ -276,8 +288,8 @@ private Q_SLOTS:
     QTest::newRow("tariffs") << "Ttarifeler" << "DBGrid1" << "tarvtarife" << "tarifeno";
     QTest::newRow("radius servers") << "Tradiuservers" << "DBGrid1" << "tarvradiusservers" << "servername";
     QTest::newRow("service types") << "Thizmetturleri" << "DBGrid1" << "tarvhizmetturleri" << "hizmetadi";
-    QTest::newRow("discount types") << "Tindirimturleri" << "RxDBGrid1" << "tarvindirimturleri" << "indirimadi";
-    QTest::newRow("addition types") << "Tilaveturleri" << "RxDBGrid1" << "tarvilaveturleri" << "ilaveadi";
+    QTest::newRow("discount types") << "Tindirimturleri" << "typesGrid" << "tarvindirimturleri" << "indirimadi";
+    QTest::newRow("addition types") << "Tilaveturleri" << "typesGrid" << "tarvilaveturleri" << "ilaveadi";
   }
 
   void editRowsThroughNavigatorAndGrid() {
@@ -285,7 +297,7 @@ private Q_SLOTS:
     QFETCH(QString, grid);
     QFETCH(QString, table);
     QFETCH(QString, field);
-    const bool perTariff = grid == "RxDBGrid1";
+    const bool perTariff = grid == "typesGrid";
     QVariant tariff;
     if (perTariff) {
       db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
@@ -300,11 +312,12 @@ private Q_SLOTS:
     };
 
     std::unique_ptr<Window> w = makeWindow(cls);
+    const EditorNames names = editorNames(cls);
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    auto *nav = w->findChild<DBNavigator *>("DBNavigator1");
+    auto *nav = w->findChild<DBNavigator *>(names.navigator);
     auto *g = w->findChild<DBGrid *>(grid);
-    auto *t = w->findChild<Table *>("ZTable1");
+    auto *t = w->findChild<Table *>(names.table);
 
     // Insert with the navigator, post with the navigator.
     nav->click(NavButton::Insert);
@@ -544,10 +557,10 @@ private Q_SLOTS:
 
     std::unique_ptr<Window> w = makeWindow(cls);
     w->show();
-    auto *master = w->findChild<DBGrid *>("DBGrid2");
-    auto *nav = w->findChild<DBNavigator *>("DBNavigator1");
-    auto *rx = w->findChild<DBGrid *>("RxDBGrid1");
-    auto *types = w->findChild<Table *>("ZTable1");
+    auto *master = w->findChild<DBGrid *>("tariffsGrid");
+    auto *nav = w->findChild<DBNavigator *>("navigator");
+    auto *rx = w->findChild<DBGrid *>("typesGrid");
+    auto *types = w->findChild<Table *>("types");
 
     // The first tariff has no types: an empty grid, and a new row there belongs to it.
     QCOMPARE(rx->model()->rowCount(), 0);
@@ -597,7 +610,7 @@ private Q_SLOTS:
     QFETCH(QString, cls);
     std::unique_ptr<Window> w = makeWindow(cls);
     w->show();
-    auto *g = w->findChild<DBGrid *>("RxDBGrid1");
+    auto *g = w->findChild<DBGrid *>("typesGrid");
     g->setFocus();
     QTest::keyClick(g, Qt::Key_K, Qt::ControlModifier);
     auto *chooser = g->findChild<ColumnChooser *>();
@@ -655,9 +668,9 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid, kacay, tutar) VALUES ('İndirim 9999', 2, 1, 0)");
     std::unique_ptr<Window> w = makeWindow("Tindirimturleri");
     w->show();
-    auto *types = w->findChild<Table *>("ZTable1");
-    auto *connection = w->findChild<Connection *>("ZConnection1");
-    auto *g = w->findChild<DBGrid *>("RxDBGrid1");
+    auto *types = w->findChild<Table *>("types");
+    auto *connection = w->findChild<Connection *>("connection");
+    auto *g = w->findChild<DBGrid *>("typesGrid");
     QCOMPARE(types->rowCount(), 3000);
     g->setFocus();
     QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
@@ -708,8 +721,8 @@ private Q_SLOTS:
     std::unique_ptr<Window> w = makeWindow("Tindirimturleri");
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    auto *g = w->findChild<DBGrid *>("RxDBGrid1");
-    auto *types = w->findChild<Table *>("ZTable1");
+    auto *g = w->findChild<DBGrid *>("typesGrid");
+    auto *types = w->findChild<Table *>("types");
     const QRect r = g->visualRect(g->model()->index(row, column));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
     for (const char ch : {'Y', 'e', 'n', 'i'}) // each key to the widget with the focus, as a keyboard's go
@@ -720,7 +733,7 @@ private Q_SLOTS:
     QTRY_VERIFY(!openEditor(g));
     QCOMPARE(types->recNo(), row);
     QCOMPARE(cell(g, row, column), QStringLiteral("Yeni"));
-    w->findChild<DBNavigator *>("DBNavigator1")->click(NavButton::Post);
+    w->findChild<DBNavigator *>("navigator")->click(NavButton::Post);
     QCOMPARE(db->scalar(QStringLiteral("SELECT %1 FROM tarvindirimturleri ORDER BY id LIMIT 1 OFFSET %2")
                             .arg(column == 0 ? "indirimadi" : "aciklama")
                             .arg(row))
@@ -734,8 +747,8 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('Öğrenci', 1), ('Emekli', 1)");
     std::unique_ptr<Window> w = makeWindow("Tindirimturleri");
     w->show();
-    auto *types = w->findChild<Table *>("ZTable1");
-    auto *g = w->findChild<DBGrid *>("RxDBGrid1");
+    auto *types = w->findChild<Table *>("types");
+    auto *g = w->findChild<DBGrid *>("typesGrid");
     typeIntoCell(g, 0, 4, "yeni");
     types->fieldByName("aciklama").setString("yaz");
     QCOMPARE(types->state(), DataSetState::Edit);
@@ -753,7 +766,7 @@ private Q_SLOTS:
     QTest::addColumn<QString>("tariffs");
     QTest::addColumn<QString>("grid");
     QTest::newRow("tariffs") << "Ttarifeler" << "ZTable1" << "DBGrid1";
-    QTest::newRow("discount types") << "Tindirimturleri" << "ZTable2" << "DBGrid2";
+    QTest::newRow("discount types") << "Tindirimturleri" << "tariffs" << "tariffsGrid";
   }
 
   void aLargeTariffTableOpensOnItsFirstPage() {

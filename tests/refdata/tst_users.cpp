@@ -31,6 +31,9 @@ using testsupport::TestDatabase;
 namespace {
 
 const QStringList kRights = {"ayarlar", "cari", "kasa", "stok", "banka", "fatura", "sorun", "erisim"};
+// The rights window's boxes in the same order: the left column, then the right one.
+const QStringList kRightBoxes = {"settingsRightBox", "customersRightBox", "cashRightBox",     "stockRightBox",
+                                 "banksRightBox",    "invoicesRightBox",  "supportRightBox", "accessRightBox"};
 
 std::unique_ptr<Window> makeWindow(const QString &cls) {
   if (cls == "Ttarvusers")
@@ -102,11 +105,11 @@ private Q_SLOTS:
     QTest::addColumn<QList<int>>("buttons"); // empty: the window has no navigator
     QTest::addColumn<QString>("focus");
     QTest::newRow("users") << "Ttarvusers" << "Kullanıcılar" << QSize(622, 376)
-                           << QList<int>{0, 1, 2, 3, 5, 6, 7, 8} << "DBNavigator1";
+                           << QList<int>{0, 1, 2, 3, 5, 6, 7, 8} << "navigator";
     QTest::newRow("new user") << "Tyenitarvolouser" << "Yeni Kullanıcı Oluştur" << QSize(390, 189) << QList<int>{}
-                              << "Edit1";
+                              << "fullNameEdit";
     QTest::newRow("rights") << "Tuserrights" << "Kullanıcı Hakları" << QSize(503, 283)
-                            << QList<int>{0, 1, 2, 3, 6, 7, 8} << "DBNavigator1";
+                            << QList<int>{0, 1, 2, 3, 6, 7, 8} << "navigator";
   }
 
   void windowFrame() {
@@ -125,10 +128,10 @@ private Q_SLOTS:
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(w->isModal());
-    QVERIFY(w->findChild<Connection *>("ZConnection1")->connected());
+    QVERIFY(w->findChild<Connection *>("connection")->connected());
 
-    auto *nav = w->findChild<DBNavigator *>("DBNavigator1");
-    auto *table = w->findChild<Table *>("ZTable1");
+    auto *nav = w->findChild<DBNavigator *>("navigator");
+    auto *table = w->findChild<Table *>("users");
     if (buttons.isEmpty()) {
       QVERIFY(!nav);
       QVERIFY(!table); // the new-user window only connects
@@ -144,7 +147,7 @@ private Q_SLOTS:
              qPrintable(w->focusWidget() ? w->focusWidget()->objectName() : QString("none")));
     QVERIFY(boxes->boxes.isEmpty());
 
-    auto *close = w->findChild<QPushButton *>("BitBtn1");
+    auto *close = w->findChild<QPushButton *>("closeButton");
     QCOMPARE(close->text(), QStringLiteral("&Close"));
     close->click();
     QVERIFY(!w->isVisible());
@@ -158,12 +161,13 @@ private Q_SLOTS:
     Tyenitarvolouser w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(w.BitBtn3->text(), QStringLiteral("Save"));
-    QVERIFY(!w.BitBtn3->icon().isNull());
-    QCOMPARE(w.Edit3->echoMode(), QLineEdit::Password);
-    QCOMPARE(w.Edit1->maxLength(), 32767); // no limit of its own
+    QCOMPARE(w.saveButton->text(), QStringLiteral("Save"));
+    QVERIFY(!w.saveButton->icon().isNull());
+    QCOMPARE(w.passwordEdit->echoMode(), QLineEdit::Password);
+    QCOMPARE(w.fullNameEdit->maxLength(), 32767); // no limit of its own
     // Each box stands behind its label.
-    const QList<QPair<QLabel *, QLineEdit *>> pairs = {{w.Label1, w.Edit1}, {w.Label2, w.Edit2}, {w.Label3, w.Edit3}};
+    const QList<QPair<QLabel *, QLineEdit *>> pairs = {
+        {w.fullNameLabel, w.fullNameEdit}, {w.userNameLabel, w.userNameEdit}, {w.passwordLabel, w.passwordEdit}};
     const QStringList labels = {"Adı Soyadı :", "Kullanıcı Adı :", "Şifresi"};
     for (int i = 0; i < pairs.size(); ++i) {
       QCOMPARE(pairs[i].first->text(), labels[i]);
@@ -171,11 +175,11 @@ private Q_SLOTS:
       QVERIFY(qAbs(pairs[i].first->geometry().center().y() - pairs[i].second->geometry().center().y()) < 6);
     }
     // Save is first in the tab order: the boxes follow it.
-    QCOMPARE(w.BitBtn3->nextInFocusChain(), static_cast<QWidget *>(w.Edit1));
-    QTest::keyClick(w.Edit1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Edit2));
-    QTest::keyClick(w.Edit2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Edit3));
+    QCOMPARE(w.saveButton->nextInFocusChain(), static_cast<QWidget *>(w.fullNameEdit));
+    QTest::keyClick(w.fullNameEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.userNameEdit));
+    QTest::keyClick(w.userNameEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.passwordEdit));
   }
 
   void newUserCanLogInAtOnce() {
@@ -183,10 +187,10 @@ private Q_SLOTS:
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QString fullname = "Ayşe Yılmaz", user = "ayşe", password = " gizli şifre ";
-    typeText(w.Edit1, fullname);
-    retype(w.Edit2, user);
-    retype(w.Edit3, password);
-    w.BitBtn3->click();
+    typeText(w.fullNameEdit, fullname);
+    retype(w.userNameEdit, user);
+    retype(w.passwordEdit, password);
+    w.saveButton->click();
 
     QCOMPARE(boxes->texts(), QStringList{"Kullanıcı oluşturulmuştur."});
     QCOMPARE(boxes->boxes.first().kind, BoxKind::Information);
@@ -196,30 +200,30 @@ private Q_SLOTS:
     for (const QString &r : kRights)
       QCOMPARE(right(user, r), QStringLiteral("N"));
     // The boxes keep their texts and the window stays open.
-    QCOMPARE(w.Edit1->text(), fullname);
-    QCOMPARE(w.Edit2->text(), user);
-    QCOMPARE(w.Edit3->text(), password);
+    QCOMPARE(w.fullNameEdit->text(), fullname);
+    QCOMPARE(w.userNameEdit->text(), user);
+    QCOMPARE(w.passwordEdit->text(), password);
     QVERIFY(w.isVisible());
   }
 
   void saveTwiceIsRefusedTheSecondTime() {
     Tyenitarvolouser w;
     w.show();
-    typeText(w.Edit1, "Ali Veli");
-    typeText(w.Edit2, "ali");
-    typeText(w.Edit3, "parola");
-    w.BitBtn3->click();
+    typeText(w.fullNameEdit, "Ali Veli");
+    typeText(w.userNameEdit, "ali");
+    typeText(w.passwordEdit, "parola");
+    w.saveButton->click();
     boxes->clear();
-    w.BitBtn3->click();
+    w.saveButton->click();
 
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes.first().kind, BoxKind::Error);
     QVERIFY2(boxes->boxes.first().text.contains("Duplicate"), qPrintable(boxes->boxes.first().text));
     QCOMPARE(count(), 1);
     QCOMPARE(logins("ali", "parola"), 1);
-    QCOMPARE(w.Edit1->text(), QStringLiteral("Ali Veli"));
-    QCOMPARE(w.Edit2->text(), QStringLiteral("ali"));
-    QCOMPARE(w.Edit3->text(), QStringLiteral("parola"));
+    QCOMPARE(w.fullNameEdit->text(), QStringLiteral("Ali Veli"));
+    QCOMPARE(w.userNameEdit->text(), QStringLiteral("ali"));
+    QCOMPARE(w.passwordEdit->text(), QStringLiteral("parola"));
     QVERIFY(w.isVisible());
   }
 
@@ -241,25 +245,25 @@ private Q_SLOTS:
     QFETCH(QString, message);
     Tyenitarvolouser w;
     w.show();
-    typeText(w.Edit1, fullname);
-    typeText(w.Edit2, user);
-    typeText(w.Edit3, password);
-    w.BitBtn3->click();
+    typeText(w.fullNameEdit, fullname);
+    typeText(w.userNameEdit, user);
+    typeText(w.passwordEdit, password);
+    w.saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{message});
     QCOMPARE(boxes->boxes.first().kind, BoxKind::Information);
     QCOMPARE(count(), 0);
     QVERIFY(w.isVisible());
-    QCOMPARE(w.Edit2->text(), user);
+    QCOMPARE(w.userNameEdit->text(), user);
   }
 
   void theStoredPasswordIsASaltedHashTheLoginAccepts() {
     Tyenitarvolouser w;
     w.show();
-    typeText(w.Edit2, "ali");
-    typeText(w.Edit3, "parola");
-    w.BitBtn3->click();
-    typeText(w.Edit2, "2");   // a second operator with the same password
-    w.BitBtn3->click();
+    typeText(w.userNameEdit, "ali");
+    typeText(w.passwordEdit, "parola");
+    w.saveButton->click();
+    typeText(w.userNameEdit, "2");   // a second operator with the same password
+    w.saveButton->click();
     QCOMPARE(boxes->texts(), (QStringList{"Kullanıcı oluşturulmuştur.", "Kullanıcı oluşturulmuştur."}));
     const QString first = db->scalar("SELECT password FROM tarvusers WHERE username = 'ali'").toString();
     const QString second = db->scalar("SELECT password FROM tarvusers WHERE username = 'ali2'").toString();
@@ -270,9 +274,9 @@ private Q_SLOTS:
     tarvglobals::loginok = false;
     Tpasswordsorgula login;
     login.show();
-    login.Edit1->setText("ali2");
-    login.Edit2->setText("parola");
-    login.BitBtn1->click();
+    login.userNameEdit->setText("ali2");
+    login.passwordEdit->setText("parola");
+    login.okButton->click();
     QVERIFY(tarvglobals::loginok);
     QCOMPARE(tarvglobals::currentuser, QStringLiteral("ali2"));
     tarvglobals::reset();
@@ -288,17 +292,17 @@ private Q_SLOTS:
     Ttarvusers w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QVERIFY(!w.DBGrid1->isReadOnly());
-    QVERIFY(w.DBGrid1->alternatingRowColors());
-    QCOMPARE(w.DBGrid1->palette().color(QPalette::AlternateBase), QColor(192, 192, 192));
-    QAbstractItemModel *m = w.DBGrid1->model();
+    QVERIFY(!w.usersGrid->isReadOnly());
+    QVERIFY(w.usersGrid->alternatingRowColors());
+    QCOMPARE(w.usersGrid->palette().color(QPalette::AlternateBase), QColor(192, 192, 192));
+    QAbstractItemModel *m = w.usersGrid->model();
     QCOMPARE(m->columnCount(), 2);
     QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tam adı"));
     QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Kullanıcı adı"));
-    QCOMPARE(w.DBGrid1->columns()[0].fieldName, QStringLiteral("fullname"));
-    QCOMPARE(w.DBGrid1->columns()[1].fieldName, QStringLiteral("username"));
-    QCOMPARE(w.DBGrid1->columnWidth(0), 200);
-    QCOMPARE(w.DBGrid1->columnWidth(1), 150);
+    QCOMPARE(w.usersGrid->columns()[0].fieldName, QStringLiteral("fullname"));
+    QCOMPARE(w.usersGrid->columns()[1].fieldName, QStringLiteral("username"));
+    QCOMPARE(w.usersGrid->columnWidth(0), 200);
+    QCOMPARE(w.usersGrid->columnWidth(1), 150);
     QCOMPARE(m->rowCount(), 2);
     QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("Ayşe Yılmaz"));
     QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("ayşe"));
@@ -316,11 +320,11 @@ private Q_SLOTS:
     Ttarvusers w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    typeIntoCell(w.DBGrid1, 0, 1, "alı");
-    typeIntoCell(w.DBGrid1, 0, 0, "Alı Veli");
+    typeIntoCell(w.usersGrid, 0, 1, "alı");
+    typeIntoCell(w.usersGrid, 0, 0, "Alı Veli");
     QCOMPARE(logins("ali", "parola1"), 1); // not stored until the row is left
-    w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(1, 1));
-    QCOMPARE(w.ZTable1->recNo(), 1);
+    w.usersGrid->setCurrentIndex(w.usersGrid->model()->index(1, 1));
+    QCOMPARE(w.users->recNo(), 1);
     QVERIFY(boxes->boxes.isEmpty());
 
     QCOMPARE(logins("alı", "parola1"), 1);
@@ -336,13 +340,13 @@ private Q_SLOTS:
     Ttarvusers w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    typeIntoCell(w.DBGrid1, 1, 1, "ali");
-    w.DBNavigator1->button(NavButton::Post)->click();
+    typeIntoCell(w.usersGrid, 1, 1, "ali");
+    w.navigator->button(NavButton::Post)->click();
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes.first().kind, BoxKind::Error);
-    QVERIFY(w.ZTable1->editing()); // the row stays in editing
-    w.DBNavigator1->button(NavButton::Cancel)->click();
-    QCOMPARE(w.DBGrid1->model()->index(1, 1).data().toString(), QStringLiteral("veli"));
+    QVERIFY(w.users->editing()); // the row stays in editing
+    w.navigator->button(NavButton::Cancel)->click();
+    QCOMPARE(w.usersGrid->model()->index(1, 1).data().toString(), QStringLiteral("veli"));
     QCOMPARE(logins("veli", "parola2"), 1);
     QCOMPARE(logins("ali", "parola1"), 1);
   }
@@ -360,15 +364,15 @@ private Q_SLOTS:
     Ttarvusers w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.DBNavigator1->button(NavButton::Last)->click();
+    w.navigator->button(NavButton::Last)->click();
     boxes->answer(answer);
-    w.DBNavigator1->button(NavButton::Delete)->click();
+    w.navigator->button(NavButton::Delete)->click();
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes.first().kind, BoxKind::OkCancel);
     QCOMPARE(boxes->boxes.first().text, QStringLiteral("Delete record?"));
     QCOMPARE(logins("veli", "parola2"), answer ? 0 : 1);
     QCOMPARE(logins("ali", "parola1"), 1);
-    QCOMPARE(w.DBGrid1->model()->rowCount(), answer ? 1 : 2);
+    QCOMPARE(w.usersGrid->model()->rowCount(), answer ? 1 : 2);
   }
 
   // ---------------------------------------------------------------- rights
@@ -379,14 +383,14 @@ private Q_SLOTS:
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
-    QTest::newRow("1") << "DBComboBox1" << "Ayarlar (admin)" << "ayarlar" << 0 << 0;
-    QTest::newRow("2") << "DBComboBox2" << "Cari Hesaplar" << "cari" << 0 << 1;
-    QTest::newRow("3") << "DBComboBox3" << "Kasa" << "kasa" << 0 << 2;
-    QTest::newRow("4") << "DBComboBox4" << "Stok" << "stok" << 0 << 3;
-    QTest::newRow("5") << "DBComboBox5" << "Bankalar" << "banka" << 1 << 0;
-    QTest::newRow("6") << "DBComboBox6" << "Faturalar" << "fatura" << 1 << 1;
-    QTest::newRow("7") << "DBComboBox7" << "Sorun Takip" << "sorun" << 1 << 2;
-    QTest::newRow("8") << "DBComboBox8" << "Erisim" << "erisim" << 1 << 3;
+    QTest::newRow("1") << "settingsRightBox" << "Ayarlar (admin)" << "ayarlar" << 0 << 0;
+    QTest::newRow("2") << "customersRightBox" << "Cari Hesaplar" << "cari" << 0 << 1;
+    QTest::newRow("3") << "cashRightBox" << "Kasa" << "kasa" << 0 << 2;
+    QTest::newRow("4") << "stockRightBox" << "Stok" << "stok" << 0 << 3;
+    QTest::newRow("5") << "banksRightBox" << "Bankalar" << "banka" << 1 << 0;
+    QTest::newRow("6") << "invoicesRightBox" << "Faturalar" << "fatura" << 1 << 1;
+    QTest::newRow("7") << "supportRightBox" << "Sorun Takip" << "sorun" << 1 << 2;
+    QTest::newRow("8") << "accessRightBox" << "Erisim" << "erisim" << 1 << 3;
   }
 
   void rightsLayout() {
@@ -420,22 +424,22 @@ private Q_SLOTS:
     QVERIFY(l);
     QVERIFY(l->geometry().right() < cb->geometry().left());
     QVERIFY(qAbs(l->geometry().center().y() - cb->geometry().center().y()) < 6);
-    auto *leftTop = w.DBComboBox1, *rightTop = w.DBComboBox5;
+    auto *leftTop = w.settingsRightBox, *rightTop = w.banksRightBox;
     QCOMPARE(cb->geometry().left(), (column == 0 ? leftTop : rightTop)->geometry().left());
     QVERIFY(leftTop->geometry().right() < rightTop->geometry().left());
-    const auto *prev = row == 0 ? nullptr : w.findChild<DBComboBox *>(QString("DBComboBox%1").arg(column * 4 + row));
+    const auto *prev = row == 0 ? nullptr : w.findChild<DBComboBox *>(kRightBoxes[column * 4 + row - 1]);
     if (prev)
       QVERIFY(prev->geometry().bottom() < cb->geometry().top());
     else
-      QVERIFY(cb->geometry().top() > w.DBText1->geometry().bottom());
+      QVERIFY(cb->geometry().top() > w.userNameText->geometry().bottom());
 
-    QCOMPARE(w.Label8->text(), QStringLiteral("Kullanıcı adı: "));
-    QVERIFY(w.Label8->font().bold());
-    QCOMPARE(w.DBText1->text(), QStringLiteral("ali"));
-    QVERIFY(w.DBText1->font().bold());
-    QVERIFY(QFontInfo(w.DBText1->font()).pixelSize() > QFontInfo(l->font()).pixelSize());
-    QCOMPARE(w.DBText1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY(w.Label8->geometry().right() <= w.DBText1->geometry().left());
+    QCOMPARE(w.userNameLabel->text(), QStringLiteral("Kullanıcı adı: "));
+    QVERIFY(w.userNameLabel->font().bold());
+    QCOMPARE(w.userNameText->text(), QStringLiteral("ali"));
+    QVERIFY(w.userNameText->font().bold());
+    QVERIFY(QFontInfo(w.userNameText->font()).pixelSize() > QFontInfo(l->font()).pixelSize());
+    QCOMPARE(w.userNameText->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(w.userNameLabel->geometry().right() <= w.userNameText->geometry().left());
   }
 
   void rightIsStoredByPost_data() {
@@ -454,27 +458,27 @@ private Q_SLOTS:
     Tuserrights w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.DBNavigator1->button(NavButton::Next)->click();
-    QCOMPARE(w.DBText1->text(), QStringLiteral("veli"));
-    QCOMPARE(w.DBComboBox3->currentText(), QStringLiteral("N"));
+    w.navigator->button(NavButton::Next)->click();
+    QCOMPARE(w.userNameText->text(), QStringLiteral("veli"));
+    QCOMPARE(w.cashRightBox->currentText(), QStringLiteral("N"));
 
     if (how == "typed") {
-      retype(w.DBComboBox3->lineEdit(), "Y");
+      retype(w.cashRightBox->lineEdit(), "Y");
     } else {
-      w.DBComboBox3->showPopup();
-      QAbstractItemView *v = w.DBComboBox3->view();
+      w.cashRightBox->showPopup();
+      QAbstractItemView *v = w.cashRightBox->view();
       QTRY_VERIFY(v->isVisible());
       QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
       QTRY_VERIFY(!v->isVisible());
     }
-    QVERIFY(w.ZTable1->editing());
+    QVERIFY(w.users->editing());
     QCOMPARE(right("veli", "kasa"), QStringLiteral("N"));
-    w.DBNavigator1->button(post ? NavButton::Post : NavButton::Cancel)->click();
-    QVERIFY(!w.ZTable1->editing());
+    w.navigator->button(post ? NavButton::Post : NavButton::Cancel)->click();
+    QVERIFY(!w.users->editing());
     QVERIFY(boxes->boxes.isEmpty());
 
     QCOMPARE(right("veli", "kasa"), post ? QStringLiteral("Y") : QStringLiteral("N"));
-    QCOMPARE(w.DBComboBox3->currentText(), post ? QStringLiteral("Y") : QStringLiteral("N"));
+    QCOMPARE(w.cashRightBox->currentText(), post ? QStringLiteral("Y") : QStringLiteral("N"));
     for (const QString &r : kRights)
       if (r != "kasa")
         QCOMPARE(right("veli", r), QStringLiteral("N"));
@@ -488,9 +492,9 @@ private Q_SLOTS:
     Tuserrights w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    retype(w.DBComboBox8->lineEdit(), "nY");
-    QCOMPARE(w.DBComboBox8->currentText(), QStringLiteral("n"));
-    w.DBNavigator1->button(NavButton::Post)->click();
+    retype(w.accessRightBox->lineEdit(), "nY");
+    QCOMPARE(w.accessRightBox->currentText(), QStringLiteral("n"));
+    w.navigator->button(NavButton::Post)->click();
     QVERIFY(boxes->boxes.isEmpty());
     QCOMPARE(right("ali", "erisim"), QStringLiteral("n"));
   }

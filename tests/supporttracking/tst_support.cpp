@@ -29,7 +29,7 @@ QStringList captions(DBGrid *grid) {
 
 QStringList barsOf(const Tmainscreen &w) {
   QStringList r;
-  for (const ChartBar &b : w.BarChart1->bars())
+  for (const ChartBar &b : w.callChart->bars())
     r << QStringLiteral("%1=%2").arg(b.name).arg(b.value);
   return r;
 }
@@ -420,7 +420,7 @@ private Q_SLOTS:
       w.DBGrid2->editCell(1, 4, QStringLiteral("Pasif"));
       w.DBGrid2->clickRow(0);
     }
-    m.Timer1Timer();
+    m.refreshChart();
     QCOMPARE(barsOf(m), (QStringList{"Bekleyen Çağrılar=1", "Çözülen Çağrılar=2"}));
     tarvglobals::currentuser.clear();
   }
