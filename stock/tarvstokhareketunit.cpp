@@ -13,70 +13,70 @@ Tstokhareketleri::Tstokhareketleri(QWidget *parent) : Window(parent) {
   setWindowTitle("Stok Hareketleri");
   setDialogBorder(1069, 596);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName("tarvstokkart");
-  ZTable1->setReadOnly(true);
-  ZTable2 = new Table(this, ZConnection1, "ZTable2");
-  ZTable2->setTableName("tarvstokhareket");
-  ZTable2->setMasterSource(ZTable1, "id", "urunid");
-  ZTable3 = new Table(this, ZConnection1, "ZTable3");
-  ZTable3->setTableName("tarvcustomers");
-  ZTable3->setReadOnly(true);
-  ZTable3->setMasterSource(ZTable2, "kimekimdenid", "id");
+  connection = new Connection(this, "connection");
+  cards = new Table(this, connection, "cards");
+  cards->setTableName("tarvstokkart");
+  cards->setReadOnly(true);
+  movements = new Table(this, connection, "movements");
+  movements->setTableName("tarvstokhareket");
+  movements->setMasterSource(cards, "id", "urunid");
+  counterparty = new Table(this, connection, "counterparty");
+  counterparty->setTableName("tarvcustomers");
+  counterparty->setReadOnly(true);
+  counterparty->setMasterSource(movements, "kimekimdenid", "id");
 
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZTable2);
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(movements);
 
-  DBGrid1 = new DBGrid(this, "DBGrid1");
-  DBGrid1->setDataSet(ZTable1);
-  DBGrid1->setColumns({
+  cardGrid = new DBGrid(this, "cardGrid");
+  cardGrid->setDataSet(cards);
+  cardGrid->setColumns({
       GridColumn("urunadi", "Ürün Adı"),
       GridColumn("aciklama", "Açıklama"),
       GridColumn("birim", "Birim"),
       GridColumn("sondurum", "Son Durum"),
   });
-  DBGrid1->setReadOnly(true);
-  DBGrid1->setAlternateSilver(true);
+  cardGrid->setReadOnly(true);
+  cardGrid->setAlternateSilver(true);
 
-  DBGrid2 = new DBGrid(this, "DBGrid2");
-  DBGrid2->setDataSet(ZTable2);
-  DBGrid2->setColumns({
+  movementGrid = new DBGrid(this, "movementGrid");
+  movementGrid->setDataSet(movements);
+  movementGrid->setColumns({
       GridColumn("tarih", "Tarih"),
       GridColumn("gelengiden", "Gelen / Giden", 100),
       GridColumn("aciklama", "Açıklama"),
       GridColumn("miktar", "Miktar"),
   });
-  DBGrid2->setAlternateSilver(true);
+  movementGrid->setAlternateSilver(true);
 
-  DBGrid3 = new DBGrid(this, "DBGrid3");
-  DBGrid3->setDataSet(ZTable3);
-  DBGrid3->setColumns({
+  counterpartyGrid = new DBGrid(this, "counterpartyGrid");
+  counterpartyGrid->setDataSet(counterparty);
+  counterpartyGrid->setColumns({
       GridColumn("unvani", "Ünvanı", 200),
       GridColumn("adi", "Adı", 140),
       GridColumn("soyadi", "Soyadı", 140),
   });
-  DBGrid3->setReadOnly(true);
-  DBGrid3->setAlternateSilver(true);
+  counterpartyGrid->setReadOnly(true);
+  counterpartyGrid->setAlternateSilver(true);
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lower = new QHBoxLayout;
-  lower->addWidget(DBGrid2, 1);
-  lower->addWidget(DBGrid3, 1);
+  lower->addWidget(movementGrid, 1);
+  lower->addWidget(counterpartyGrid, 1);
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(DBNavigator1);
-  lay->addWidget(DBGrid1, 1);
+  lay->addWidget(navigator);
+  lay->addWidget(cardGrid, 1);
   lay->addLayout(lower, 1);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
-  DBNavigator1->setFocus();
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  navigator->setFocus();
 }
 
 Tstokhareketleri::~Tstokhareketleri() { stokhareketleri = nullptr; }
 
 void Tstokhareketleri::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
-  ZTable1->open();
-  ZTable2->open();
-  ZTable3->open();
+  ApplyConnectionSettings(*connection);
+  cards->open();
+  movements->open();
+  counterparty->open();
 }

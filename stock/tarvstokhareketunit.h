@@ -16,15 +16,15 @@ public:
   explicit Tstokhareketleri(QWidget *parent = nullptr);
   ~Tstokhareketleri() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;   // tarvstokkart, read-only
-  frame::Table *ZTable2;   // tarvstokhareket, detail of ZTable1 by urunid
-  frame::Table *ZTable3;   // tarvcustomers, read-only, detail of ZTable2: id = kimekimdenid
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *DBGrid1;
-  frame::DBGrid *DBGrid2;
-  frame::DBGrid *DBGrid3;
-  QPushButton *BitBtn1;
+  frame::Connection *connection;
+  frame::Table *cards;              // tarvstokkart, read-only
+  frame::Table *movements;          // tarvstokhareket, detail of cards by urunid
+  frame::Table *counterparty;       // tarvcustomers, read-only, detail of movements: id = kimekimdenid
+  frame::DBNavigator *navigator;
+  frame::DBGrid *cardGrid;
+  frame::DBGrid *movementGrid;
+  frame::DBGrid *counterpartyGrid;
+  QPushButton *closeButton;
 
 protected:
   void FormShow() override;

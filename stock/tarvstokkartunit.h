@@ -17,23 +17,23 @@ public:
   explicit Tstokkart(QWidget *parent = nullptr);
   ~Tstokkart() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;   // tarvstokkart
-  frame::DBNavigator *DBNavigator1;
-  QLabel *Label1;          // "Stok Kart Bilgisi"
-  QLabel *Label3;          // "Ürün ID:"
-  frame::DBEdit *DBEdit1;  // id
-  QLabel *Label4;          // "Ürün Adı :"
-  frame::DBEdit *DBEdit2;  // urunadi
-  QLabel *Label5;          // "Ürün Açıklaması"
-  frame::DBEdit *DBEdit3;  // aciklama
-  QLabel *Label6;          // "Ölçü Birimi :"
-  frame::DBComboBox *DBComboBox1; // birim
-  QLabel *Label7;          // "Barkod :"
-  frame::DBEdit *DBEdit4;  // barkod
-  QLabel *Label2;          // "Şu anda Stokta Bulunan"
-  frame::DBEdit *DBEdit5;  // sondurum
-  QPushButton *BitBtn1;
+  frame::Connection *connection;
+  frame::Table *cards;             // tarvstokkart
+  frame::DBNavigator *navigator;
+  QLabel *cardInfoLabel;           // "Stok Kart Bilgisi"
+  QLabel *productIdLabel;          // "Ürün ID:"
+  frame::DBEdit *productIdEdit;    // id
+  QLabel *productNameLabel;        // "Ürün Adı :"
+  frame::DBEdit *productNameEdit;  // urunadi
+  QLabel *descriptionLabel;        // "Ürün Açıklaması"
+  frame::DBEdit *descriptionEdit;  // aciklama
+  QLabel *unitLabel;               // "Ölçü Birimi :"
+  frame::DBComboBox *unitCombo;    // birim
+  QLabel *barcodeLabel;            // "Barkod :"
+  frame::DBEdit *barcodeEdit;      // barkod
+  QLabel *onHandLabel;             // "Şu anda Stokta Bulunan"
+  frame::DBEdit *onHandEdit;       // sondurum
+  QPushButton *closeButton;
 
 protected:
   void FormShow() override;

@@ -14,86 +14,86 @@ Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : Window(parent) {
   setWindowTitle("Yeni Stok Hareketi");
   setDialogBorder(940, 485);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName("tarvstokhareket");
-  ZTable1->beforePost = [this](DataSet &ds) { ZTable1BeforePost(ds); };
-  ZTable2 = new Table(this, ZConnection1, "ZTable2");
-  ZTable2->setTableName("tarvstokkart");
-  ZTable2->setReadOnly(true);
+  connection = new Connection(this, "connection");
+  movements = new Table(this, connection, "movements");
+  movements->setTableName("tarvstokhareket");
+  movements->beforePost = [this](DataSet &ds) { stampMovement(ds); };
+  products = new Table(this, connection, "products");
+  products->setTableName("tarvstokkart");
+  products->setReadOnly(true);
 
-  cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZQuery2", Cariarama::ListKind::Query);
-  Edit1 = cariarama->Edit1;
-  RadioGroup1 = cariarama->RadioGroup1;
-  DBGrid1 = cariarama->DBGrid1;
-  ZQuery2 = cariarama->dataSet();
+  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
+  customerSearchBox = cariarama->Edit1;
+  searchModes = cariarama->RadioGroup1;
+  customerGrid = cariarama->DBGrid1;
+  customers = cariarama->dataSet();
 
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZTable1);
-  DBNavigator1->setVisibleButtons(
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(movements);
+  navigator->setVisibleButtons(
       {NavButton::Insert, NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh});
 
-  Label1 = makeLabel(this, "Label1", "Ürün :");
-  DBLookupComboBox1 = new DBLookupComboBox(this, "DBLookupComboBox1");
-  DBLookupComboBox1->setSorted(true);
-  DBLookupComboBox1->setListSource(ZTable2, "id", "urunadi");
-  DBLookupComboBox1->bind(ZTable1, "urunid");
+  productLabel = makeLabel(this, "productLabel", "Ürün :");
+  productCombo = new DBLookupComboBox(this, "productCombo");
+  productCombo->setSorted(true);
+  productCombo->setListSource(products, "id", "urunadi");
+  productCombo->bind(movements, "urunid");
 
-  Label2 = makeLabel(this, "Label2", "İşlem Tarihi");
-  DateEdit1 = new DateEdit(this, "DateEdit1");
-  DateEdit1->setDirectInput(false);
-  DateEdit1->clearDate(); // nothing picked: a post stamps the day it is made
+  dateLabel = makeLabel(this, "dateLabel", "İşlem Tarihi");
+  dateBox = new DateEdit(this, "dateBox");
+  dateBox->setDirectInput(false);
+  dateBox->clearDate(); // nothing picked: a post stamps the day it is made
 
-  Label3 = makeLabel(this, "Label3", "Gelen/Giden :");
-  DBComboBox1 = new DBComboBox(this, "DBComboBox1");
-  DBComboBox1->addItems({"Gelen", "Giden"});
-  DBComboBox1->bind(ZTable1, "gelengiden");
+  directionLabel = makeLabel(this, "directionLabel", "Gelen/Giden :");
+  directionCombo = new DBComboBox(this, "directionCombo");
+  directionCombo->addItems({"Gelen", "Giden"});
+  directionCombo->bind(movements, "gelengiden");
 
-  Label4 = makeLabel(this, "Label4", "Açıklama :");
-  DBMemo1 = new DBMemo(this, "DBMemo1");
-  DBMemo1->bind(ZTable1, "aciklama");
+  descriptionLabel = makeLabel(this, "descriptionLabel", "Açıklama :");
+  descriptionMemo = new DBMemo(this, "descriptionMemo");
+  descriptionMemo->bind(movements, "aciklama");
 
-  Label5 = makeLabel(this, "Label5", "Miktar :");
-  DBEdit1 = new DBEdit(this, "DBEdit1");
-  DBEdit1->bind(ZTable1, "miktar");
+  quantityLabel = makeLabel(this, "quantityLabel", "Miktar :");
+  quantityEdit = new DBEdit(this, "quantityEdit");
+  quantityEdit->bind(movements, "miktar");
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *fields = new QGridLayout;
-  fields->addWidget(Label1, 0, 0);
-  fields->addWidget(DBLookupComboBox1, 0, 1);
-  fields->addWidget(Label2, 1, 0);
-  fields->addWidget(DateEdit1, 1, 1);
-  fields->addWidget(Label3, 2, 0);
-  fields->addWidget(DBComboBox1, 2, 1);
-  fields->addWidget(Label5, 3, 0);
-  fields->addWidget(DBEdit1, 3, 1);
+  fields->addWidget(productLabel, 0, 0);
+  fields->addWidget(productCombo, 0, 1);
+  fields->addWidget(dateLabel, 1, 0);
+  fields->addWidget(dateBox, 1, 1);
+  fields->addWidget(directionLabel, 2, 0);
+  fields->addWidget(directionCombo, 2, 1);
+  fields->addWidget(quantityLabel, 3, 0);
+  fields->addWidget(quantityEdit, 3, 1);
   fields->setRowStretch(4, 1);
   auto *description = new QVBoxLayout;
-  description->addWidget(Label4);
-  description->addWidget(DBMemo1, 1);
+  description->addWidget(descriptionLabel);
+  description->addWidget(descriptionMemo, 1);
   auto *upper = new QHBoxLayout;
   upper->addLayout(fields, 1);
   upper->addLayout(description, 2);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(DBNavigator1);
+  lay->addWidget(navigator);
   lay->addLayout(upper, 1);
   lay->addWidget(cariarama, 1);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
-  DBNavigator1->setFocus();
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  navigator->setFocus();
 }
 
 Tyenistokhareketi::~Tyenistokhareketi() { yenistokhareketi = nullptr; }
 
 void Tyenistokhareketi::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
-  ZTable1->open();
-  ZTable2->open();
+  ApplyConnectionSettings(*connection);
+  movements->open();
+  products->open();
   cariarama->open();
 }
 
-void Tyenistokhareketi::ZTable1BeforePost(DataSet &ds) {
-  ds.fieldByName("tarih").setDate(DateEdit1->dateValue());
+void Tyenistokhareketi::stampMovement(DataSet &ds) {
+  ds.fieldByName("tarih").setDate(dateBox->dateValue());
   ds.fieldByName("kimekimdenid").setInteger(cariarama->currentCustomerId());
 }

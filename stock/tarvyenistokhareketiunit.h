@@ -21,28 +21,29 @@ public:
   explicit Tyenistokhareketi(QWidget *parent = nullptr);
   ~Tyenistokhareketi() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;            // tarvstokhareket: the movement being entered
-  frame::Table *ZTable2;            // tarvstokkart, list of the product combo
+  frame::Connection *connection;
+  frame::Table *movements;                // tarvstokhareket: the movement being entered
+  frame::Table *products;                 // tarvstokkart, list of the product combo
   Cariarama *cariarama;
-  QLineEdit *Edit1;                 // the panel's controls
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZQuery2;            // the customer list
-  frame::DBNavigator *DBNavigator1;
-  QLabel *Label1;                   // "Ürün :"
-  frame::DBLookupComboBox *DBLookupComboBox1;
-  QLabel *Label2;                   // "İşlem Tarihi"
-  frame::DateEdit *DateEdit1;
-  QLabel *Label3;                   // "Gelen/Giden :"
-  frame::DBComboBox *DBComboBox1;
-  QLabel *Label4;                   // "Açıklama :"
-  frame::DBMemo *DBMemo1;
-  QLabel *Label5;                   // "Miktar :"
-  frame::DBEdit *DBEdit1;
-  QPushButton *BitBtn1;
+  QLineEdit *customerSearchBox;           // the panel's controls
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid;
+  frame::Query *customers;                // the customer list
+  frame::DBNavigator *navigator;
+  QLabel *productLabel;                   // "Ürün :"
+  frame::DBLookupComboBox *productCombo;
+  QLabel *dateLabel;                      // "İşlem Tarihi"
+  frame::DateEdit *dateBox;
+  QLabel *directionLabel;                 // "Gelen/Giden :"
+  frame::DBComboBox *directionCombo;
+  QLabel *descriptionLabel;               // "Açıklama :"
+  frame::DBMemo *descriptionMemo;
+  QLabel *quantityLabel;                  // "Miktar :"
+  frame::DBEdit *quantityEdit;
+  QPushButton *closeButton;
 
-  void ZTable1BeforePost(frame::DataSet &ds);
+  // Before every post: the picked date (today where none is) and the chosen customer.
+  void stampMovement(frame::DataSet &ds);
 
 protected:
   void FormShow() override;

@@ -19,34 +19,34 @@ Taktifdesteklistesi::Taktifdesteklistesi(QWidget *parent) : Window(parent) {
   setWindowTitle("Aktif Desktek Listesi");
   setDialogBorder(1204, 567);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZQuery1 = new Table(this, ZConnection1, "ZQuery1");
-  ZQuery1->setTableName("tarvhatalistesi");
-  ZQuery1->setFilter("durum = ?", {QStringLiteral("Aktif")});
+  connection = new Connection(this, "connection");
+  openRecords = new Table(this, connection, "openRecords");
+  openRecords->setTableName("tarvhatalistesi");
+  openRecords->setFilter("durum = ?", {QStringLiteral("Aktif")});
 
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName("tarvcustomers");
-  ZTable1->setMasterSource(ZQuery1, "carihesapid", "id");
+  customer = new Table(this, connection, "customer");
+  customer->setTableName("tarvcustomers");
+  customer->setMasterSource(openRecords, "carihesapid", "id");
 
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZQuery1);
-  DBNavigator1->setVisibleButtons({NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last,
-                                   NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel,
-                                   NavButton::Refresh});
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(openRecords);
+  navigator->setVisibleButtons({NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last,
+                                NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel,
+                                NavButton::Refresh});
 
-  DBGrid1 = new DBGrid(this, "DBGrid1");
-  DBGrid1->setDataSet(ZQuery1);
-  DBGrid1->setColumns({
+  recordGrid = new DBGrid(this, "recordGrid");
+  recordGrid->setDataSet(openRecords);
+  recordGrid->setColumns({
       GridColumn("durum", "Durum", 0, {"Aktif", "Pasif"}).color(kRed),
       GridColumn("aciklama", "Açıklama", 400),
       GridColumn("musterinotu", "Müşteri Notu", 400),
       GridColumn("kimsorumlu", "Sorumlu"),
   });
-  DBGrid1->setAlternateSilver(true);
+  recordGrid->setAlternateSilver(true);
 
-  DBGrid2 = new DBGrid(this, "DBGrid2");
-  DBGrid2->setDataSet(ZTable1);
-  DBGrid2->setColumns({
+  customerGrid = new DBGrid(this, "customerGrid");
+  customerGrid->setDataSet(customer);
+  customerGrid->setColumns({
       GridColumn("unvani", "unvani", 200),
       GridColumn("adi", "adi", 200).color(kSilver),
       GridColumn("soyadi", "soyadi", 200),
@@ -54,24 +54,24 @@ Taktifdesteklistesi::Taktifdesteklistesi(QWidget *parent) : Window(parent) {
       GridColumn("eposta", "eposta", 200),
       GridColumn("adres", "adres", 250).color(kSilver),
   });
-  DBGrid2->setReadOnly(true);
-  DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBGrid2->setFixedHeight(60);
+  customerGrid->setReadOnly(true);
+  customerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  customerGrid->setFixedHeight(60);
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(DBNavigator1);
-  lay->addWidget(DBGrid1, 1);
-  lay->addWidget(DBGrid2);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
-  DBNavigator1->setFocus();
+  lay->addWidget(navigator);
+  lay->addWidget(recordGrid, 1);
+  lay->addWidget(customerGrid);
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  navigator->setFocus();
 }
 
 Taktifdesteklistesi::~Taktifdesteklistesi() { aktifdesteklistesi = nullptr; }
 
 void Taktifdesteklistesi::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
-  ZTable1->open();
-  ZQuery1->open();
+  ApplyConnectionSettings(*connection);
+  customer->open();
+  openRecords->open();
 }

@@ -17,15 +17,15 @@ public:
   explicit Taktifdesteklistesi(QWidget *parent = nullptr);
   ~Taktifdesteklistesi() override;
 
-  frame::Connection *ZConnection1;
+  frame::Connection *connection;
   // The open records: the rows of tarvhatalistesi whose durum is "Aktif", read in pages like
   // every table, edited and deleted by their key.
-  frame::Table *ZQuery1;
-  frame::Table *ZTable1;   // tarvcustomers, detail of ZQuery1: the customer of the current record
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *DBGrid1;
-  frame::DBGrid *DBGrid2;
-  QPushButton *BitBtn1;
+  frame::Table *openRecords;
+  frame::Table *customer;         // tarvcustomers, detail of openRecords: the customer of the current record
+  frame::DBNavigator *navigator;
+  frame::DBGrid *recordGrid;
+  frame::DBGrid *customerGrid;
+  QPushButton *closeButton;
 
 protected:
   void FormShow() override;

@@ -19,16 +19,16 @@ public:
   explicit Tdesteksonlandirma(QWidget *parent = nullptr);
   ~Tdesteksonlandirma() override;
 
-  frame::Connection *ZConnection1;
+  frame::Connection *connection;
   Cariarama *cariarama;
-  QLineEdit *Edit1;                 // the panel's controls
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZQuery1;            // the customer list
-  frame::Table *ZTable1;            // tarvhatalistesi, detail of ZQuery1 by carihesapid
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *DBGrid2;
-  QPushButton *BitBtn1;
+  QLineEdit *customerSearchBox;    // the panel's controls
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid;
+  frame::Query *customers;         // the customer list
+  frame::Table *records;           // tarvhatalistesi, detail of customers by carihesapid
+  frame::DBNavigator *navigator;
+  frame::DBGrid *recordGrid;
+  QPushButton *closeButton;
 
 protected:
   void FormShow() override;

@@ -21,31 +21,32 @@ public:
   explicit Tyenihatakaydi(QWidget *parent = nullptr);
   ~Tyenihatakaydi() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;            // tarvhatalistesi: the record being entered
+  frame::Connection *connection;
+  frame::Table *records;                      // tarvhatalistesi: the record being entered
   Cariarama *cariarama;
-  QLineEdit *Edit1;                 // the panel's controls
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZQuery2;            // the customer list
-  frame::Table *ZTable2;            // tarvhataturleri, list of the type lookup
-  frame::Table *ZTable3;            // tarvusers, list of the responsible-person lookup
-  QLabel *Label1;                   // "Tarih :"
-  frame::DateEdit *DateEdit1;
-  QLabel *Label2;                   // "Hata Türü :"
-  frame::DBLookupComboBox *RxDBLookupCombo1;
-  QLabel *Label3;                   // "Sorumlu :"
-  frame::DBLookupComboBox *RxDBLookupCombo2;
-  QLabel *Label4;                   // "Müşteri Notu :"
-  frame::DBMemo *DBMemo2;
-  QLabel *Label5;                   // "Açıklama :"
-  frame::DBMemo *DBMemo1;
-  frame::DBNavigator *DBNavigator1;
-  QPushButton *BitBtn1;             // "&Close"
+  QLineEdit *customerSearchBox;               // the panel's controls
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid;
+  frame::Query *customers;                    // the customer list
+  frame::Table *callTypes;                    // tarvhataturleri, list of the type lookup
+  frame::Table *users;                        // tarvusers, list of the responsible-person lookup
+  QLabel *dateLabel;                          // "Tarih :"
+  frame::DateEdit *dateBox;
+  QLabel *callTypeLabel;                      // "Hata Türü :"
+  frame::DBLookupComboBox *callTypeCombo;
+  QLabel *responsibleLabel;                   // "Sorumlu :"
+  frame::DBLookupComboBox *responsibleCombo;
+  QLabel *customerNoteLabel;                  // "Müşteri Notu :"
+  frame::DBMemo *customerNoteMemo;
+  QLabel *descriptionLabel;                   // "Açıklama :"
+  frame::DBMemo *descriptionMemo;
+  frame::DBNavigator *navigator;
+  QPushButton *closeButton;                   // "&Close"
 
-  void ZTable1BeforePost(frame::DataSet &ds);
+  // Before every post: the picked date (today where none is), the chosen customer, "Aktif".
+  void stampRecord(frame::DataSet &ds);
   // Disconnects; a record not yet posted is dropped.
-  void FormClose();
+  void closeConnection();
 
 protected:
   void FormShow() override;

@@ -50,31 +50,31 @@ private Q_SLOTS:
       QCOMPARE(stokkart, &w);
       QCOMPARE(w.windowTitle(), QStringLiteral("Yeni Stok Kartı"));
       QCOMPARE(w.size(), QSize(636, 272));
-      QCOMPARE(shownButtons(w.DBNavigator1), kAllButtons);
-      QCOMPARE(w.DBEdit2->maxLength(), 30);
-      QCOMPARE(w.DBEdit3->maxLength(), 20);
-      QCOMPARE(w.DBEdit4->maxLength(), 30);
-      QCOMPARE(w.BitBtn1->text(), QStringLiteral("&Close"));
+      QCOMPARE(shownButtons(w.navigator), kAllButtons);
+      QCOMPARE(w.productNameEdit->maxLength(), 30);
+      QCOMPARE(w.descriptionEdit->maxLength(), 20);
+      QCOMPARE(w.barcodeEdit->maxLength(), 30);
+      QCOMPARE(w.closeButton->text(), QStringLiteral("&Close"));
     }
     QCOMPARE(stokkart, nullptr);
     {
       Tstokhareketleri w;
       QCOMPARE(w.windowTitle(), QStringLiteral("Stok Hareketleri"));
       QCOMPARE(w.size(), QSize(1069, 596));
-      QCOMPARE(shownButtons(w.DBNavigator1), kAllButtons);
-      QVERIFY(w.DBGrid1->isReadOnly() && w.DBGrid3->isReadOnly() && !w.DBGrid2->isReadOnly());
-      QCOMPARE(w.DBGrid2->columns().size(), 4);
-      QCOMPARE(w.DBGrid2->columns()[1].caption, QStringLiteral("Gelen / Giden"));
+      QCOMPARE(shownButtons(w.navigator), kAllButtons);
+      QVERIFY(w.cardGrid->isReadOnly() && w.counterpartyGrid->isReadOnly() && !w.movementGrid->isReadOnly());
+      QCOMPARE(w.movementGrid->columns().size(), 4);
+      QCOMPARE(w.movementGrid->columns()[1].caption, QStringLiteral("Gelen / Giden"));
     }
     {
       Tyenistokhareketi w;
       QCOMPARE(w.windowTitle(), QStringLiteral("Yeni Stok Hareketi"));
       QCOMPARE(w.size(), QSize(940, 485));
-      QCOMPARE(shownButtons(w.DBNavigator1), (QSet<NavButton>{NavButton::Insert, NavButton::Edit, NavButton::Post,
-                                                              NavButton::Cancel, NavButton::Refresh}));
-      QCOMPARE(w.ZQuery2->objectName(), QStringLiteral("ZQuery2"));
-      QCOMPARE(w.RadioGroup1->columns(), 6);
-      QVERIFY(!w.DateEdit1->directInput());
+      QCOMPARE(shownButtons(w.navigator), (QSet<NavButton>{NavButton::Insert, NavButton::Edit, NavButton::Post,
+                                                           NavButton::Cancel, NavButton::Refresh}));
+      QCOMPARE(w.customers->objectName(), QStringLiteral("customers"));
+      QCOMPARE(w.searchModes->columns(), 6);
+      QVERIFY(!w.dateBox->directInput());
     }
   }
 
@@ -95,27 +95,27 @@ private Q_SLOTS:
     Tstokkart w;
     w.show();
     // Opens on the first stored card.
-    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
-    QCOMPARE(w.DBEdit1->text(), QStringLiteral("5"));
-    QCOMPARE(w.DBEdit2->text(), QStringLiteral("Modem"));
-    press(w.DBNavigator1, NavButton::Insert);
+    QCOMPARE(w.cards->state(), DataSetState::Browse);
+    QCOMPARE(w.productIdEdit->text(), QStringLiteral("5"));
+    QCOMPARE(w.productNameEdit->text(), QStringLiteral("Modem"));
+    press(w.navigator, NavButton::Insert);
     if (typed == "-") {
-      retype(w.DBEdit1, "9");
-      retype(w.DBEdit1, "");
+      retype(w.productIdEdit, "9");
+      retype(w.productIdEdit, "");
     } else if (!typed.isEmpty()) {
-      retype(w.DBEdit1, typed);
+      retype(w.productIdEdit, typed);
     }
-    typeText(w.DBEdit2, "Anten");
-    typeText(w.DBComboBox1->lineEdit(), "koli");   // another unit than the offered ones
-    retype(w.DBEdit5, "2,5");
-    press(w.DBNavigator1, NavButton::Post);
+    typeText(w.productNameEdit, "Anten");
+    typeText(w.unitCombo->lineEdit(), "koli");   // another unit than the offered ones
+    retype(w.onHandEdit, "2,5");
+    press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(db->rows("SELECT id, urunadi, birim, sondurum FROM tarvstokkart WHERE urunadi = 'Anten'"),
              (QList<QVariantList>{{stored, "Anten", "koli", "2.5000"}}));
     // The card shown is the one stored, and it can be changed again under its id.
-    QCOMPARE(w.DBEdit1->text(), QString::number(stored));
-    retype(w.DBEdit2, "Anten2");
-    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(w.productIdEdit->text(), QString::number(stored));
+    retype(w.productNameEdit, "Anten2");
+    press(w.navigator, NavButton::Post);
     QCOMPARE(db->scalar("SELECT urunadi FROM tarvstokkart WHERE id = ?", {stored}).toString(),
              QStringLiteral("Anten2"));
   }
@@ -124,18 +124,18 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (5, 'Modem')");
     Tstokkart w;
     w.show();
-    press(w.DBNavigator1, NavButton::Insert);
-    retype(w.DBEdit1, "5");
-    typeText(w.DBEdit2, "Anten");
-    press(w.DBNavigator1, NavButton::Post);
+    press(w.navigator, NavButton::Insert);
+    retype(w.productIdEdit, "5");
+    typeText(w.productNameEdit, "Anten");
+    press(w.navigator, NavButton::Post);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
     QVERIFY2(boxes->boxes[0].text.contains("Duplicate"), qPrintable(boxes->boxes[0].text));
-    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
-    QCOMPARE(w.DBEdit2->text(), QStringLiteral("Anten"));
+    QCOMPARE(w.cards->state(), DataSetState::Insert);
+    QCOMPARE(w.productNameEdit->text(), QStringLiteral("Anten"));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokkart").toInt(), 1);
-    retype(w.DBEdit1, "6");
-    press(w.DBNavigator1, NavButton::Post);
+    retype(w.productIdEdit, "6");
+    press(w.navigator, NavButton::Post);
     QCOMPARE(db->rows("SELECT id, urunadi FROM tarvstokkart ORDER BY id"),
              (QList<QVariantList>{{5, "Modem"}, {6, "Anten"}}));
   }
@@ -159,27 +159,27 @@ private Q_SLOTS:
              "(3, 'Anten', 0)");
     Tyenistokhareketi w;
     w.show();
-    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);   // no new movement started
+    QCOMPARE(w.movements->state(), DataSetState::Browse);   // no new movement started
     // The products are offered by name.
     QStringList offered;
-    for (int i = 0; i < w.DBLookupComboBox1->count(); ++i)
-      offered << w.DBLookupComboBox1->itemText(i);
+    for (int i = 0; i < w.productCombo->count(); ++i)
+      offered << w.productCombo->itemText(i);
     QCOMPARE(offered, (QStringList{"Anten", "Kablo", "Router"}));
 
-    press(w.DBNavigator1, NavButton::Insert);
-    w.DBLookupComboBox1->chooseIndex(1);   // "Kablo"
-    typeText(w.DBComboBox1->lineEdit(), "Giden");
-    w.DBMemo1->setPlainText("Müşteriye teslim");
-    QTest::keyClicks(w.DBEdit1, "12,5");
+    press(w.navigator, NavButton::Insert);
+    w.productCombo->chooseIndex(1);   // "Kablo"
+    typeText(w.directionCombo->lineEdit(), "Giden");
+    w.descriptionMemo->setPlainText("Müşteriye teslim");
+    QTest::keyClicks(w.quantityEdit, "12,5");
     if (!searchFor.isEmpty())
       search(w.cariarama, 1, searchFor);
     if (customerRow >= 0)
-      w.DBGrid1->clickRow(customerRow);
+      w.customerGrid->clickRow(customerRow);
     if (date.isValid())
-      w.DateEdit1->setDate(date);
+      w.dateBox->setDate(date);
     else
-      w.DateEdit1->clearDate();
-    press(w.DBNavigator1, NavButton::Post);
+      w.dateBox->clearDate();
+    press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     const QDate stamped = date.isValid() ? date : QDate::currentDate();
     QCOMPARE(movements(),
@@ -195,17 +195,17 @@ private Q_SLOTS:
     Tyenistokhareketi w;
     w.show();
     // The first stored movement is shown.
-    QCOMPARE(w.DBComboBox1->currentText(), QStringLiteral("Gelen"));
-    QCOMPARE(w.DBLookupComboBox1->currentText(), QStringLiteral("Router"));
-    w.DBGrid1->clickRow(2);
-    w.DateEdit1->setDate(QDate(2024, 6, 1));
-    press(w.DBNavigator1, NavButton::Edit);
-    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(w.directionCombo->currentText(), QStringLiteral("Gelen"));
+    QCOMPARE(w.productCombo->currentText(), QStringLiteral("Router"));
+    w.customerGrid->clickRow(2);
+    w.dateBox->setDate(QDate(2024, 6, 1));
+    press(w.navigator, NavButton::Edit);
+    press(w.navigator, NavButton::Post);
     QCOMPARE(movements(), (QList<QVariantList>{{1, QDate(2024, 6, 1), "Gelen", QVariant(), "5.0000", 3},
                                                {1, QDate(2020, 2, 1), "Transfer", QVariant(), "2.0000", 1}}));
     // The same date goes on every movement until another is picked.
-    press(w.DBNavigator1, NavButton::Insert);
-    press(w.DBNavigator1, NavButton::Post);
+    press(w.navigator, NavButton::Insert);
+    press(w.navigator, NavButton::Post);
     QCOMPARE(movements().last(), (QVariantList{QVariant(), QDate(2024, 6, 1), QVariant(), QVariant(), QVariant(), 3}));
   }
 
@@ -214,10 +214,10 @@ private Q_SLOTS:
     {
       Tyenistokhareketi w;
       w.show();
-      press(w.DBNavigator1, NavButton::Insert);
-      w.DBLookupComboBox1->chooseIndex(0);
-      QTest::keyClicks(w.DBEdit1, "3");
-      w.BitBtn1->click();
+      press(w.navigator, NavButton::Insert);
+      w.productCombo->chooseIndex(0);
+      QTest::keyClicks(w.quantityEdit, "3");
+      w.closeButton->click();
       QVERIFY(!w.isVisible());
     }
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket").toInt(), 0);
@@ -231,25 +231,25 @@ private Q_SLOTS:
              "(1, '2024-01-01', 'Gelen', 5, 2), (2, '2024-01-02', 'Giden', 10, 3), (1, '2024-01-03', 'Giden', 1, 0)");
     Tstokhareketleri w;
     w.show();
-    QCOMPARE(column(w.ZTable1, "urunadi"), (QStringList{"Router", "Kablo"}));
-    QCOMPARE(column(w.ZTable2, "gelengiden"), (QStringList{"Gelen", "Giden"}));
-    QCOMPARE(column(w.ZTable3, "unvani"), QStringList{"Ayşe AŞ"});
-    w.DBGrid2->clickRow(1);   // no counterparty
-    QCOMPARE(w.ZTable3->rowCount(), 0);
-    w.DBGrid1->clickRow(1);
-    QCOMPARE(column(w.ZTable2, "miktar"), QStringList{"10.0000"});
-    QCOMPARE(column(w.ZTable3, "unvani"), QStringList{"Mehmet Tic"});
+    QCOMPARE(column(w.cards, "urunadi"), (QStringList{"Router", "Kablo"}));
+    QCOMPARE(column(w.movements, "gelengiden"), (QStringList{"Gelen", "Giden"}));
+    QCOMPARE(column(w.counterparty, "unvani"), QStringList{"Ayşe AŞ"});
+    w.movementGrid->clickRow(1);   // no counterparty
+    QCOMPARE(w.counterparty->rowCount(), 0);
+    w.cardGrid->clickRow(1);
+    QCOMPARE(column(w.movements, "miktar"), QStringList{"10.0000"});
+    QCOMPARE(column(w.counterparty, "unvani"), QStringList{"Mehmet Tic"});
 
     // A movement entered here takes the card, the typed cells and no counterparty.
-    press(w.DBNavigator1, NavButton::Insert);
-    w.DBGrid2->editCell(1, 0, "2024-05-06");
-    w.DBGrid2->editCell(1, 1, "Sayım");
-    w.DBGrid2->editCell(1, 3, "4");
-    press(w.DBNavigator1, NavButton::Post);
+    press(w.navigator, NavButton::Insert);
+    w.movementGrid->editCell(1, 0, "2024-05-06");
+    w.movementGrid->editCell(1, 1, "Sayım");
+    w.movementGrid->editCell(1, 3, "4");
+    press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(movements().last(),
              (QVariantList{2, QDate(2024, 5, 6), QStringLiteral("Sayım"), QVariant(), "4.0000", QVariant()}));
-    QCOMPARE(w.ZTable3->rowCount(), 0);
+    QCOMPARE(w.counterparty->rowCount(), 0);
   }
 
   // The browser's cells take a date and a quantity as they show them, the Turkish way.
@@ -259,23 +259,23 @@ private Q_SLOTS:
     Tstokhareketleri w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(w.DBGrid2->model()->index(0, 0).data().toString(), QStringLiteral("01.01.2024"));
-    QCOMPARE(w.DBGrid2->model()->index(0, 3).data().toString(), QStringLiteral("5,00"));
-    press(w.DBNavigator1, NavButton::Insert);
-    typeIntoCell(w.DBGrid2, 1, 0, "05.03.2026");
-    typeIntoCell(w.DBGrid2, 1, 1, "Gelen");
-    typeIntoCell(w.DBGrid2, 1, 3, "1.234,5");
-    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(w.movementGrid->model()->index(0, 0).data().toString(), QStringLiteral("01.01.2024"));
+    QCOMPARE(w.movementGrid->model()->index(0, 3).data().toString(), QStringLiteral("5,00"));
+    press(w.navigator, NavButton::Insert);
+    typeIntoCell(w.movementGrid, 1, 0, "05.03.2026");
+    typeIntoCell(w.movementGrid, 1, 1, "Gelen");
+    typeIntoCell(w.movementGrid, 1, 3, "1.234,5");
+    press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(movements().last(),
              (QVariantList{1, QDate(2026, 3, 5), QStringLiteral("Gelen"), QVariant(), "1234.5000", QVariant()}));
-    QCOMPARE(w.DBGrid2->model()->index(1, 0).data().toString(), QStringLiteral("05.03.2026"));
-    QCOMPARE(w.DBGrid2->model()->index(1, 3).data().toString(), QStringLiteral("1.234,50"));
-    QCOMPARE(w.DBGrid2->model()->index(1, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(w.movementGrid->model()->index(1, 0).data().toString(), QStringLiteral("05.03.2026"));
+    QCOMPARE(w.movementGrid->model()->index(1, 3).data().toString(), QStringLiteral("1.234,50"));
+    QCOMPARE(w.movementGrid->model()->index(1, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     // A quantity that is no number is refused in its cell, before the server sees it.
-    typeIntoCell(w.DBGrid2, 1, 3, "1.2.3");
+    typeIntoCell(w.movementGrid, 1, 3, "1.2.3");
     QCOMPARE(boxes->texts(), QStringList{"\"1.2.3\" geçerli bir tutar değil"});
-    QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
+    QCOMPARE(w.movements->state(), DataSetState::Edit);
   }
 
   void aDeletedCardLeavesItsMovements() {
@@ -284,15 +284,15 @@ private Q_SLOTS:
     {
       Tstokkart w;
       w.show();
-      press(w.DBNavigator1, NavButton::Delete);   // confirmed
+      press(w.navigator, NavButton::Delete);   // confirmed
       QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
-      QCOMPARE(w.DBEdit2->text(), QStringLiteral("Kablo"));
+      QCOMPARE(w.productNameEdit->text(), QStringLiteral("Kablo"));
     }
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket WHERE urunid = 1").toInt(), 2);
     Tstokhareketleri b;
     b.show();
-    QCOMPARE(column(b.ZTable1, "urunadi"), QStringList{"Kablo"});
-    QCOMPARE(column(b.ZTable2, "gelengiden"), QStringList{"Gelen"});
+    QCOMPARE(column(b.cards, "urunadi"), QStringList{"Kablo"});
+    QCOMPARE(column(b.movements, "gelengiden"), QStringList{"Gelen"});
   }
 };
 

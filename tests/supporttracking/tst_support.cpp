@@ -83,32 +83,32 @@ private Q_SLOTS:
       QCOMPARE(w.windowTitle(), QStringLiteral("Yeni Destek Kaydı"));
       QCOMPARE(w.size(), QSize(1116, 453));
       QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
-      QCOMPARE(shownButtons(w.DBNavigator1), (QSet<NavButton>{NavButton::Insert, NavButton::Delete, NavButton::Edit,
-                                                              NavButton::Post, NavButton::Cancel}));
-      QCOMPARE(w.ZQuery2->objectName(), QStringLiteral("ZQuery2"));
-      QCOMPARE(w.RadioGroup1->columns(), 1);
-      QVERIFY(!w.DateEdit1->directInput());
+      QCOMPARE(shownButtons(w.navigator), (QSet<NavButton>{NavButton::Insert, NavButton::Delete, NavButton::Edit,
+                                                           NavButton::Post, NavButton::Cancel}));
+      QCOMPARE(w.customers->objectName(), QStringLiteral("customers"));
+      QCOMPARE(w.searchModes->columns(), 1);
+      QVERIFY(!w.dateBox->directInput());
     }
     {
       Taktifdesteklistesi w;
       QCOMPARE(w.windowTitle(), QStringLiteral("Aktif Desktek Listesi"));
       QCOMPARE(w.size(), QSize(1204, 567));
-      QVERIFY(!w.DBNavigator1->hasButton(NavButton::Insert));
-      QCOMPARE(shownButtons(w.DBNavigator1).size(), 9);
-      QCOMPARE(captions(w.DBGrid1), (QStringList{"Durum", "Açıklama", "Müşteri Notu", "Sorumlu"}));
-      QCOMPARE(w.DBGrid1->columns()[0].pickList, (QStringList{"Aktif", "Pasif"}));
-      QCOMPARE(captions(w.DBGrid2), (QStringList{"unvani", "adi", "soyadi", "telefon", "eposta", "adres"}));
-      QVERIFY(w.DBGrid2->isReadOnly());
+      QVERIFY(!w.navigator->hasButton(NavButton::Insert));
+      QCOMPARE(shownButtons(w.navigator).size(), 9);
+      QCOMPARE(captions(w.recordGrid), (QStringList{"Durum", "Açıklama", "Müşteri Notu", "Sorumlu"}));
+      QCOMPARE(w.recordGrid->columns()[0].pickList, (QStringList{"Aktif", "Pasif"}));
+      QCOMPARE(captions(w.customerGrid), (QStringList{"unvani", "adi", "soyadi", "telefon", "eposta", "adres"}));
+      QVERIFY(w.customerGrid->isReadOnly());
     }
     {
       Tdesteksonlandirma w;
       QCOMPARE(w.windowTitle(), QStringLiteral("Destek Kaydı Sonlandırma"));
       QCOMPARE(w.size(), QSize(1027, 635));
-      QCOMPARE(shownButtons(w.DBNavigator1),
+      QCOMPARE(shownButtons(w.navigator),
                (QSet<NavButton>{NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh}));
-      QCOMPARE(captions(w.DBGrid2), (QStringList{"Tarih", "Sorumlu", "Müşteri Notu", "Açıklama", "Durum"}));
-      QCOMPARE(w.ZQuery1->objectName(), QStringLiteral("ZQuery1"));
-      QCOMPARE(w.RadioGroup1->columns(), 6);
+      QCOMPARE(captions(w.recordGrid), (QStringList{"Tarih", "Sorumlu", "Müşteri Notu", "Açıklama", "Durum"}));
+      QCOMPARE(w.customers->objectName(), QStringLiteral("customers"));
+      QCOMPARE(w.searchModes->columns(), 6);
     }
   }
 
@@ -145,49 +145,49 @@ private Q_SLOTS:
     QFETCH(int, customer);
     Tyenihatakaydi w;
     w.show();
-    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
-    w.RxDBLookupCombo1->chooseIndex(1);   // "Yavaşlık"
-    w.RxDBLookupCombo2->chooseIndex(1);   // "ali"
-    w.DBMemo2->setPlainText("Akşamları kopuyor");
-    w.DBMemo1->setPlainText("Hat kontrol edilecek");
+    QCOMPARE(w.records->state(), DataSetState::Insert);
+    w.callTypeCombo->chooseIndex(1);   // "Yavaşlık"
+    w.responsibleCombo->chooseIndex(1);   // "ali"
+    w.customerNoteMemo->setPlainText("Akşamları kopuyor");
+    w.descriptionMemo->setPlainText("Hat kontrol edilecek");
     if (!searchFor.isEmpty())
       search(w.cariarama, 1, searchFor);
     if (customerRow >= 0)
-      w.DBGrid1->clickRow(customerRow);
+      w.customerGrid->clickRow(customerRow);
     if (date.isValid())
-      w.DateEdit1->setDate(date);
+      w.dateBox->setDate(date);
     else
-      w.DateEdit1->clearDate();
-    press(w.DBNavigator1, NavButton::Post);
+      w.dateBox->clearDate();
+    press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(records(), (QList<QVariantList>{{customer, date.isValid() ? date : QDate::currentDate(), 2, "ali",
                                               QStringLiteral("Hat kontrol edilecek"),
                                               QStringLiteral("Akşamları kopuyor"), "Aktif"}}));
-    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+    QCOMPARE(w.records->state(), DataSetState::Browse);
   }
 
   void severalRecordsAndAnEditStampedAgain() {
     addRecord(1, "Pasif", "kapanmış");
     Tyenihatakaydi w;
     w.show();
-    w.DateEdit1->setDate(QDate(2024, 3, 1));
+    w.dateBox->setDate(QDate(2024, 3, 1));
     // A record with nothing chosen is stored all the same, with the stamps.
-    press(w.DBNavigator1, NavButton::Post);
-    press(w.DBNavigator1, NavButton::Insert);
-    w.DBMemo1->setPlainText("ikinci");
-    press(w.DBNavigator1, NavButton::Post);
+    press(w.navigator, NavButton::Post);
+    press(w.navigator, NavButton::Insert);
+    w.descriptionMemo->setPlainText("ikinci");
+    press(w.navigator, NavButton::Post);
     QCOMPARE(records().mid(1), (QList<QVariantList>{{1, QDate(2024, 3, 1), QVariant(), QVariant(), QVariant(),
                                                      QVariant(), "Aktif"},
                                                     {1, QDate(2024, 3, 1), QVariant(), QVariant(), "ikinci",
                                                      QVariant(), "Aktif"}}));
     // Cancel on a new record goes back to the row before it; Edit and Post stamp that row again.
-    press(w.DBNavigator1, NavButton::Insert);
-    press(w.DBNavigator1, NavButton::Cancel);
-    QCOMPARE(w.DBMemo1->toPlainText(), QStringLiteral("ikinci"));
-    w.DBGrid1->clickRow(1);
-    w.DateEdit1->setDate(QDate(2024, 4, 2));
-    press(w.DBNavigator1, NavButton::Edit);
-    press(w.DBNavigator1, NavButton::Post);
+    press(w.navigator, NavButton::Insert);
+    press(w.navigator, NavButton::Cancel);
+    QCOMPARE(w.descriptionMemo->toPlainText(), QStringLiteral("ikinci"));
+    w.customerGrid->clickRow(1);
+    w.dateBox->setDate(QDate(2024, 4, 2));
+    press(w.navigator, NavButton::Edit);
+    press(w.navigator, NavButton::Post);
     QCOMPARE(records().last(), (QVariantList{2, QDate(2024, 4, 2), QVariant(), QVariant(), "ikinci", QVariant(), "Aktif"}));
     QVERIFY(boxes->boxes.isEmpty());
   }
@@ -196,11 +196,11 @@ private Q_SLOTS:
     addRecord(3, "Pasif", "kapanmış");
     Tyenihatakaydi w;
     w.show();
-    press(w.DBNavigator1, NavButton::Cancel);   // back on the stored record
-    QCOMPARE(w.DBMemo1->toPlainText(), QStringLiteral("kapanmış"));
-    w.DateEdit1->setDate(QDate(2024, 5, 5));
-    press(w.DBNavigator1, NavButton::Edit);
-    press(w.DBNavigator1, NavButton::Post);
+    press(w.navigator, NavButton::Cancel);   // back on the stored record
+    QCOMPARE(w.descriptionMemo->toPlainText(), QStringLiteral("kapanmış"));
+    w.dateBox->setDate(QDate(2024, 5, 5));
+    press(w.navigator, NavButton::Edit);
+    press(w.navigator, NavButton::Post);
     QCOMPARE(records(), (QList<QVariantList>{{1, QDate(2024, 5, 5), QVariant(), QVariant(), "kapanmış", QVariant(),
                                               "Aktif"}}));
   }
@@ -215,15 +215,15 @@ private Q_SLOTS:
     {
       Tyenihatakaydi w;
       w.show();
-      w.RxDBLookupCombo1->chooseIndex(0);
-      w.DBMemo1->setPlainText("yazıldı ama kaydedilmedi");
+      w.callTypeCombo->chooseIndex(0);
+      w.descriptionMemo->setPlainText("yazıldı ama kaydedilmedi");
       if (closeBox)
         w.close();
       else
-        w.BitBtn1->click();
+        w.closeButton->click();
       QVERIFY(!w.isVisible());
-      QVERIFY(!w.ZConnection1->connected());
-      QVERIFY(!w.ZTable1->active());
+      QVERIFY(!w.connection->connected());
+      QVERIFY(!w.records->active());
     }
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvhatalistesi").toInt(), 0);
     QVERIFY(boxes->boxes.isEmpty());
@@ -232,16 +232,16 @@ private Q_SLOTS:
   void aRefusedPostStaysInEditing() {
     Tyenihatakaydi w;
     w.show();
-    w.DBMemo1->setPlainText("tekrar denenecek");
+    w.descriptionMemo->setPlainText("tekrar denenecek");
     db->exec("RENAME TABLE tarvhatalistesi TO tarvhatalistesi_away");
-    press(w.DBNavigator1, NavButton::Post);
+    press(w.navigator, NavButton::Post);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
-    QCOMPARE(w.DBMemo1->toPlainText(), QStringLiteral("tekrar denenecek"));
+    QCOMPARE(w.records->state(), DataSetState::Insert);
+    QCOMPARE(w.descriptionMemo->toPlainText(), QStringLiteral("tekrar denenecek"));
     db->exec("RENAME TABLE tarvhatalistesi_away TO tarvhatalistesi");
-    press(w.DBNavigator1, NavButton::Post);
-    QCOMPARE(column(w.ZTable1, "aciklama"), QStringList{"tekrar denenecek"});
+    press(w.navigator, NavButton::Post);
+    QCOMPARE(column(w.records, "aciklama"), QStringList{"tekrar denenecek"});
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvhatalistesi").toInt(), 1);
   }
 
@@ -253,36 +253,36 @@ private Q_SLOTS:
     addRecord(3, "Aktif", "üç");
     Taktifdesteklistesi w;
     w.show();
-    QCOMPARE(column(w.ZQuery1, "aciklama"), (QStringList{"bir", "müşterisiz", "üç"}));
-    QCOMPARE(column(w.ZTable1, "unvani"), QStringList{"Ayşe AŞ"});
-    QCOMPARE(w.DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
-    QVERIFY(!w.DBGrid1->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
-    QCOMPARE(w.DBGrid2->model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192));
-    w.DBGrid1->clickRow(1);
-    QCOMPARE(w.ZTable1->rowCount(), 0);   // no such customer: an empty strip
-    w.DBGrid1->clickRow(2);
-    QCOMPARE(column(w.ZTable1, "unvani"), QStringList{"Mehmet Tic"});
+    QCOMPARE(column(w.openRecords, "aciklama"), (QStringList{"bir", "müşterisiz", "üç"}));
+    QCOMPARE(column(w.customer, "unvani"), QStringList{"Ayşe AŞ"});
+    QCOMPARE(w.recordGrid->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+    QVERIFY(!w.recordGrid->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(w.customerGrid->model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192));
+    w.recordGrid->clickRow(1);
+    QCOMPARE(w.customer->rowCount(), 0);   // no such customer: an empty strip
+    w.recordGrid->clickRow(2);
+    QCOMPARE(column(w.customer, "unvani"), QStringList{"Mehmet Tic"});
 
     // Closing: the cell, then moving to another row posts it; the row stays until Refresh.
-    w.DBGrid1->editCell(0, 0, QStringLiteral("Pasif"));
-    w.DBGrid1->editCell(0, 3, QStringLiteral("zeynep"));
-    w.DBGrid1->clickRow(2);
+    w.recordGrid->editCell(0, 0, QStringLiteral("Pasif"));
+    w.recordGrid->editCell(0, 3, QStringLiteral("zeynep"));
+    w.recordGrid->clickRow(2);
     QCOMPARE(db->scalar("SELECT durum FROM tarvhatalistesi WHERE aciklama = 'bir'").toString(), QStringLiteral("Pasif"));
     QCOMPARE(db->scalar("SELECT kimsorumlu FROM tarvhatalistesi WHERE aciklama = 'bir'").toString(),
              QStringLiteral("zeynep"));
-    QCOMPARE(column(w.ZQuery1, "durum"), (QStringList{"Pasif", "Aktif", "Aktif"}));
-    press(w.DBNavigator1, NavButton::Refresh);
-    QCOMPARE(column(w.ZQuery1, "aciklama"), (QStringList{"müşterisiz", "üç"}));
-    QCOMPARE(column(w.ZTable1, "unvani"), QStringList{"Mehmet Tic"});   // still on the same record
+    QCOMPARE(column(w.openRecords, "durum"), (QStringList{"Pasif", "Aktif", "Aktif"}));
+    press(w.navigator, NavButton::Refresh);
+    QCOMPARE(column(w.openRecords, "aciklama"), (QStringList{"müşterisiz", "üç"}));
+    QCOMPARE(column(w.customer, "unvani"), QStringList{"Mehmet Tic"});   // still on the same record
 
     // Delete asks first.
     boxes->answer(false);
-    press(w.DBNavigator1, NavButton::Delete);
+    press(w.navigator, NavButton::Delete);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvhatalistesi").toInt(), 5);
-    press(w.DBNavigator1, NavButton::Delete);
+    press(w.navigator, NavButton::Delete);
     QCOMPARE(boxes->texts(), (QStringList{"Delete record?", "Delete record?"}));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvhatalistesi WHERE aciklama = 'üç'").toInt(), 0);
-    QCOMPARE(column(w.ZQuery1, "aciklama"), QStringList{"müşterisiz"});
+    QCOMPARE(column(w.openRecords, "aciklama"), QStringList{"müşterisiz"});
   }
 
   void theOpenListIsReadInPages() {
@@ -290,11 +290,11 @@ private Q_SLOTS:
       addRecord(1, i % 5 ? "Aktif" : "Pasif", QString::number(i));
     Taktifdesteklistesi w;
     w.show();
-    QCOMPARE(w.ZQuery1->rowCount(), 200);
-    QCOMPARE(w.ZQuery1->loadedRowCount(), Table::pageSize());
-    w.ZQuery1->last();
-    QCOMPARE(w.ZQuery1->fieldByName("aciklama").asString(), QStringLiteral("249"));
-    QCOMPARE(w.ZQuery1->fieldByName("durum").asString(), QStringLiteral("Aktif"));
+    QCOMPARE(w.openRecords->rowCount(), 200);
+    QCOMPARE(w.openRecords->loadedRowCount(), Table::pageSize());
+    w.openRecords->last();
+    QCOMPARE(w.openRecords->fieldByName("aciklama").asString(), QStringLiteral("249"));
+    QCOMPARE(w.openRecords->fieldByName("durum").asString(), QStringLiteral("Aktif"));
   }
 
   void aCustomersRecordsFollowTheSearch() {
@@ -304,37 +304,37 @@ private Q_SLOTS:
     addRecord(1, "Beklemede", "a3");
     Tdesteksonlandirma w;
     w.show();
-    QCOMPARE(column(w.ZTable1, "aciklama"), (QStringList{"a1", "a2", "a3"}));
-    w.DBGrid1->clickRow(1);
-    QCOMPARE(column(w.ZTable1, "aciklama"), QStringList{"b1"});
+    QCOMPARE(column(w.records, "aciklama"), (QStringList{"a1", "a2", "a3"}));
+    w.customerGrid->clickRow(1);
+    QCOMPARE(column(w.records, "aciklama"), QStringList{"b1"});
     search(w.cariarama, 1, "Zeytin");
-    QCOMPARE(w.ZTable1->rowCount(), 0);
+    QCOMPARE(w.records->rowCount(), 0);
     search(w.cariarama, 1, "Ay");
-    QCOMPARE(column(w.ZTable1, "aciklama"), QStringList{"b1"});
+    QCOMPARE(column(w.records, "aciklama"), QStringList{"b1"});
 
     // Reopened here, the record is in the open list the next time it is loaded; nothing is stamped.
-    w.DBGrid2->editCell(0, 4, QStringLiteral("Aktif"));
-    w.DBGrid2->editCell(0, 0, QStringLiteral("2024-07-08"));
-    press(w.DBNavigator1, NavButton::Post);
+    w.recordGrid->editCell(0, 4, QStringLiteral("Aktif"));
+    w.recordGrid->editCell(0, 0, QStringLiteral("2024-07-08"));
+    press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(records()[1], (QVariantList{2, QDate(2024, 7, 8), QVariant(), QVariant(), "b1", QVariant(), "Aktif"}));
-    QCOMPARE(column(w.ZTable1, "durum"), QStringList{"Aktif"});
+    QCOMPARE(column(w.records, "durum"), QStringList{"Aktif"});
     Taktifdesteklistesi list;
     list.show();
-    QCOMPARE(column(list.ZQuery1, "aciklama"), (QStringList{"a1", "b1"}));
+    QCOMPARE(column(list.openRecords, "aciklama"), (QStringList{"a1", "b1"}));
   }
 
   void aRefusedPostInTheRecordsGridStaysInEditing() {
     addRecord(1, "Aktif", "a1");
     Tdesteksonlandirma w;
     w.show();
-    w.DBGrid2->editCell(0, 0, QStringLiteral("2024-02-01"));
-    w.DBGrid2->editCell(0, 1, QString(101, QChar(u'x')));  // longer than the column: the server refuses it
-    press(w.DBNavigator1, NavButton::Post);
+    w.recordGrid->editCell(0, 0, QStringLiteral("2024-02-01"));
+    w.recordGrid->editCell(0, 1, QString(101, QChar(u'x')));  // longer than the column: the server refuses it
+    press(w.navigator, NavButton::Post);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
-    press(w.DBNavigator1, NavButton::Cancel);
+    QCOMPARE(w.records->state(), DataSetState::Edit);
+    press(w.navigator, NavButton::Cancel);
     QCOMPARE(db->scalar("SELECT tarih FROM tarvhatalistesi").toDate(), QDate(2024, 1, 15));
   }
 
@@ -361,12 +361,12 @@ private Q_SLOTS:
     Tdesteksonlandirma w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(w.DBGrid2->model()->index(0, 0).data().toString(), QStringLiteral("15.01.2024"));
-    typeIntoCell(w.DBGrid2, 0, 0, typed);
+    QCOMPARE(w.recordGrid->model()->index(0, 0).data().toString(), QStringLiteral("15.01.2024"));
+    typeIntoCell(w.recordGrid, 0, 0, typed);
     if (stored.isValid()) {
       QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-      QCOMPARE(w.DBGrid2->model()->index(0, 0).data().toString(), stored.toString("dd.MM.yyyy"));
-      press(w.DBNavigator1, NavButton::Post);
+      QCOMPARE(w.recordGrid->model()->index(0, 0).data().toString(), stored.toString("dd.MM.yyyy"));
+      press(w.navigator, NavButton::Post);
       QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
       QCOMPARE(records()[0][1], QVariant(stored));
       return;
@@ -374,22 +374,22 @@ private Q_SLOTS:
     const QString refusal = QStringLiteral("\"%1\" geçerli bir tarih değil").arg(typed);
     QCOMPARE(boxes->texts(), QStringList{refusal});
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
-    QCOMPARE(w.DBGrid2->model()->index(0, 0).data().toString(), QStringLiteral("15.01.2024"));
+    QCOMPARE(w.records->state(), DataSetState::Edit);
+    QCOMPARE(w.recordGrid->model()->index(0, 0).data().toString(), QStringLiteral("15.01.2024"));
     // Leaving the row with the impossible date still in the cell keeps the operator on the row.
     boxes->clear();
-    w.DBGrid2->edit(w.DBGrid2->currentIndex());
-    auto *editor = qobject_cast<QLineEdit *>(openEditor(w.DBGrid2));
+    w.recordGrid->edit(w.recordGrid->currentIndex());
+    auto *editor = qobject_cast<QLineEdit *>(openEditor(w.recordGrid));
     QVERIFY(editor);
     editor->selectAll();
     typeText(editor, typed);
-    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));
+    w.recordGrid->setCurrentIndex(w.recordGrid->model()->index(1, 0));
     QCoreApplication::processEvents();
     QCOMPARE(boxes->texts(), QStringList{refusal});
-    QCOMPARE(w.ZTable1->recNo(), 0);
-    QCOMPARE(w.DBGrid2->currentIndex().row(), 0);
-    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
-    press(w.DBNavigator1, NavButton::Post);
+    QCOMPARE(w.records->recNo(), 0);
+    QCOMPARE(w.recordGrid->currentIndex().row(), 0);
+    QCOMPARE(w.records->state(), DataSetState::Edit);
+    press(w.navigator, NavButton::Post);
     QCOMPARE(records()[0][1], QVariant(QDate(2024, 1, 15)));
   }
 
@@ -399,15 +399,15 @@ private Q_SLOTS:
       Tyenihatakaydi w;
       w.show();
       for (int i = 0; i < 3; ++i) {
-        press(w.DBNavigator1, NavButton::Post);
-        press(w.DBNavigator1, NavButton::Insert);
+        press(w.navigator, NavButton::Post);
+        press(w.navigator, NavButton::Insert);
       }
     }
     {
       Taktifdesteklistesi w;
       w.show();
-      w.DBGrid1->editCell(0, 0, QStringLiteral("Pasif"));
-      press(w.DBNavigator1, NavButton::Post);
+      w.recordGrid->editCell(0, 0, QStringLiteral("Pasif"));
+      press(w.navigator, NavButton::Post);
     }
     QVERIFY(boxes->boxes.isEmpty());
     frame::resetTerminated();
@@ -417,8 +417,8 @@ private Q_SLOTS:
     {
       Tdesteksonlandirma w;
       w.show();
-      w.DBGrid2->editCell(1, 4, QStringLiteral("Pasif"));
-      w.DBGrid2->clickRow(0);
+      w.recordGrid->editCell(1, 4, QStringLiteral("Pasif"));
+      w.recordGrid->clickRow(0);
     }
     m.refreshChart();
     QCOMPARE(barsOf(m), (QStringList{"Bekleyen Çağrılar=1", "Çözülen Çağrılar=2"}));
