@@ -17,7 +17,8 @@ hareketgirisi::Design entryDesign(const BankaParaHareketiDesign &design) {
           .height = design.height,
           .table = "tarvbankahareket",
           .buttons = design.buttons,
-          .fields = {EntryField::BankAccount, EntryField::Date, EntryField::DocumentNumber, EntryField::Amount, EntryField::Description},
+          .fields = {EntryField::BankAccount, EntryField::Date, EntryField::DocumentNumber, EntryField::Amount,
+                     EntryField::Description},
           .stampedKind = design.hareketturu,
           .stampedSide = design.borcalacak,
           .startsOnNewRow = design.startsOnNewRow};
@@ -38,9 +39,5 @@ BankaParaHareketiForm::BankaParaHareketiForm(QWidget *parent, const BankaParaHar
   auto *entry = new QHBoxLayout;
   entry->addLayout(left, 1);
   entry->addLayout(right, 1);
-
-  auto *lay = new QVBoxLayout(this);
-  lay->addWidget(navigator);
-  lay->addLayout(entry, 1);
-  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  layOut(entry);
 }

@@ -1,6 +1,7 @@
 #include "accounts/hareketgirisi.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include "frame/dataset.h"
 
@@ -117,6 +118,31 @@ void MovementEntryForm::FormShow() {
     bankAccounts->open();
   if (design_.startsOnNewRow)
     movements->insert();
+}
+
+QGridLayout *MovementEntryForm::entryGrid(const QList<GridCell> &cells, int stretch1, int stretch3) {
+  auto *grid = new QGridLayout;
+  for (const GridCell &cell : cells) {
+    grid->addWidget(new QLabel(QString::fromUtf8(cell.caption), this), cell.row, cell.column, cell.captionAlignment);
+    grid->addWidget(cell.control, cell.row, cell.column + 1, cell.rowSpan, 1, cell.controlAlignment);
+  }
+  grid->setColumnStretch(1, stretch1);
+  grid->setColumnStretch(3, stretch3);
+  if (description)
+    description->setMaximumHeight(60);
+  return grid;
+}
+
+void MovementEntryForm::layOut(QLayout *entry) {
+  auto *lay = new QVBoxLayout(this);
+  lay->addWidget(navigator);
+  if (titleLabel)
+    lay->addWidget(titleLabel);
+  // Without the customer search the entry takes the height left.
+  lay->addLayout(entry, cariarama ? 0 : 1);
+  if (cariarama)
+    lay->addWidget(cariarama, 1);
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
 }
 
 void MovementEntryForm::stampMovement(DataSet &ds) {

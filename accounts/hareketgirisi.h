@@ -6,6 +6,7 @@
 // date (the day of the post while no day is picked), the customer, the side and, where the
 // window has no kind box, the window's own kind, also on a stored row opened with Edit,
 // whatever it held before. Each window lays its controls out itself.
+#include <QGridLayout>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
@@ -63,6 +64,16 @@ struct Design {
   bool startsOnNewRow = true;        // the window opens on a new row, or on the first stored one
 };
 
+// One caption and the control it names in an entry grid; the control stands to its right.
+struct GridCell {
+  const char *caption;
+  QWidget *control;
+  int row, column;
+  int rowSpan = 1;
+  Qt::Alignment captionAlignment = {};
+  Qt::Alignment controlAlignment = {};
+};
+
 class MovementEntryForm : public frame::Window {
   Q_OBJECT
 public:
@@ -91,6 +102,13 @@ public:
 
 protected:
   void FormShow() override;
+
+  // The captions and controls in a grid whose control columns 1 and 3 share the width as
+  // `stretch1` to `stretch3`; the description is kept to three lines.
+  QGridLayout *entryGrid(const QList<GridCell> &cells, int stretch1, int stretch3);
+  // The window from the top down: the navigator, the title, `entry`, the customer search
+  // (taking the height left) and the Close button at the right.
+  void layOut(QLayout *entry);
 
 private:
   Design design_;

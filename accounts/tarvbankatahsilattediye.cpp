@@ -1,7 +1,5 @@
 #include "accounts/tarvbankatahsilattediye.h"
 
-#include <QGridLayout>
-#include <QVBoxLayout>
 
 using namespace frame;
 using hareketgirisi::EntryField;
@@ -15,37 +13,21 @@ Tbankatahsilattediye::Tbankatahsilattediye(QWidget *parent)
                                  .height = 537,
                                  .table = "tarvcarihareket",
                                  .buttons = {NavButton::Insert, NavButton::Post, NavButton::Cancel},
-                                 .fields = {EntryField::Date, EntryField::DocumentNumber, EntryField::Kind, EntryField::BankAccount,
-                                            EntryField::Description, EntryField::Amount},
+                                 .fields = {EntryField::Date, EntryField::DocumentNumber, EntryField::Kind,
+                                            EntryField::BankAccount, EntryField::Description, EntryField::Amount},
                                  .title = "Banka Tahsilat / Tediye İşlemleri",
                                  .withCustomer = true,
                                  .kinds = {"BTahsilat", "BTediye"},
                                  .creditKind = "BTahsilat"}) {
   bankatahsilattediye = this;
 
-  auto *entry = new QGridLayout;
-  entry->addWidget(new QLabel("Tarih: ", this), 0, 0);
-  entry->addWidget(dateBox, 0, 1);
-  entry->addWidget(new QLabel("Evrak No: ", this), 0, 2);
-  entry->addWidget(documentNumber, 0, 3);
-  entry->addWidget(new QLabel("Tahsilat/Tediye: ", this), 1, 0);
-  entry->addWidget(kindBox, 1, 1);
-  entry->addWidget(new QLabel("Banka Hesap:", this), 1, 2);
-  entry->addWidget(bankAccount, 1, 3);
-  entry->addWidget(new QLabel("Açıklama: ", this), 2, 0, Qt::AlignTop);
-  entry->addWidget(description, 2, 1);
-  entry->addWidget(new QLabel("Tutar: ", this), 2, 2, Qt::AlignTop);
-  entry->addWidget(amount, 2, 3, Qt::AlignTop);
-  entry->setColumnStretch(1, 1);
-  entry->setColumnStretch(3, 1);
-  description->setMaximumHeight(60);
-
-  auto *lay = new QVBoxLayout(this);
-  lay->addWidget(navigator);
-  lay->addWidget(titleLabel);
-  lay->addLayout(entry);
-  lay->addWidget(cariarama, 1);
-  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  layOut(entryGrid({{"Tarih: ", dateBox, 0, 0},
+                     {"Evrak No: ", documentNumber, 0, 2},
+                     {"Tahsilat/Tediye: ", kindBox, 1, 0},
+                     {"Banka Hesap:", bankAccount, 1, 2},
+                     {"Açıklama: ", description, 2, 0, 1, Qt::AlignTop},
+                     {"Tutar: ", amount, 2, 2, 1, Qt::AlignTop, Qt::AlignTop}},
+                    1, 1));
 }
 
 Tbankatahsilattediye::~Tbankatahsilattediye() { bankatahsilattediye = nullptr; }

@@ -1,7 +1,6 @@
 #include "accounts/tarvdigertahsilattediye.h"
 
 #include <QFormLayout>
-#include <QVBoxLayout>
 
 using namespace frame;
 using hareketgirisi::EntryField;
@@ -15,8 +14,8 @@ Tdigertahsilattediye::Tdigertahsilattediye(QWidget *parent)
                                  .height = 359,
                                  .table = "tarvkasahareket",
                                  .buttons = {NavButton::Insert, NavButton::Post, NavButton::Cancel},
-                                 .fields = {EntryField::Date, EntryField::Kind, EntryField::DocumentNumber, EntryField::Description,
-                                            EntryField::Amount},
+                                 .fields = {EntryField::Date, EntryField::Kind, EntryField::DocumentNumber,
+                                            EntryField::Description, EntryField::Amount},
                                  .title = "Cari İlişkisi Olmayan Tahsilat / Tediye İşlemleri",
                                  .kinds = {"Tahsilat", "Tediye"},
                                  .creditKind = "Tahsilat"}) {
@@ -29,11 +28,7 @@ Tdigertahsilattediye::Tdigertahsilattediye(QWidget *parent)
   form->addRow("Açıklama: ", description);
   form->addRow("Tutar: ", amount);
 
-  auto *lay = new QVBoxLayout(this);
-  lay->addWidget(navigator);
-  lay->addWidget(titleLabel);
-  lay->addLayout(form, 1);
-  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  layOut(form);
 }
 
 Tdigertahsilattediye::~Tdigertahsilattediye() { digertahsilattediye = nullptr; }
