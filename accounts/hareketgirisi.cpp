@@ -1,8 +1,11 @@
 #include "accounts/hareketgirisi.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include "frame/dataset.h"
+
+using namespace frame;
 
 namespace hareketgirisi {
 
@@ -22,6 +25,136 @@ void enableWhileRowShown(frame::DataSet *ds, const QList<QWidget *> &controls) {
   QObject::connect(ds, &frame::DataSet::rowsReset, ds, update);
   QObject::connect(ds, &frame::DataSet::currentChanged, ds, update);
   update();
+}
+
+MovementEntryForm::MovementEntryForm(QWidget *parent, const Design &design) : Window(parent), design_(design) {
+  setObjectName(design.objectName);
+  setWindowTitle(QString::fromUtf8(design.caption));
+  setDialogBorder(design.width, design.height);
+
+  connection = new Connection(this, "connection");
+  movements = new Table(this, connection, "movements");
+  movements->setTableName(design.table);
+  movements->beforePost = [this](DataSet &ds) { stampMovement(ds); };
+
+  if (design.withCustomer) {
+    cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
+    customers = cariarama->list;
+    searchText = cariarama->Edit1;
+    searchModes = cariarama->RadioGroup1;
+    customerGrid = cariarama->DBGrid1;
+  }
+  if (design.fields.contains(EntryField::BankAccount)) {
+    // Every account, read when the window opens; kept in their own window.
+    bankAccounts = new Table(this, connection, "bankAccounts");
+    bankAccounts->setTableName("tarvbankalar");
+    bankAccounts->setReadOnly(true);
+  }
+
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(movements);
+  navigator->setVisibleButtons(design.buttons);
+
+  if (design.title) {
+    titleLabel = new QLabel(QString::fromUtf8(design.title), this);
+    titleLabel->setObjectName("titleLabel");
+    QFont bold = titleLabel->font();
+    bold.setBold(true);
+    titleLabel->setFont(bold);
+  }
+
+  // Created in the order Tab walks them.
+  QList<QWidget *> typed;
+  for (EntryField field : design.fields) {
+    switch (field) {
+    case EntryField::Date:
+      dateBox = new DateEdit(this, "dateBox");
+      dateBox->setDirectInput(false);
+      dateBox->clearDate(); // nothing picked: a post stamps the day it is made
+      break;
+    case EntryField::Kind:
+      kindBox = new DBComboBox(this, "kindBox");
+      kindBox->addItems(design.kinds);
+      kindBox->bind(movements, "hareketturu");
+      typed << kindBox;
+      break;
+    case EntryField::DocumentNumber:
+      documentNumber = new DBEdit(this, "documentNumber");
+      documentNumber->setMaxLength(20);
+      documentNumber->bind(movements, "evrakno");
+      typed << documentNumber;
+      break;
+    case EntryField::BankAccount:
+      bankAccount = new DBLookupComboBox(this, "bankAccount");
+      bankAccount->setListSource(bankAccounts, "id", "hesapno");
+      bankAccount->bind(movements, "bankaid");
+      typed << bankAccount;
+      break;
+    case EntryField::Description:
+      description = new DBMemo(this, "description");
+      description->bind(movements, "aciklama");
+      typed << description;
+      break;
+    case EntryField::Amount:
+      amount = new DBEdit(this, "amount");
+      amount->bind(movements, "tutar");
+      typed << amount;
+      break;
+    }
+  }
+
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+
+  enableWhileRowShown(movements, typed);
+  navigator->setFocus();
+}
+
+void MovementEntryForm::FormShow() {
+  ApplyConnectionSettings(*connection);
+  movements->open();
+  if (cariarama)
+    cariarama->open();
+  if (bankAccounts)
+    bankAccounts->open();
+  if (design_.startsOnNewRow)
+    movements->insert();
+}
+
+QGridLayout *MovementEntryForm::entryGrid(const QList<GridCell> &cells, int stretch1, int stretch3) {
+  auto *grid = new QGridLayout;
+  for (const GridCell &cell : cells) {
+    grid->addWidget(new QLabel(QString::fromUtf8(cell.caption), this), cell.row, cell.column, cell.captionAlignment);
+    grid->addWidget(cell.control, cell.row, cell.column + 1, cell.rowSpan, 1, cell.controlAlignment);
+  }
+  grid->setColumnStretch(1, stretch1);
+  grid->setColumnStretch(3, stretch3);
+  if (description)
+    description->setMaximumHeight(60);
+  return grid;
+}
+
+void MovementEntryForm::layOut(QLayout *entry) {
+  auto *lay = new QVBoxLayout(this);
+  lay->addWidget(navigator);
+  if (titleLabel)
+    lay->addWidget(titleLabel);
+  // Without the customer search the entry takes the height left.
+  lay->addLayout(entry, cariarama ? 0 : 1);
+  if (cariarama)
+    lay->addWidget(cariarama, 1);
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
+}
+
+void MovementEntryForm::stampMovement(DataSet &ds) {
+  ds.fieldByName("tarih").setDate(dateBox->dateValue());
+  if (cariarama)
+    ds.fieldByName("carihesapid").setInteger(cariarama->currentCustomerId());
+  if (kindBox) {
+    ds.fieldByName("borcalacak").setString(sideOf(ds.fieldByName("hareketturu").asString(), design_.creditKind));
+  } else {
+    ds.fieldByName("borcalacak").setString(design_.stampedSide);
+    ds.fieldByName("hareketturu").setString(design_.stampedKind);
+  }
 }
 
 } // namespace hareketgirisi

@@ -16,12 +16,12 @@ public:
   explicit Tbankahesaphareketleri(QWidget *parent = nullptr);
   ~Tbankahesaphareketleri() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;   // tarvbankalar; the master
-  frame::Table *ZTable2;   // tarvbankahareket, detail of ZTable1 by bankaid
-  frame::DBGrid *DBGrid1;  // the accounts
-  frame::DBGrid *DBGrid2;  // the current account's movements
-  QPushButton *BitBtn1;    // "&Close"
+  frame::Connection *connection;
+  frame::Table *bankAccounts;  // tarvbankalar; the master
+  frame::Table *movements;     // tarvbankahareket, detail of bankAccounts by bankaid
+  frame::DBGrid *accountGrid;  // the accounts
+  frame::DBGrid *movementGrid; // the current account's movements
+  QPushButton *closeButton;    // "&Close"
 
 protected:
   void FormShow() override;

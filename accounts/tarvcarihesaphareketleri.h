@@ -19,15 +19,15 @@ public:
   explicit Tcarihesaphareketleri(QWidget *parent = nullptr);
   ~Tcarihesaphareketleri() override;
 
-  frame::Connection *ZConnection1;
+  frame::Connection *connection;
   Cariarama *cariarama;
-  frame::Query *ZQuery1;            // the customers; the master
-  frame::Table *ZTable1;            // tarvcarihareket, detail of ZQuery1 by carihesapid
-  QLineEdit *Edit1;                 // the panel's search box and modes
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;           // the customers
-  frame::DBGrid *DBGrid2;           // the current customer's movements
-  QPushButton *BitBtn1;             // "&Close"
+  frame::Query *customers;     // the customers; the master
+  frame::Table *movements;     // tarvcarihareket, detail of customers by carihesapid
+  QLineEdit *searchText;       // the panel's search box and modes
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid; // the customers
+  frame::DBGrid *movementGrid; // the current customer's movements
+  QPushButton *closeButton;    // "&Close"
 
 protected:
   void FormShow() override;

@@ -12,15 +12,15 @@ Tcarilistesi::Tcarilistesi(QWidget *parent) : Window(parent) {
   setWindowTitle("Cari Listesi");
   setDialogBorder(1380, 650);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZQuery1", Cariarama::ListKind::Query);
-  ZQuery1 = cariarama->list;
-  ZQuery1->setUpdateTable("tarvcustomers");
-  Edit1 = cariarama->Edit1;
-  RadioGroup1 = cariarama->RadioGroup1;
+  connection = new Connection(this, "connection");
+  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
+  customers = cariarama->list;
+  customers->setUpdateTable("tarvcustomers");
+  searchText = cariarama->Edit1;
+  searchModes = cariarama->RadioGroup1;
 
-  DBGrid1 = cariarama->DBGrid1;
-  DBGrid1->setColumns({
+  customerGrid = cariarama->DBGrid1;
+  customerGrid->setColumns({
       GridColumn("adi", "Adı", 140),
       GridColumn("soyadi", "Soyadı", 140),
       GridColumn("tcno", "T.C No.", 120),
@@ -31,28 +31,28 @@ Tcarilistesi::Tcarilistesi(QWidget *parent) : Window(parent) {
       GridColumn("telefon", "Telefon", 120),
       GridColumn("eposta", "E-Posta", 200),
   });
-  DBGrid1->setReadOnly(false);
-  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-  DBGrid1->setAlternateSilver(true);
+  customerGrid->setReadOnly(false);
+  customerGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+  customerGrid->setAlternateSilver(true);
 
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZQuery1);
-  DBNavigator1->setVisibleButtons({NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last,
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(customers);
+  navigator->setVisibleButtons({NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last,
                                    NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel,
                                    NavButton::Refresh});
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(DBNavigator1);
+  lay->addWidget(navigator);
   lay->addWidget(cariarama, 1);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
-  DBNavigator1->setFocus();
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  navigator->setFocus();
 }
 
 Tcarilistesi::~Tcarilistesi() { carilistesi = nullptr; }
 
 void Tcarilistesi::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
+  ApplyConnectionSettings(*connection);
   cariarama->open();
 }

@@ -18,14 +18,14 @@ public:
   explicit Tcarilistesi(QWidget *parent = nullptr);
   ~Tcarilistesi() override;
 
-  frame::Connection *ZConnection1;
+  frame::Connection *connection;
   Cariarama *cariarama;
-  frame::Query *ZQuery1;            // the customer rows; edits go to tarvcustomers by id
-  QLineEdit *Edit1;                 // the panel's search box and modes
-  frame::RadioGroup *RadioGroup1;
-  frame::DBNavigator *DBNavigator1; // every button but Insert
-  frame::DBGrid *DBGrid1;
-  QPushButton *BitBtn1;             // "&Close"
+  frame::Query *customers;       // the customer rows; edits go to tarvcustomers by id
+  QLineEdit *searchText;         // the panel's search box and modes
+  frame::RadioGroup *searchModes;
+  frame::DBNavigator *navigator; // every button but Insert
+  frame::DBGrid *customerGrid;
+  QPushButton *closeButton;      // "&Close"
 
 protected:
   void FormShow() override;

@@ -1,81 +1,34 @@
 #include "accounts/tarvdigertahsilattediye.h"
 
 #include <QFormLayout>
-#include <QVBoxLayout>
-
-#include "accounts/hareketgirisi.h"
 
 using namespace frame;
+using hareketgirisi::EntryField;
 
 Tdigertahsilattediye *digertahsilattediye = nullptr;
 
-Tdigertahsilattediye::Tdigertahsilattediye(QWidget *parent) : Window(parent) {
+Tdigertahsilattediye::Tdigertahsilattediye(QWidget *parent)
+    : MovementEntryForm(parent, {.objectName = "digertahsilattediye",
+                                 .caption = "Diğer Tahsilat Tediye İşlemleri",
+                                 .width = 427,
+                                 .height = 359,
+                                 .table = "tarvkasahareket",
+                                 .buttons = {NavButton::Insert, NavButton::Post, NavButton::Cancel},
+                                 .fields = {EntryField::Date, EntryField::Kind, EntryField::DocumentNumber,
+                                            EntryField::Description, EntryField::Amount},
+                                 .title = "Cari İlişkisi Olmayan Tahsilat / Tediye İşlemleri",
+                                 .kinds = {"Tahsilat", "Tediye"},
+                                 .creditKind = "Tahsilat"}) {
   digertahsilattediye = this;
-  setObjectName("digertahsilattediye");
-  setWindowTitle("Diğer Tahsilat Tediye İşlemleri");
-  setDialogBorder(427, 359);
-
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName("tarvkasahareket");
-  ZTable1->beforePost = [this](DataSet &ds) { ZTable1BeforePost(ds); };
-
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZTable1);
-  DBNavigator1->setVisibleButtons({NavButton::Insert, NavButton::Post, NavButton::Cancel});
-
-  Label1 = new QLabel("Cari İlişkisi Olmayan Tahsilat / Tediye İşlemleri", this);
-  Label1->setObjectName("Label1");
-  QFont bold = Label1->font();
-  bold.setBold(true);
-  Label1->setFont(bold);
-
-  DateEdit1 = new DateEdit(this, "DateEdit1");
-  DateEdit1->setDirectInput(false);
-  DateEdit1->clearDate(); // nothing picked: a post stamps the day it is made
-
-  DBComboBox1 = new DBComboBox(this, "DBComboBox1");
-  DBComboBox1->addItems({"Tahsilat", "Tediye"});
-  DBComboBox1->bind(ZTable1, "hareketturu");
-
-  DBEdit1 = new DBEdit(this, "DBEdit1");
-  DBEdit1->setMaxLength(20);
-  DBEdit1->bind(ZTable1, "evrakno");
-
-  DBMemo1 = new DBMemo(this, "DBMemo1");
-  DBMemo1->bind(ZTable1, "aciklama");
-
-  DBEdit2 = new DBEdit(this, "DBEdit2");
-  DBEdit2->bind(ZTable1, "tutar");
-
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
-
-  hareketgirisi::enableWhileRowShown(ZTable1, {DBComboBox1, DBEdit1, DBMemo1, DBEdit2});
 
   auto *form = new QFormLayout;
-  form->addRow("Tarih: ", DateEdit1);
-  form->addRow("Hareket Türü: ", DBComboBox1);
-  form->addRow("Evrak No: ", DBEdit1);
-  form->addRow("Açıklama: ", DBMemo1);
-  form->addRow("Tutar: ", DBEdit2);
+  form->addRow("Tarih: ", dateBox);
+  form->addRow("Hareket Türü: ", kindBox);
+  form->addRow("Evrak No: ", documentNumber);
+  form->addRow("Açıklama: ", description);
+  form->addRow("Tutar: ", amount);
 
-  auto *lay = new QVBoxLayout(this);
-  lay->addWidget(DBNavigator1);
-  lay->addWidget(Label1);
-  lay->addLayout(form, 1);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
-  DBNavigator1->setFocus();
+  layOut(form);
 }
 
 Tdigertahsilattediye::~Tdigertahsilattediye() { digertahsilattediye = nullptr; }
-
-void Tdigertahsilattediye::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
-  ZTable1->open();
-  ZTable1->insert();
-}
-
-void Tdigertahsilattediye::ZTable1BeforePost(DataSet &ds) {
-  ds.fieldByName("tarih").setDate(DateEdit1->dateValue());
-  ds.fieldByName("borcalacak").setString(hareketgirisi::sideOf(ds.fieldByName("hareketturu").asString(), "Tahsilat"));
-}

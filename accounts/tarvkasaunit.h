@@ -17,14 +17,14 @@ public:
   explicit Ttarvkasa(QWidget *parent = nullptr);
   ~Ttarvkasa() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;       // tarvkasahareket
-  frame::DateEdit *DateEdit1;  // the day to show; an empty date stands for today
-  frame::DBGrid *DBGrid1;
-  QPushButton *BitBtn1;        // "&Close"
+  frame::Connection *connection;
+  frame::Table *movements;  // tarvkasahareket
+  frame::DateEdit *dateBox; // the day to show; an empty date stands for today
+  frame::DBGrid *movementGrid;
+  QPushButton *closeButton; // "&Close"
 
   // Shows the rows of the day in the date box only.
-  void DateEdit1Change();
+  void showDay();
 
 protected:
   void FormShow() override;
@@ -32,7 +32,7 @@ protected:
 private:
   QLineEdit *dateText() const;
   bool typedDateIsWhole() const;
-  bool incomplete_ = false;  // the day shown is today for a text that is not a whole date
+  bool incomplete_ = false; // the day shown is today for a text that is not a whole date
 };
 
 // The instance while it exists.

@@ -21,7 +21,7 @@ namespace {
 struct Entry {
   std::unique_ptr<Window> window;
   QString table;
-  Table *ZTable1 = nullptr;
+  Table *movements = nullptr;
   DBNavigator *nav = nullptr;
   DateEdit *date = nullptr;
   DBComboBox *kind = nullptr;          // none where the window stamps the kind
@@ -34,34 +34,31 @@ struct Entry {
 };
 
 Entry makeEntry(const QString &name) {
-  Entry e;
+  hareketgirisi::MovementEntryForm *w = nullptr;
+  QString table = "tarvcarihareket";
+  bool opensOnNewRow = true;
   if (name == "cari") {
-    auto *w = new Tcaritahsilattediye;
-    e = Entry{std::unique_ptr<Window>(w), "tarvcarihareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, w->DBComboBox1,
-              w->DBEdit1, w->DBEdit3, w->DBMemo1, nullptr, w->cariarama, true};
+    w = new Tcaritahsilattediye;
   } else if (name == "diger") {
-    auto *w = new Tdigertahsilattediye;
-    e = Entry{std::unique_ptr<Window>(w), "tarvkasahareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, w->DBComboBox1,
-              w->DBEdit1, w->DBEdit2, w->DBMemo1, nullptr, nullptr, true};
+    w = new Tdigertahsilattediye;
+    table = "tarvkasahareket";
   } else if (name == "havale") {
-    auto *w = new Tbankatahsilattediye;
-    e = Entry{std::unique_ptr<Window>(w), "tarvcarihareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, w->DBComboBox1,
-              w->DBEdit1, w->DBEdit3, w->DBMemo1, w->DBLookupComboBox2, w->cariarama, true};
+    w = new Tbankatahsilattediye;
   } else if (name == "yatirma") {
-    auto *w = new Tbankayaparayatirma;
-    e = Entry{std::unique_ptr<Window>(w), "tarvbankahareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, nullptr,
-              w->DBEdit2, w->DBEdit3, w->DBMemo1, w->DBLookupComboBox1, nullptr, false};
+    w = new Tbankayaparayatirma;
+    table = "tarvbankahareket";
+    opensOnNewRow = false;
   } else if (name == "cekme") {
-    auto *w = new Tbankadanparacekme;
-    e = Entry{std::unique_ptr<Window>(w), "tarvbankahareket", w->ZTable1, w->DBNavigator1, w->DateEdit1, nullptr,
-              w->DBEdit2, w->DBEdit3, w->DBMemo1, w->DBLookupComboBox1, nullptr, true};
+    w = new Tbankadanparacekme;
+    table = "tarvbankahareket";
   }
-  return e;
+  return Entry{std::unique_ptr<Window>(w), table, w->movements, w->navigator, w->dateBox, w->kindBox,
+               w->documentNumber, w->amount, w->description, w->bankAccount, w->cariarama, opensOnNewRow};
 }
 
 // Starts a new row where the window does not open on one.
 void startRow(Entry &e) {
-  if (e.ZTable1->state() != DataSetState::Insert)
+  if (e.movements->state() != DataSetState::Insert)
     e.nav->click(NavButton::Insert);
 }
 
@@ -118,7 +115,7 @@ private Q_SLOTS:
         QTest::keyClicks(e.kind->lineEdit(), "Tahsilat");
       QTest::keyClicks(e.tutar, amount);
       e.nav->click(NavButton::Post);
-      QCOMPARE(e.ZTable1->state(), DataSetState::Browse);
+      QCOMPARE(e.movements->state(), DataSetState::Browse);
       day = day.addDays(1); // midnight passes
     }
     QCOMPARE(db->rows("SELECT tarih FROM " + table + " ORDER BY id"),
@@ -174,7 +171,7 @@ private Q_SLOTS:
       e.account->chooseIndex(1);
     e.nav->click(NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('|')));
-    QCOMPARE(e.ZTable1->state(), DataSetState::Browse);
+    QCOMPARE(e.movements->state(), DataSetState::Browse);
 
     for (const QString &t : kMovementTables)
       QCOMPARE(count(t), t == e.table ? 1 : 0);
@@ -206,18 +203,18 @@ private Q_SLOTS:
       Entry e = makeEntry(window);
       e.window->show();
       if (e.opensOnNewRow) {
-        QCOMPARE(e.ZTable1->state(), DataSetState::Insert);
+        QCOMPARE(e.movements->state(), DataSetState::Insert);
         QCOMPARE(e.evrakno->text(), QString());
       } else {
         // The deposit window shows the first stored row, whatever its kind.
-        QCOMPARE(e.ZTable1->state(), DataSetState::Browse);
+        QCOMPARE(e.movements->state(), DataSetState::Browse);
         QCOMPARE(e.evrakno->text(), QString("eski"));
         e.nav->click(NavButton::Insert);
       }
       QTest::keyClicks(e.evrakno, "yeni");
       QTest::keyClicks(e.tutar, "10");
-      QVERIFY(e.ZTable1->editing());
-      e.window->findChild<QPushButton *>("BitBtn1")->click();
+      QVERIFY(e.movements->editing());
+      e.window->findChild<QPushButton *>("closeButton")->click();
       QVERIFY(!e.window->isVisible());
     }
     for (const QString &t : kMovementTables)
@@ -238,12 +235,12 @@ private Q_SLOTS:
     e.nav->click(NavButton::Post);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QCOMPARE(e.ZTable1->state(), DataSetState::Insert);
+    QCOMPARE(e.movements->state(), DataSetState::Insert);
     QCOMPARE(count(e.table), 0);
     e.tutar->clear();
     QTest::keyClicks(e.tutar, "12,00");
     e.nav->click(NavButton::Post);
-    QCOMPARE(e.ZTable1->state(), DataSetState::Browse);
+    QCOMPARE(e.movements->state(), DataSetState::Browse);
     QCOMPARE(db->rows("SELECT evrakno, CAST(tutar AS CHAR) FROM " + e.table),
              (QList<QVariantList>{{"E-7", "12.0000"}}));
   }
@@ -268,19 +265,19 @@ private Q_SLOTS:
     QFETCH(QString, shown);
     Tcaritahsilattediye w;
     w.show();
-    QTest::keyClicks(w.DBComboBox1->lineEdit(), "Tahsilat");
-    QTest::keyClicks(w.DBEdit3, typed);
-    w.DBNavigator1->click(NavButton::Post);
+    QTest::keyClicks(w.kindBox->lineEdit(), "Tahsilat");
+    QTest::keyClicks(w.amount, typed);
+    w.navigator->click(NavButton::Post);
     if (stored.isEmpty()) {
       QCOMPARE(boxes->texts(), QStringList{QStringLiteral("\"%1\" geçerli bir tutar değil").arg(typed)});
       QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-      QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+      QCOMPARE(w.movements->state(), DataSetState::Insert);
       QCOMPARE(count("tarvcarihareket"), 0);
       return;
     }
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('|')));
     QCOMPARE(db->scalar("SELECT CAST(tutar AS CHAR) FROM tarvcarihareket").toString(), stored);
-    QCOMPARE(w.DBEdit3->text(), shown);
+    QCOMPARE(w.amount->text(), shown);
   }
 
   // After a post the window stays on the posted row: a further change updates that row and
@@ -288,30 +285,30 @@ private Q_SLOTS:
   void aSecondPostUpdatesThePostedRowAndStampsItAgain() {
     Tcaritahsilattediye w;
     w.show();
-    QTest::keyClicks(w.DBComboBox1->lineEdit(), "Tediye");
-    QTest::keyClicks(w.DBEdit3, "50");
-    w.DateEdit1->setDate(QDate(2023, 12, 31));
-    w.DBNavigator1->click(NavButton::Post);
+    QTest::keyClicks(w.kindBox->lineEdit(), "Tediye");
+    QTest::keyClicks(w.amount, "50");
+    w.dateBox->setDate(QDate(2023, 12, 31));
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT carihesapid, tarih, borcalacak FROM tarvcarihareket"),
              (QList<QVariantList>{{1, QDate(2023, 12, 31), "borc"}}));
 
-    w.DBGrid1->clickRow(2);
-    w.DateEdit1->clearDate();
-    w.DBComboBox1->lineEdit()->selectAll();
-    QTest::keyClicks(w.DBComboBox1->lineEdit(), "Tahsilat");
-    w.DBNavigator1->click(NavButton::Post);
+    w.customerGrid->clickRow(2);
+    w.dateBox->clearDate();
+    w.kindBox->lineEdit()->selectAll();
+    QTest::keyClicks(w.kindBox->lineEdit(), "Tahsilat");
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT carihesapid, tarih, hareketturu, borcalacak, CAST(tutar AS CHAR) FROM tarvcarihareket"),
              (QList<QVariantList>{{3, QDate::currentDate(), "Tahsilat", "alacak", "50.0000"}}));
 
     // A search that finds nobody books the next movement to no customer.
-    w.DBNavigator1->click(NavButton::Insert);
-    w.RadioGroup1->button(1)->click();
-    QTest::mouseClick(w.Edit1, Qt::LeftButton);
-    QTest::keyClicks(w.Edit1, "Zeynep");
-    QTest::keyClick(w.Edit1, Qt::Key_Return);
-    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
-    QTest::keyClicks(w.DBEdit1, "yok");
-    w.DBNavigator1->click(NavButton::Post);
+    w.navigator->click(NavButton::Insert);
+    w.searchModes->button(1)->click();
+    QTest::mouseClick(w.searchText, Qt::LeftButton);
+    QTest::keyClicks(w.searchText, "Zeynep");
+    QTest::keyClick(w.searchText, Qt::Key_Return);
+    QCOMPARE(w.movements->state(), DataSetState::Insert);
+    QTest::keyClicks(w.documentNumber, "yok");
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->scalar("SELECT carihesapid FROM tarvcarihareket WHERE evrakno = 'yok'").toInt(), 0);
     QCOMPARE(count("tarvcarihareket"), 2);
     QVERIFY(boxes->boxes.isEmpty());
@@ -324,15 +321,15 @@ private Q_SLOTS:
              "VALUES ('2024-01-10', 1, 'Fatura', 'borc', 118, '41')");
     Tcaritahsilattediye w;
     w.show();
-    w.DBNavigator1->click(NavButton::Cancel);
-    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
-    QCOMPARE(w.DBComboBox1->currentText(), QString("Fatura"));
-    w.DBGrid1->clickRow(1);
-    w.DateEdit1->setDate(QDate(2024, 1, 11));
-    w.DBComboBox1->lineEdit()->selectAll();
-    QTest::keyClicks(w.DBComboBox1->lineEdit(), "Tahsilat");
-    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
-    w.DBNavigator1->click(NavButton::Post);
+    w.navigator->click(NavButton::Cancel);
+    QCOMPARE(w.movements->state(), DataSetState::Browse);
+    QCOMPARE(w.kindBox->currentText(), QString("Fatura"));
+    w.customerGrid->clickRow(1);
+    w.dateBox->setDate(QDate(2024, 1, 11));
+    w.kindBox->lineEdit()->selectAll();
+    QTest::keyClicks(w.kindBox->lineEdit(), "Tahsilat");
+    QCOMPARE(w.movements->state(), DataSetState::Edit);
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT tarih, carihesapid, hareketturu, borcalacak, faturano FROM tarvcarihareket"),
              (QList<QVariantList>{{QDate(2024, 1, 11), 2, "Tahsilat", "alacak", "41"}}));
   }
@@ -343,21 +340,21 @@ private Q_SLOTS:
     {
       Tbankayaparayatirma empty;
       empty.show();
-      QCOMPARE(empty.ZTable1->state(), DataSetState::Browse);
-      QVERIFY(!empty.DBEdit3->isEnabled());
-      QVERIFY(!empty.DBLookupComboBox1->isEnabled());
-      empty.DBNavigator1->click(NavButton::Insert);
-      QVERIFY(empty.DBEdit3->isEnabled());
+      QCOMPARE(empty.movements->state(), DataSetState::Browse);
+      QVERIFY(!empty.amount->isEnabled());
+      QVERIFY(!empty.bankAccount->isEnabled());
+      empty.navigator->click(NavButton::Insert);
+      QVERIFY(empty.amount->isEnabled());
     }
     db->exec("INSERT INTO tarvbankahareket (bankaid, tarih, hareketturu, borcalacak, evrakno, tutar) VALUES "
              "(1, '2020-01-01', 'BTediye', 'alacak', 'C-1', 40), (2, '2020-01-02', 'BTediye', 'alacak', 'C-2', 60)");
     Tbankayaparayatirma w;
     w.show();
-    QCOMPARE(w.DBEdit2->text(), QString("C-1"));
-    QCOMPARE(w.DBLookupComboBox1->currentText(), QString("TR-1"));
-    w.DBNavigator1->click(NavButton::Edit);
-    w.DateEdit1->setDate(QDate(2024, 6, 1));
-    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(w.documentNumber->text(), QString("C-1"));
+    QCOMPARE(w.bankAccount->currentText(), QString("TR-1"));
+    w.navigator->click(NavButton::Edit);
+    w.dateBox->setDate(QDate(2024, 6, 1));
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT bankaid, tarih, hareketturu, borcalacak, evrakno FROM tarvbankahareket ORDER BY id"),
              (QList<QVariantList>{{1, QDate(2024, 6, 1), "BTahsilat", "borc", "C-1"},
                                   {2, QDate(2020, 1, 2), "BTediye", "alacak", "C-2"}}));
@@ -370,11 +367,11 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvbankahareket (hareketturu, evrakno) VALUES ('BTahsilat', 'Y-1'), ('BTediye', 'C-1')");
     Tbankadanparacekme w;
     w.show();
-    w.DBNavigator1->click(NavButton::Cancel);
+    w.navigator->click(NavButton::Cancel);
     boxes->answer(false);
-    w.DBNavigator1->click(NavButton::Delete);
+    w.navigator->click(NavButton::Delete);
     QCOMPARE(count("tarvbankahareket"), 2);
-    w.DBNavigator1->click(NavButton::Delete);
+    w.navigator->click(NavButton::Delete);
     QCOMPARE(boxes->texts(), (QStringList{"Delete record?", "Delete record?"}));
     QCOMPARE(db->rows("SELECT evrakno FROM tarvbankahareket"), (QList<QVariantList>{{"C-1"}}));
   }

@@ -86,26 +86,26 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvcarihareket (carihesapid, tutar) VALUES (3, 1)");
     Tcarilistesi w;
     w.show();
-    QVERIFY(!w.DBNavigator1->hasButton(NavButton::Insert));
-    QCOMPARE(captions(w.DBGrid1), (QStringList{"Adı", "Soyadı", "T.C No.", "Ünvanı", "Vergi Dairesi", "Vergi Numarası",
+    QVERIFY(!w.navigator->hasButton(NavButton::Insert));
+    QCOMPARE(captions(w.customerGrid), (QStringList{"Adı", "Soyadı", "T.C No.", "Ünvanı", "Vergi Dairesi", "Vergi Numarası",
                                                 "Müşteri Tipi", "Telefon", "E-Posta"}));
-    QCOMPARE(w.DBGrid1->columns()[6].pickList, (QStringList{"Bireysel", "Kurumsal"}));
-    w.DBGrid1->editCell(1, 7, "0555");
-    w.DBGrid1->editCell(1, 6, "Kurumsal");
-    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(w.customerGrid->columns()[6].pickList, (QStringList{"Bireysel", "Kurumsal"}));
+    w.customerGrid->editCell(1, 7, "0555");
+    w.customerGrid->editCell(1, 6, "Kurumsal");
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT id, telefon, IFNULL(musteritipi, '-') FROM tarvcustomers ORDER BY id"),
              (QList<QVariantList>{{1, "1", "-"}, {2, "0555", "Kurumsal"}, {3, "2", "-"}}));
 
     search(w.cariarama, 1, "Vel");
-    QCOMPARE(shown(w.DBGrid1, 0), QStringList{"Veli"});
-    w.DBGrid1->editCell(0, 1, "Eren");
+    QCOMPARE(shown(w.customerGrid, 0), QStringList{"Veli"});
+    w.customerGrid->editCell(0, 1, "Eren");
     search(w.cariarama, 1, "Zeynep"); // leaving the row saves it
     QCOMPARE(db->scalar("SELECT soyadi FROM tarvcustomers WHERE id = 3").toString(), QString("Eren"));
-    QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+    QCOMPARE(w.customerGrid->model()->rowCount(), 0);
 
     search(w.cariarama, 0, "");
-    w.DBGrid1->clickRow(2);
-    w.DBNavigator1->click(NavButton::Delete);
+    w.customerGrid->clickRow(2);
+    w.navigator->click(NavButton::Delete);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcustomers").toInt(), 2);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket WHERE carihesapid = 3").toInt(), 1);
     QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
@@ -116,9 +116,9 @@ private Q_SLOTS:
     {
       Tcarilistesi w;
       w.show();
-      w.DBGrid1->editCell(0, 0, "Alper");
-      QCOMPARE(w.ZQuery1->state(), DataSetState::Edit);
-      w.BitBtn1->click();
+      w.customerGrid->editCell(0, 0, "Alper");
+      QCOMPARE(w.customers->state(), DataSetState::Edit);
+      w.closeButton->click();
     }
     QCOMPARE(db->scalar("SELECT adi FROM tarvcustomers").toString(), QString("Ali"));
     QVERIFY(boxes->boxes.isEmpty());
@@ -134,14 +134,14 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvkasahareket (tarih, evrakno, tutar) VALUES ('2024-01-02', 'K-1', 5)");
     Tcarihesaphareketleri w;
     w.show();
-    QCOMPARE(captions(w.DBGrid2), (QStringList{"Tarih", "Hareket", "Tutar", "Açıklama", "Faturano", "Evrakno"}));
-    QCOMPARE(shown(w.DBGrid2, 5), QStringList{"A-1"});
-    w.DBGrid1->clickRow(1);
-    QCOMPARE(shown(w.DBGrid2, 1), (QStringList{"Fatura", "BTahsilat"}));
-    QCOMPARE(shown(w.DBGrid2, 2), (QStringList{"118,00", "1.234,5678"}));
-    QCOMPARE(shown(w.DBGrid2, 4), (QStringList{"7", ""}));
+    QCOMPARE(captions(w.movementGrid), (QStringList{"Tarih", "Hareket", "Tutar", "Açıklama", "Faturano", "Evrakno"}));
+    QCOMPARE(shown(w.movementGrid, 5), QStringList{"A-1"});
+    w.customerGrid->clickRow(1);
+    QCOMPARE(shown(w.movementGrid, 1), (QStringList{"Fatura", "BTahsilat"}));
+    QCOMPARE(shown(w.movementGrid, 2), (QStringList{"118,00", "1.234,5678"}));
+    QCOMPARE(shown(w.movementGrid, 4), (QStringList{"7", ""}));
     search(w.cariarama, 1, "Meh");
-    QCOMPARE(shown(w.DBGrid2, 5), QStringList{"M-1"});
+    QCOMPARE(shown(w.movementGrid, 5), QStringList{"M-1"});
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -155,31 +155,31 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvcarihareket (tarih, carihesapid, evrakno, tutar) VALUES ('2024-03-02', 1, 'C1', 1)");
     Ttarvkasa w;
     w.show();
-    QCOMPARE(w.ZTable1->rowCount(), 252);
-    QVERIFY(w.ZTable1->loadedRowCount() <= Table::pageSize());
-    QCOMPARE(captions(w.DBGrid1), (QStringList{"Tarih", "Açıklama", "Evrak no", "Borc/Alacak", "Tutar"}));
+    QCOMPARE(w.movements->rowCount(), 252);
+    QVERIFY(w.movements->loadedRowCount() <= Table::pageSize());
+    QCOMPARE(captions(w.movementGrid), (QStringList{"Tarih", "Açıklama", "Evrak no", "Borc/Alacak", "Tutar"}));
 
-    w.DateEdit1->setDate(QDate(2024, 3, 2));
-    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"B1"});
-    w.DateEdit1->setDate(QDate(2024, 3, 1));
-    QCOMPARE(w.ZTable1->rowCount(), 250);
-    QVERIFY(w.ZTable1->loadedRowCount() <= Table::pageSize());
-    w.ZTable1->last();
-    QCOMPARE(w.ZTable1->fieldByName("evrakno").asString(), QString("A250"));
-    w.DateEdit1->setDate(QDate(2024, 3, 5));
-    QCOMPARE(w.ZTable1->rowCount(), 0);
+    w.dateBox->setDate(QDate(2024, 3, 2));
+    QCOMPARE(shown(w.movementGrid, 2), QStringList{"B1"});
+    w.dateBox->setDate(QDate(2024, 3, 1));
+    QCOMPARE(w.movements->rowCount(), 250);
+    QVERIFY(w.movements->loadedRowCount() <= Table::pageSize());
+    w.movements->last();
+    QCOMPARE(w.movements->fieldByName("evrakno").asString(), QString("A250"));
+    w.dateBox->setDate(QDate(2024, 3, 5));
+    QCOMPARE(w.movements->rowCount(), 0);
     db->exec("INSERT INTO tarvkasahareket (tarih, evrakno) VALUES ('2024-03-02', 'B2')");
-    w.DateEdit1->setDate(QDate(2024, 3, 2));
-    QCOMPARE(shown(w.DBGrid1, 2), (QStringList{"B1", "B2"}));
-    w.DateEdit1->clearDate();
-    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"T1"});
+    w.dateBox->setDate(QDate(2024, 3, 2));
+    QCOMPARE(shown(w.movementGrid, 2), (QStringList{"B1", "B2"}));
+    w.dateBox->clearDate();
+    QCOMPARE(shown(w.movementGrid, 2), QStringList{"T1"});
     // A text being typed that is not yet a whole date stands for today.
-    w.DateEdit1->setDate(QDate(2024, 3, 2));
-    QCOMPARE(shown(w.DBGrid1, 2), (QStringList{"B1", "B2"}));
-    auto *text = w.DateEdit1->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    w.dateBox->setDate(QDate(2024, 3, 2));
+    QCOMPARE(shown(w.movementGrid, 2), (QStringList{"B1", "B2"}));
+    auto *text = w.dateBox->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(text);
     text->setText("0.03.2024");
-    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"T1"});
+    QCOMPARE(shown(w.movementGrid, 2), QStringList{"T1"});
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -200,13 +200,13 @@ private Q_SLOTS:
     Ttarvkasa w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.DateEdit1->setDate(QDate(2024, 3, 2));
+    w.dateBox->setDate(QDate(2024, 3, 2));
     auto openCalendar = [&]() -> CalendarDialog * {
       if (byMouse)
-        QTest::mouseClick(w.DateEdit1, Qt::LeftButton, {}, QPoint(w.DateEdit1->width() - 4, w.DateEdit1->height() / 2));
+        QTest::mouseClick(w.dateBox, Qt::LeftButton, {}, QPoint(w.dateBox->width() - 4, w.dateBox->height() / 2));
       else
-        QTest::keyClick(w.DateEdit1, Qt::Key_F4);
-      auto *dialog = w.DateEdit1->findChild<CalendarDialog *>();
+        QTest::keyClick(w.dateBox, Qt::Key_F4);
+      auto *dialog = w.dateBox->findChild<CalendarDialog *>();
       return dialog && dialog->isVisible() ? dialog : nullptr;
     };
     CalendarDialog *dialog = openCalendar();
@@ -220,16 +220,16 @@ private Q_SLOTS:
     QCOMPARE(dialog->calendar()->selectedDate(), QDate(2024, 3, 2));
     dialog->calendar()->setSelectedDate(QDate(2024, 3, 1));
     dialog->cancelButton()->click();
-    QTRY_VERIFY(!w.DateEdit1->findChild<CalendarDialog *>());
-    QCOMPARE(w.DateEdit1->date(), QDate(2024, 3, 2));
-    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"B1"});
+    QTRY_VERIFY(!w.dateBox->findChild<CalendarDialog *>());
+    QCOMPARE(w.dateBox->date(), QDate(2024, 3, 2));
+    QCOMPARE(shown(w.movementGrid, 2), QStringList{"B1"});
 
     dialog = openCalendar();
     QVERIFY(dialog);
     dialog->calendar()->setSelectedDate(QDate(2024, 3, 1));
     dialog->okButton()->click();
-    QCOMPARE(w.DateEdit1->date(), QDate(2024, 3, 1));
-    QCOMPARE(shown(w.DBGrid1, 2), QStringList{"A1"});
+    QCOMPARE(w.dateBox->date(), QDate(2024, 3, 1));
+    QCOMPARE(shown(w.movementGrid, 2), QStringList{"A1"});
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -242,13 +242,13 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvcarihareket (carihesapid, bankaid, hareketturu, evrakno) VALUES (1, 1, 'BTahsilat', 'H-1')");
     Tbankahesaphareketleri w;
     w.show();
-    QCOMPARE(captions(w.DBGrid1), (QStringList{"Banka Adı", "Açıklama", "Hesap No", "Şube Adı", "Bakiye"}));
-    QCOMPARE(captions(w.DBGrid2), (QStringList{"Açıklama", "Borç/Alacak", "Evrak No", "Tarih", "Tutar"}));
-    QCOMPARE(shown(w.DBGrid2, 2), QStringList{"C-1"});
-    w.DBGrid1->clickRow(1);
-    QCOMPARE(shown(w.DBGrid2, 2), (QStringList{"Y-1", "C-2"}));
-    QCOMPARE(shown(w.DBGrid2, 1), (QStringList{"borc", "alacak"}));
-    QCOMPARE(shown(w.DBGrid1, 4), (QStringList{"100,00", "200,00"}));
+    QCOMPARE(captions(w.accountGrid), (QStringList{"Banka Adı", "Açıklama", "Hesap No", "Şube Adı", "Bakiye"}));
+    QCOMPARE(captions(w.movementGrid), (QStringList{"Açıklama", "Borç/Alacak", "Evrak No", "Tarih", "Tutar"}));
+    QCOMPARE(shown(w.movementGrid, 2), QStringList{"C-1"});
+    w.accountGrid->clickRow(1);
+    QCOMPARE(shown(w.movementGrid, 2), (QStringList{"Y-1", "C-2"}));
+    QCOMPARE(shown(w.movementGrid, 1), (QStringList{"borc", "alacak"}));
+    QCOMPARE(shown(w.accountGrid, 4), (QStringList{"100,00", "200,00"}));
     QVERIFY(boxes->boxes.isEmpty());
   }
 };
