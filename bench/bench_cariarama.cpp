@@ -23,16 +23,16 @@ namespace {
 class SearchWindow : public frame::Window {
 public:
   SearchWindow() {
-    ZConnection1 = new frame::Connection(this, QStringLiteral("ZConnection1"));
-    cariarama = new Cariarama(this, ZConnection1);
+    connection = new frame::Connection(this, QStringLiteral("connection"));
+    cariarama = new Cariarama(this, connection);
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(cariarama);
   }
   void FormShow() override {
-    frame::ApplyConnectionSettings(*ZConnection1);
+    frame::ApplyConnectionSettings(*connection);
     cariarama->open();
   }
-  frame::Connection *ZConnection1;
+  frame::Connection *connection;
   Cariarama *cariarama;
 };
 
@@ -86,8 +86,8 @@ int main(int argc, char **argv) {
     std::printf("%-4s %-14s %6s %10s %10s\n", "mode", "text", "rows", "first ms", "best ms");
     bool bounded = true;
     for (const Case &c : cases) {
-      panel->RadioGroup1->setItemIndex(c.mode);
-      panel->Edit1->setText(QString::fromUtf8(c.text));
+      panel->searchModes->setItemIndex(c.mode);
+      panel->searchBox->setText(QString::fromUtf8(c.text));
       double first = 0, best = 1e18;
       for (int i = 0; i < kRepeats; ++i) {
         QElapsedTimer t;

@@ -19,23 +19,25 @@ public:
   explicit Tabonelikbaslatmaform(QWidget *parent = nullptr);
   ~Tabonelikbaslatmaform() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;            // tarvaboneler, for the new row only
+  frame::Connection *connection;
+  frame::Table *newSubscription;    // tarvaboneler, for the new row only
   Cariarama *cariarama;
-  QLineEdit *Edit1;                 // the panel's controls
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZReadOnlyQuery2;    // the customer list
-  frame::Table *ZTable2;            // the tariffs, read-only
-  frame::DBGrid *DBGrid2;
-  QLabel *Label1;                   // "Abonelik Başlangıç Tarihi :"
-  frame::DateEdit *DateEdit1;
-  QPushButton *BitBtn2;             // "Abonelik Başlat"
-  QPushButton *BitBtn1;             // "&Close"
+  QLineEdit *searchBox;             // the panel's controls
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid;
+  frame::Query *customers;          // the customer list
+  frame::Table *tariffs;            // read-only
+  frame::DBGrid *tariffGrid;
+  QLabel *startDateLabel;           // "Abonelik Başlangıç Tarihi :"
+  frame::DateEdit *startDate;
+  QPushButton *startButton;         // "Abonelik Başlat"
+  QPushButton *closeButton;         // "&Close"
 
-  void BitBtn2Click();
-  void ZTable1BeforePost(frame::DataSet &ds);
-  void FormClose();
+  void startSubscription();
+  // Before every post of the new row: the signed-in user, the current tariff and customer.
+  void fillNewSubscription(frame::DataSet &ds);
+  // Closing drops a new row that was not posted.
+  void cancelNewSubscription();
 
 protected:
   void FormShow() override;

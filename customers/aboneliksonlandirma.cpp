@@ -27,18 +27,18 @@ Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : Window(par
   setWindowTitle("Abonelik Sonlandırma");
   resize(900, 600);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZReadOnlyQuery2");
-  Edit1 = cariarama->Edit1;
-  RadioGroup1 = cariarama->RadioGroup1;
-  DBGrid1 = cariarama->DBGrid1;
-  ZReadOnlyQuery2 = cariarama->list;
-  connect(DBGrid1, &DBGrid::cellClicked, this, [this] { DBGrid1CellClick(); });
+  connection = new Connection(this, "connection");
+  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
+  searchBox = cariarama->searchBox;
+  searchModes = cariarama->searchModes;
+  customerGrid = cariarama->customerGrid;
+  customers = cariarama->list;
+  connect(customerGrid, &DBGrid::cellClicked, this, [this] { showCustomerSubscriptions(); });
 
-  ZReadOnlyQuery1 = new ReadOnlyQuery(this, ZConnection1, "ZReadOnlyQuery1");
-  DBGrid2 = new DBGrid(this, "DBGrid2");
-  DBGrid2->setDataSet(ZReadOnlyQuery1);
-  DBGrid2->setColumns({
+  subscriptions = new ReadOnlyQuery(this, connection, "subscriptions");
+  subscriptionGrid = new DBGrid(this, "subscriptionGrid");
+  subscriptionGrid->setDataSet(subscriptions);
+  subscriptionGrid->setColumns({
       GridColumn("tarifeadi", "Türü", 150),
       GridColumn("fiyat", "Fiyat"),
       GridColumn("baslangictarihi", "Başlangıç"),
@@ -46,61 +46,61 @@ Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : Window(par
       GridColumn("aciklama", "Açıklama", 200),
       GridColumn("baslatankullanici", "Kullanıcı"),
   });
-  DBGrid2->setReadOnly(true);
-  DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+  subscriptionGrid->setReadOnly(true);
+  subscriptionGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-  ZQuery1 = new Query(this, ZConnection1, "ZQuery1");
+  deleteStatement = new Query(this, connection, "deleteStatement");
 
-  BitBtn2 = makeBitBtn(this, "BitBtn2", BitBtnKind::Custom, "Abonelik Sonladır");
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  endButton = makeBitBtn(this, "endButton", BitBtnKind::Custom, "Abonelik Sonladır");
+  connect(endButton, &QPushButton::clicked, this, [this] { endSubscription(); });
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *buttons = new QHBoxLayout;
-  buttons->addWidget(BitBtn2);
+  buttons->addWidget(endButton);
   buttons->addStretch();
-  buttons->addWidget(BitBtn1);
+  buttons->addWidget(closeButton);
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(cariarama, 3);
-  lay->addWidget(DBGrid2, 2);
+  lay->addWidget(subscriptionGrid, 2);
   lay->addLayout(buttons);
 }
 
 Taboneliksonlandirmaform::~Taboneliksonlandirmaform() { aboneliksonlandirmaform = nullptr; }
 
 void Taboneliksonlandirmaform::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
+  ApplyConnectionSettings(*connection);
   loadSubscriptions(QVariant()); // no customer chosen yet
   cariarama->open();
 }
 
 void Taboneliksonlandirmaform::loadSubscriptions(const QVariant &customerId) {
-  ZReadOnlyQuery1->close();
-  ZReadOnlyQuery1->setSql(QString::fromLatin1(kSubscriptions));
-  ZReadOnlyQuery1->setParams({customerId});
-  ZReadOnlyQuery1->open();
+  subscriptions->close();
+  subscriptions->setSql(QString::fromLatin1(kSubscriptions));
+  subscriptions->setParams({customerId});
+  subscriptions->open();
 }
 
-void Taboneliksonlandirmaform::DBGrid1CellClick() {
+void Taboneliksonlandirmaform::showCustomerSubscriptions() {
   guarded([this] { loadSubscriptions(cariarama->currentCustomerId()); });
 }
 
 qint64 Taboneliksonlandirmaform::currentSubscriptionId() const {
-  if (!ZReadOnlyQuery1->active() || ZReadOnlyQuery1->isEmpty() || ZReadOnlyQuery1->recNo() < 0)
+  if (!subscriptions->active() || subscriptions->isEmpty() || subscriptions->recNo() < 0)
     return 0;
-  return ZReadOnlyQuery1->fieldByName("id").asLargeInt();
+  return subscriptions->fieldByName("id").asLargeInt();
 }
 
-void Taboneliksonlandirmaform::BitBtn2Click() {
+void Taboneliksonlandirmaform::endSubscription() {
   guarded([this] {
     if (!askYesNo(windowTitle(), "Müşterinin bu hizmete olan üyeliğini silmek istediğinizden emin misiniz?"))
       return;
     const qint64 id = currentSubscriptionId();
     try {
-      ZQuery1->close();
-      ZQuery1->setSql("delete from tarvaboneler where id=?");
-      ZQuery1->setParams({id});
-      ZQuery1->execSql();
-      ZQuery1->close();
+      deleteStatement->close();
+      deleteStatement->setSql("delete from tarvaboneler where id=?");
+      deleteStatement->setParams({id});
+      deleteStatement->execSql();
+      deleteStatement->close();
     } catch (...) {
       showMessage("Silme işleminde hata oluştu!!!");
     }

@@ -16,20 +16,20 @@ public:
   explicit Taboneliksonlandirmaform(QWidget *parent = nullptr);
   ~Taboneliksonlandirmaform() override;
 
-  frame::Connection *ZConnection1;
+  frame::Connection *connection;
   Cariarama *cariarama;
-  QLineEdit *Edit1;                 // the panel's controls
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZReadOnlyQuery2;    // the customer list
-  frame::ReadOnlyQuery *ZReadOnlyQuery1; // the clicked customer's subscriptions
-  frame::DBGrid *DBGrid2;
-  frame::Query *ZQuery1;            // runs the delete
-  QPushButton *BitBtn2;             // "Abonelik Sonladır"
-  QPushButton *BitBtn1;             // "&Close"
+  QLineEdit *searchBox;                // the panel's controls
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid;
+  frame::Query *customers;             // the customer list
+  frame::ReadOnlyQuery *subscriptions; // the clicked customer's subscriptions
+  frame::DBGrid *subscriptionGrid;
+  frame::Query *deleteStatement;
+  QPushButton *endButton;              // "Abonelik Sonladır"
+  QPushButton *closeButton;            // "&Close"
 
-  void DBGrid1CellClick();
-  void BitBtn2Click();
+  void showCustomerSubscriptions();
+  void endSubscription();
 
 protected:
   void FormShow() override;

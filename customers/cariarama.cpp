@@ -31,20 +31,20 @@ Cariarama::Cariarama(QWidget *parent, Connection *connection, Qt::Orientation mo
   else
     list = new ReadOnlyQuery(this, connection, listName);
 
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setText(QStringLiteral("Ara..."));
-  Edit1->installEventFilter(this);
+  searchBox = new QLineEdit(this);
+  searchBox->setObjectName(QStringLiteral("searchBox"));
+  searchBox->setText(QStringLiteral("Ara..."));
+  searchBox->installEventFilter(this);
 
-  RadioGroup1 = new RadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("Arama türü"));
-  RadioGroup1->setItems({QStringLiteral("Filtre yok"), QStringLiteral("Adına Göre"), QStringLiteral("Soyadına Göre"),
+  searchModes = new RadioGroup(this, QStringLiteral("searchModes"), QStringLiteral("Arama türü"));
+  searchModes->setItems({QStringLiteral("Filtre yok"), QStringLiteral("Adına Göre"), QStringLiteral("Soyadına Göre"),
                          QStringLiteral("Ünvana Göre"), QStringLiteral("TC Kimlik"), QStringLiteral("Vergi No")});
-  RadioGroup1->setColumns(modes == Qt::Horizontal ? RadioGroup1->count() : 1);
-  RadioGroup1->setItemIndex(0);
+  searchModes->setColumns(modes == Qt::Horizontal ? searchModes->count() : 1);
+  searchModes->setItemIndex(0);
 
-  DBGrid1 = new DBGrid(this, QStringLiteral("DBGrid1"));
-  DBGrid1->setDataSet(list);
-  DBGrid1->setColumns({
+  customerGrid = new DBGrid(this, QStringLiteral("customerGrid"));
+  customerGrid->setDataSet(list);
+  customerGrid->setColumns({
       GridColumn(QStringLiteral("adi"), QStringLiteral("Adı")),
       GridColumn(QStringLiteral("soyadi"), QStringLiteral("Soyadı")),
       GridColumn(QStringLiteral("unvani"), QStringLiteral("Ünvanı")),
@@ -53,27 +53,27 @@ Cariarama::Cariarama(QWidget *parent, Connection *connection, Qt::Orientation mo
       GridColumn(QStringLiteral("vergidairesi"), QStringLiteral("Vergi Dairesi")),
       GridColumn(QStringLiteral("verginumarasi"), QStringLiteral("Vergi Numarası")),
   });
-  DBGrid1->setReadOnly(true);
-  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBGrid1->horizontalHeader()->setSectionsMovable(true);
-  DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  customerGrid->setReadOnly(true);
+  customerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  customerGrid->horizontalHeader()->setSectionsMovable(true);
+  customerGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   // The chosen row stays marked while the focus is elsewhere.
-  QPalette p = DBGrid1->palette();
+  QPalette p = customerGrid->palette();
   p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
   p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
-  DBGrid1->setPalette(p);
+  customerGrid->setPalette(p);
 
   auto *lay = new QBoxLayout(modes == Qt::Horizontal ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
   lay->setContentsMargins(0, 0, 0, 0);
   auto *controls = new QBoxLayout(modes == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-  controls->addWidget(Edit1, 0, modes == Qt::Horizontal ? Qt::AlignVCenter : Qt::Alignment());
-  controls->addWidget(RadioGroup1, 1);
+  controls->addWidget(searchBox, 0, modes == Qt::Horizontal ? Qt::AlignVCenter : Qt::Alignment());
+  controls->addWidget(searchModes, 1);
   if (modes == Qt::Vertical)
     controls->addStretch();
   else
-    Edit1->setMinimumWidth(180);
+    searchBox->setMinimumWidth(180);
   lay->addLayout(controls);
-  lay->addWidget(DBGrid1, 1);
+  lay->addWidget(customerGrid, 1);
 }
 
 QString Cariarama::statement(int mode) {
@@ -97,7 +97,7 @@ void Cariarama::open() {
 }
 
 void Cariarama::search() {
-  const int mode = RadioGroup1->itemIndex();
+  const int mode = searchModes->itemIndex();
   // Leaving the current customer saves a row being typed, in the list and in the tables that
   // follow it, as moving to another row does; a refused save stops the search.
   if (list->active())
@@ -105,7 +105,7 @@ void Cariarama::search() {
   list->close();
   list->setSql(statement(mode));
   if (validMode(mode))
-    list->setParams({pattern(Edit1->text())});
+    list->setParams({pattern(searchBox->text())});
   list->open();
   Q_EMIT searched();
 }
@@ -116,9 +116,9 @@ qint64 Cariarama::currentCustomerId() const {
   return list->fieldByName(QStringLiteral("id")).asLargeInt();
 }
 
-void Cariarama::Edit1Click() { Edit1->clear(); }
+void Cariarama::clearSearchBox() { searchBox->clear(); }
 
-bool Cariarama::Edit1KeyPress(int key) {
+bool Cariarama::searchOnEnter(int key) {
   if (key != Qt::Key_Return && key != Qt::Key_Enter)
     return false;
   guarded([this] { search(); });
@@ -126,13 +126,13 @@ bool Cariarama::Edit1KeyPress(int key) {
 }
 
 bool Cariarama::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == Edit1) {
+  if (watched == searchBox) {
     if (event->type() == QEvent::MouseButtonPress) {
-      Edit1Click();
+      clearSearchBox();
     } else if (event->type() == QEvent::KeyPress) {
       // Taken here, Enter never reaches the window, whose default button it would press.
       auto *ke = static_cast<QKeyEvent *>(event);
-      if (Edit1KeyPress(ke->key()))
+      if (searchOnEnter(ke->key()))
         return true;
     }
   }

@@ -1,20 +1,20 @@
 #pragma once
 // The customer search panel that every window acting on one customer carries: the search box
-// Edit1, the search modes RadioGroup1 ("Arama türü") and the read-only grid DBGrid1 over the
-// customer list, at most 100 rows of tarvcustomers. The list's current row is the customer the
+// searchBox, the search modes searchModes ("Arama türü") and the read-only grid customerGrid over
+// the customer list, at most 100 rows of tarvcustomers. The list's current row is the customer the
 // window acts on.
 //
 // A window creates the panel on its own connection, places it in its layout and opens it in
 // its show step:
 //
-//   cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZQuery2");
+//   cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
 //   lay->addWidget(cariarama, 1);
 //   ...
-//   void FormShow() { ApplyConnectionSettings(*ZConnection1); cariarama->open(); }
+//   void FormShow() { ApplyConnectionSettings(*connection); cariarama->open(); }
 //
-// Enter in Edit1 runs the search of the chosen mode and nothing else (it presses no default
-// button); a click in Edit1 empties it; choosing a mode runs nothing. A window that handles a
-// click on a customer row connects to DBGrid1's cellClicked signal; a search does not emit it.
+// Enter in searchBox runs the search of the chosen mode and nothing else (it presses no default
+// button); a click in searchBox empties it; choosing a mode runs nothing. A window that handles a
+// click on a customer row connects to customerGrid's cellClicked signal; a search does not emit it.
 // A detail table follows the list with setMasterSource(cariarama->list, "id", "<its column>").
 #include <QLineEdit>
 #include <QWidget>
@@ -29,14 +29,14 @@ class Cariarama : public QWidget {
   Q_OBJECT
 public:
   // The kind of dataset the list is: read-only, or a query whose rows a window may make
-  // editable (list->setUpdateTable("tarvcustomers"), DBGrid1->setReadOnly(false)).
+  // editable (list->setUpdateTable("tarvcustomers"), customerGrid->setReadOnly(false)).
   enum class ListKind { ReadOnlyQuery, Query };
 
   // `modes`: the six modes in one row (Qt::Horizontal; the box to the left of them, the grid
   // below) or in one column (Qt::Vertical; the box above them, the grid to their right).
   // `listName` is the object name of the list dataset.
   Cariarama(QWidget *parent, frame::Connection *connection, Qt::Orientation modes = Qt::Horizontal,
-            const QString &listName = QStringLiteral("ZReadOnlyQuery2"), ListKind kind = ListKind::ReadOnlyQuery);
+            const QString &listName = QStringLiteral("customers"), ListKind kind = ListKind::ReadOnlyQuery);
 
   // The statement of a search mode (0 to 5; anything else counts as 0). Modes 1 to 5 take one
   // parameter, the LIKE pattern.
@@ -47,7 +47,7 @@ public:
 
   // Opens the list on the first 100 customers (the window's show step).
   void open();
-  // Runs the search of the chosen mode with the text of Edit1, as Enter does. A row in editing
+  // Runs the search of the chosen mode with the text of searchBox, as Enter does. A row in editing
   // in the list or in a detail of it is posted first. Throws on a database error; when the
   // statement fails the list stays closed.
   void search();
@@ -55,16 +55,22 @@ public:
   qint64 currentCustomerId() const;
   frame::Query *dataSet() const { return list; }
 
-  // The handlers of the search box.
-  void Edit1Click();
-  // Enter (carriage return) runs the search, errors going to the default error box; gives
-  // true when the key was taken. Any other key is ordinary typing.
-  bool Edit1KeyPress(int key);
+  // The handlers of the search box: a click empties it; Enter (carriage return) runs the
+  // search, errors going to the default error box, and gives true when the key was taken. Any
+  // other key is ordinary typing.
+  void clearSearchBox();
+  bool searchOnEnter(int key);
 
-  QLineEdit *Edit1;
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
+  QLineEdit *searchBox;
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid;
   frame::Query *list;
+
+  // The controls under the names the windows of the other subsystems still use; they go once
+  // every window uses the names above.
+  QLineEdit *&Edit1 = searchBox;
+  frame::RadioGroup *&RadioGroup1 = searchModes;
+  frame::DBGrid *&DBGrid1 = customerGrid;
 
 Q_SIGNALS:
   // A search has opened the list again (also when it found nothing).

@@ -21,23 +21,23 @@ Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : Window
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
   resize(900, 600);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZReadOnlyQuery1");
-  Edit1 = cariarama->Edit1;
-  RadioGroup1 = cariarama->RadioGroup1;
-  DBGrid1 = cariarama->DBGrid1;
-  ZReadOnlyQuery1 = cariarama->list;
+  connection = new Connection(this, "connection");
+  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
+  searchBox = cariarama->searchBox;
+  searchModes = cariarama->searchModes;
+  customerGrid = cariarama->customerGrid;
+  customers = cariarama->list;
 
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName("tarvmusteriyetkili");
-  ZTable1->setMasterSource(ZReadOnlyQuery1, "id", "carihesapid");
+  persons = new Table(this, connection, "persons");
+  persons->setTableName("tarvmusteriyetkili");
+  persons->setMasterSource(customers, "id", "carihesapid");
 
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZTable1);
+  personsNavigator = new DBNavigator(this, "personsNavigator");
+  personsNavigator->setDataSet(persons);
 
-  DBGrid2 = new DBGrid(this, "DBGrid2");
-  DBGrid2->setDataSet(ZTable1);
-  DBGrid2->setColumns({
+  personsGrid = new DBGrid(this, "personsGrid");
+  personsGrid->setDataSet(persons);
+  personsGrid->setColumns({
       GridColumn("yetkisi", "Yetki Seviyesi", 140, kAuthorityLevels),
       GridColumn("adi", "Adı", 150),
       GridColumn("soyadi", "Soyadı", 150),
@@ -45,19 +45,19 @@ Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : Window
       GridColumn("telefon", "Telefon", 120),
   });
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(cariarama, 1);
-  lay->addWidget(DBNavigator1);
-  lay->addWidget(DBGrid2, 1);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
+  lay->addWidget(personsNavigator);
+  lay->addWidget(personsGrid, 1);
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
 }
 
 Tmusteriyetkilisitanimlama::~Tmusteriyetkilisitanimlama() { musteriyetkilisitanimlama = nullptr; }
 
 void Tmusteriyetkilisitanimlama::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
+  ApplyConnectionSettings(*connection);
   cariarama->open();
-  ZTable1->open();
+  persons->open();
 }

@@ -18,16 +18,16 @@ public:
   explicit Tmusteriyetkilisitanimlama(QWidget *parent = nullptr);
   ~Tmusteriyetkilisitanimlama() override;
 
-  frame::Connection *ZConnection1;
+  frame::Connection *connection;
   Cariarama *cariarama;
-  QLineEdit *Edit1;                 // the panel's controls
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZReadOnlyQuery1;    // the customer list
-  frame::Table *ZTable1;            // the persons of the current customer
-  frame::DBNavigator *DBNavigator1;
-  frame::DBGrid *DBGrid2;
-  QPushButton *BitBtn1;             // "&Close"
+  QLineEdit *searchBox;             // the panel's controls
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid;
+  frame::Query *customers;          // the customer list
+  frame::Table *persons;            // the persons of the current customer
+  frame::DBNavigator *personsNavigator;
+  frame::DBGrid *personsGrid;
+  QPushButton *closeButton;         // "&Close"
 
 protected:
   void FormShow() override;

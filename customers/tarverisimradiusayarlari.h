@@ -21,27 +21,27 @@ public:
   explicit Terisimradiusayarlari(QWidget *parent = nullptr);
   ~Terisimradiusayarlari() override;
 
-  frame::Connection *ZConnection1;
-  frame::Connection *ZConnection2;
+  frame::Connection *connection;
+  frame::Connection *radiusConnection; // the picked server's database
   Cariarama *cariarama;
-  QLineEdit *Edit1;                // the panel's controls
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZReadOnlyQuery2;   // the customer list of the search panel
-  frame::ReadOnlyQuery *ZReadOnlyQuery1;
-  frame::Table *ZTable4;
-  frame::MemDataSet *dummytable;
-  frame::Query *ZQuery1;
-  frame::DBGrid *DBGrid2;
-  QLineEdit *Edit2;
-  QLineEdit *Edit3;
-  frame::DBLookupComboBox *DBLookupComboBox2;
-  frame::SpinEdit *SpinEdit1;
-  QPushButton *BitBtn5;
-  QPushButton *BitBtn4;
+  QLineEdit *searchBox;                // the panel's controls
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid;
+  frame::Query *customers;             // the customer list of the search panel
+  frame::ReadOnlyQuery *subscriptions; // the clicked customer's subscriptions with their tariffs
+  frame::Table *radiusServers;         // tarvradiusservers, the servers to pick from
+  frame::MemDataSet *pickedServer;     // the id of the picked server
+  frame::Query *radiusStatement;       // the statements of the creation, on either connection
+  frame::DBGrid *subscriptionGrid;
+  QLineEdit *userNameBox;
+  QLineEdit *passwordBox;
+  frame::DBLookupComboBox *serverChoice;
+  frame::SpinEdit *simultaneousLogins;
+  QPushButton *createButton;           // "Oluştur"
+  QPushButton *closeButton;
 
-  void DBGrid1CellClick();
-  void BitBtn5Click();
+  void showCustomerSubscriptions();
+  void createAccount();
   // Creates the account from what the window holds, step by step.
   void erisimolustur();
 

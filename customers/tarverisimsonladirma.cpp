@@ -21,53 +21,53 @@ Terisimsonladirma::Terisimsonladirma(QWidget *parent) : Window(parent) {
   setWindowTitle("Erişim Sonlandırma");
   setDialogBorder(993, 555);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZConnection2 = new Connection(this, "ZConnection2");
-  cariarama = new Cariarama(this, ZConnection1, Qt::Horizontal, "ZQuery1", Cariarama::ListKind::Query);
-  ZQuery1 = cariarama->dataSet();
-  Edit1 = cariarama->Edit1;
-  RadioGroup1 = cariarama->RadioGroup1;
-  DBGrid1 = cariarama->DBGrid1;
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName("tarvradiususers");
-  ZTable1->setMasterSource(ZQuery1, "id", "musteriid");
-  ZQuery2 = new Query(this, ZConnection1, "ZQuery2");
+  connection = new Connection(this, "connection");
+  radiusConnection = new Connection(this, "radiusConnection");
+  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
+  customers = cariarama->dataSet();
+  searchBox = cariarama->searchBox;
+  searchModes = cariarama->searchModes;
+  customerGrid = cariarama->customerGrid;
+  accessAccounts = new Table(this, connection, "accessAccounts");
+  accessAccounts->setTableName("tarvradiususers");
+  accessAccounts->setMasterSource(customers, "id", "musteriid");
+  radiusStatement = new Query(this, connection, "radiusStatement");
 
-  DBGrid2 = new DBGrid(this, "DBGrid2");
-  DBGrid2->setDataSet(ZTable1);
-  DBGrid2->setColumns({GridColumn{"tarih", "Açılış Tarihi", 200}, GridColumn{"username", "Kullanıcı Adı"},
-                       GridColumn{"islemkullaniciadi", "İşlemi Yapan "}});
-  DBGrid2->setReadOnly(true);
-  DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBGrid2->setAlternateSilver(true);
+  accessAccountGrid = new DBGrid(this, "accessAccountGrid");
+  accessAccountGrid->setDataSet(accessAccounts);
+  accessAccountGrid->setColumns({GridColumn{"tarih", "Açılış Tarihi", 200}, GridColumn{"username", "Kullanıcı Adı"},
+                                 GridColumn{"islemkullaniciadi", "İşlemi Yapan "}});
+  accessAccountGrid->setReadOnly(true);
+  accessAccountGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  accessAccountGrid->setAlternateSilver(true);
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Custom, "Erişimi Sonladır");
-  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-  BitBtn4 = makeBitBtn(this, "BitBtn4", BitBtnKind::Close);
+  endButton = makeBitBtn(this, "endButton", BitBtnKind::Custom, "Erişimi Sonladır");
+  endButton->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *buttons = new QHBoxLayout;
-  buttons->addWidget(BitBtn1);
+  buttons->addWidget(endButton);
   buttons->addStretch();
-  buttons->addWidget(BitBtn4);
+  buttons->addWidget(closeButton);
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(cariarama, 1);
-  lay->addWidget(DBGrid2, 1);
+  lay->addWidget(accessAccountGrid, 1);
   lay->addLayout(buttons);
 
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  if (QRadioButton *first = cariarama->RadioGroup1->button(0))
+  connect(endButton, &QPushButton::clicked, this, [this] { endAccess(); });
+  if (QRadioButton *first = cariarama->searchModes->button(0))
     first->setFocus();
 }
 
 Terisimsonladirma::~Terisimsonladirma() { erisimsonladirma = nullptr; }
 
 void Terisimsonladirma::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
+  ApplyConnectionSettings(*connection);
   cariarama->open();
-  ZTable1->open();
+  accessAccounts->open();
 }
 
-void Terisimsonladirma::BitBtn1Click() {
+void Terisimsonladirma::endAccess() {
   guarded([this] { erisimsil(); });
 }
 
@@ -76,10 +76,10 @@ void Terisimsonladirma::erisimsil() {
   if (!confirm("Kullanıcının erişimini silmek istediğinize emin misiniz?"))
     return;
   // 2.
-  ZQuery2->setConnection(ZConnection1);
-  const bool hasAccount = ZTable1->active() && !ZTable1->isEmpty();
-  const qint64 radiusserverid = hasAccount ? ZTable1->fieldByName("radiusserverid").asLargeInt() : 0;
-  const QString username = hasAccount ? ZTable1->fieldByName("username").asString() : QString();
+  radiusStatement->setConnection(connection);
+  const bool hasAccount = accessAccounts->active() && !accessAccounts->isEmpty();
+  const qint64 radiusserverid = hasAccount ? accessAccounts->fieldByName("radiusserverid").asLargeInt() : 0;
+  const QString username = hasAccount ? accessAccounts->fieldByName("username").asString() : QString();
 
   if (!hasAccount) {
     showMessage("Sonlandırılacak erişim kaydı seçilmedi!");
@@ -89,7 +89,7 @@ void Terisimsonladirma::erisimsil() {
   // 3. The server's row.
   RadiusServerSettings server;
   try {
-    server = readRadiusServer(*ZQuery2, radiusserverid);
+    server = readRadiusServer(*radiusStatement, radiusserverid);
   } catch (...) {
     ReportOperationError(std::current_exception(), "Radius sunucu bilgileri alınamadı.");
     return;
@@ -100,14 +100,14 @@ void Terisimsonladirma::erisimsil() {
     if (!confirm("Bu erişimin Radius sunucusu tanımlı değil (hiç seçilmemiş ya da sonradan silinmiş); "
                  "sunucudaki satırlara ulaşılamaz. Yalnızca bu programdaki erişim kaydı silinsin mi?"))
       return;
-    ZTable1->remove();
+    accessAccounts->remove();
     showMessage("Yalnızca bu programdaki erişim kaydı silinmiştir; Radius sunucusunda hiçbir satır silinmedi.");
     return;
   }
 
   // 4. The server's database.
   try {
-    connectRadiusServer(*ZConnection2, server);
+    connectRadiusServer(*radiusConnection, server);
   } catch (...) {
     ReportOperationError(std::current_exception(), "Radius sunucu MySQL bağlantısı sağlanamadı.", " Radius Sunucu error raised, with message : ");
     return;
@@ -115,12 +115,12 @@ void Terisimsonladirma::erisimsil() {
 
   // 5. Every check row of exactly this user name, whatever its attribute: the RADIUS
   // database's own comparison would also take "ALI" for "ali".
-  ZQuery2->setConnection(ZConnection2);
+  radiusStatement->setConnection(radiusConnection);
   const QString exact = QString::fromLatin1(kExactRadiusUser);
   try {
-    ZQuery2->setSql("delete from radcheck where " + exact);
-    ZQuery2->setParams({username, username});
-    ZQuery2->execSql();
+    radiusStatement->setSql("delete from radcheck where " + exact);
+    radiusStatement->setParams({username, username});
+    radiusStatement->execSql();
   } catch (...) {
     ReportOperationError(std::current_exception(), "Radius sunucu MySQL bağlantısı sağlanamadı.");
     return;
@@ -128,16 +128,16 @@ void Terisimsonladirma::erisimsil() {
 
   // 6. Every reply row of exactly this user name.
   try {
-    ZQuery2->setSql("delete from radreply where " + exact);
-    ZQuery2->setParams({username, username});
-    ZQuery2->execSql();
+    radiusStatement->setSql("delete from radreply where " + exact);
+    radiusStatement->setParams({username, username});
+    radiusStatement->execSql();
   } catch (...) {
     ReportOperationError(std::current_exception(), QString());
     return;
   }
 
   // 7. The local row; a failure here goes to the default error box.
-  ZTable1->remove();
+  accessAccounts->remove();
 
   // 8.
   showMessage("Kullanıcı bilgileri silinmiştir!");

@@ -17,20 +17,20 @@ public:
   explicit Terisimsonladirma(QWidget *parent = nullptr);
   ~Terisimsonladirma() override;
 
-  frame::Connection *ZConnection1;
-  frame::Connection *ZConnection2;
+  frame::Connection *connection;
+  frame::Connection *radiusConnection; // the database of the account's server
   Cariarama *cariarama;
-  QLineEdit *Edit1;                // the panel's controls
-  frame::RadioGroup *RadioGroup1;
-  frame::DBGrid *DBGrid1;
-  frame::Query *ZQuery1;   // the customer list of the search panel
-  frame::Table *ZTable1;   // the current customer's access accounts
-  frame::Query *ZQuery2;
-  frame::DBGrid *DBGrid2;
-  QPushButton *BitBtn1;
-  QPushButton *BitBtn4;
+  QLineEdit *searchBox;              // the panel's controls
+  frame::RadioGroup *searchModes;
+  frame::DBGrid *customerGrid;
+  frame::Query *customers;           // the customer list of the search panel
+  frame::Table *accessAccounts;      // the current customer's access accounts
+  frame::Query *radiusStatement;     // the statements of the removal, on either connection
+  frame::DBGrid *accessAccountGrid;
+  QPushButton *endButton;            // "Erişimi Sonladır"
+  QPushButton *closeButton;
 
-  void BitBtn1Click();
+  void endAccess();
   // Removes the selected account, step by step.
   void erisimsil();
 

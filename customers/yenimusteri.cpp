@@ -24,91 +24,91 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   setWindowTitle("Yeni Cari Kartı");
   resize(760, 400);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName("tarvcustomers");
+  connection = new Connection(this, "connection");
+  customers = new Table(this, connection, "customers");
+  customers->setTableName("tarvcustomers");
 
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZTable1);
-  DBNavigator1->setVisibleButtons(
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(customers);
+  navigator->setVisibleButtons(
       {NavButton::Insert, NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh});
 
-  Label1 = makeLabel(this, "Label1", "Müşteri ve Satıcı Bilgileri");
-  QFont bold = Label1->font();
+  headingLabel = makeLabel(this, "headingLabel", "Müşteri ve Satıcı Bilgileri");
+  QFont bold = headingLabel->font();
   bold.setBold(true);
-  Label1->setFont(bold);
+  headingLabel->setFont(bold);
 
-  Label2 = makeLabel(this, "Label2", "Hizmet No :");
-  DBText1 = new DBText(this, "DBText1");
-  DBText1->bind(ZTable1, "id");
-  DBText1->setFont(bold);
-  QPalette red = DBText1->palette();
+  serviceNumberLabel = makeLabel(this, "serviceNumberLabel", "Hizmet No :");
+  serviceNumber = new DBText(this, "serviceNumber");
+  serviceNumber->bind(customers, "id");
+  serviceNumber->setFont(bold);
+  QPalette red = serviceNumber->palette();
   red.setColor(QPalette::WindowText, Qt::red);
-  DBText1->setPalette(red);
+  serviceNumber->setPalette(red);
 
-  Label3 = makeLabel(this, "Label3", "Cari Türü : ");
-  DBComboBox1 = new DBComboBox(this, "DBComboBox1");
-  DBComboBox1->addItems({"Bireysel", "Kurumsal", "Satıcı", "Personel"});
-  DBComboBox1->bind(ZTable1, "musteritipi");
+  customerTypeLabel = makeLabel(this, "customerTypeLabel", "Cari Türü : ");
+  customerType = new DBComboBox(this, "customerType");
+  customerType->addItems({"Bireysel", "Kurumsal", "Satıcı", "Personel"});
+  customerType->bind(customers, "musteritipi");
 
-  Label4 = makeLabel(this, "Label4", "Adı:");
-  DBEdit1 = edit(this, "DBEdit1", ZTable1, "adi", 50);
-  Label5 = makeLabel(this, "Label5", "Soyadı:");
-  DBEdit2 = edit(this, "DBEdit2", ZTable1, "soyadi", 50);
-  Label6 = makeLabel(this, "Label6", "Ünvan:");
-  DBEdit3 = edit(this, "DBEdit3", ZTable1, "unvani", 100);
-  Label7 = makeLabel(this, "Label7", "Adres:");
-  DBMemo1 = new DBMemo(this, "DBMemo1");
-  DBMemo1->bind(ZTable1, "adres");
-  DBMemo1->setMaxLength(250);
-  Label8 = makeLabel(this, "Label8", "T.C Kimlik No:");
-  DBEdit4 = edit(this, "DBEdit4", ZTable1, "tcno", 50);
-  Label9 = makeLabel(this, "Label9", "Vergi Dairesi:");
-  DBEdit5 = edit(this, "DBEdit5", ZTable1, "vergidairesi", 50);
-  Label10 = makeLabel(this, "Label10", "Vergi Numarası:");
-  DBEdit6 = edit(this, "DBEdit6", ZTable1, "verginumarasi", 50);
-  Label11 = makeLabel(this, "Label11", "Telefon Numarası:");
-  DBEdit7 = edit(this, "DBEdit7", ZTable1, "telefon", 30);
-  Label12 = makeLabel(this, "Label12", "E-Posta:");
-  DBEdit8 = edit(this, "DBEdit8", ZTable1, "eposta", 100);
+  firstNameLabel = makeLabel(this, "firstNameLabel", "Adı:");
+  firstName = edit(this, "firstName", customers, "adi", 50);
+  surnameLabel = makeLabel(this, "surnameLabel", "Soyadı:");
+  surname = edit(this, "surname", customers, "soyadi", 50);
+  companyTitleLabel = makeLabel(this, "companyTitleLabel", "Ünvan:");
+  companyTitle = edit(this, "companyTitle", customers, "unvani", 100);
+  addressLabel = makeLabel(this, "addressLabel", "Adres:");
+  address = new DBMemo(this, "address");
+  address->bind(customers, "adres");
+  address->setMaxLength(250);
+  identityNumberLabel = makeLabel(this, "identityNumberLabel", "T.C Kimlik No:");
+  identityNumber = edit(this, "identityNumber", customers, "tcno", 50);
+  taxOfficeLabel = makeLabel(this, "taxOfficeLabel", "Vergi Dairesi:");
+  taxOffice = edit(this, "taxOffice", customers, "vergidairesi", 50);
+  taxNumberLabel = makeLabel(this, "taxNumberLabel", "Vergi Numarası:");
+  taxNumber = edit(this, "taxNumber", customers, "verginumarasi", 50);
+  phoneLabel = makeLabel(this, "phoneLabel", "Telefon Numarası:");
+  phone = edit(this, "phone", customers, "telefon", 30);
+  emailLabel = makeLabel(this, "emailLabel", "E-Posta:");
+  email = edit(this, "email", customers, "eposta", 100);
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *left = new QFormLayout;
-  left->addRow(Label3, DBComboBox1);
-  left->addRow(Label4, DBEdit1);
-  left->addRow(Label5, DBEdit2);
-  left->addRow(Label6, DBEdit3);
-  left->addRow(Label7, DBMemo1);
+  left->addRow(customerTypeLabel, customerType);
+  left->addRow(firstNameLabel, firstName);
+  left->addRow(surnameLabel, surname);
+  left->addRow(companyTitleLabel, companyTitle);
+  left->addRow(addressLabel, address);
   auto *right = new QFormLayout;
-  right->addRow(Label8, DBEdit4);
-  right->addRow(Label9, DBEdit5);
-  right->addRow(Label10, DBEdit6);
-  right->addRow(Label11, DBEdit7);
-  right->addRow(Label12, DBEdit8);
+  right->addRow(identityNumberLabel, identityNumber);
+  right->addRow(taxOfficeLabel, taxOffice);
+  right->addRow(taxNumberLabel, taxNumber);
+  right->addRow(phoneLabel, phone);
+  right->addRow(emailLabel, email);
   auto *columns = new QHBoxLayout;
   columns->addLayout(left, 1);
   columns->addSpacing(16);
   columns->addLayout(right, 1);
 
   auto *heading = new QHBoxLayout;
-  heading->addWidget(Label1);
+  heading->addWidget(headingLabel);
   heading->addStretch();
-  heading->addWidget(Label2);
-  heading->addWidget(DBText1);
+  heading->addWidget(serviceNumberLabel);
+  heading->addWidget(serviceNumber);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(DBNavigator1);
+  lay->addWidget(navigator);
   lay->addLayout(heading);
   lay->addLayout(columns, 1);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
-  DBNavigator1->setFocus();
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  navigator->setFocus();
 }
 
 Tyenimusteri::~Tyenimusteri() { yenimusteri = nullptr; }
 
 void Tyenimusteri::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
-  ZTable1->open();
-  ZTable1->insert();
+  ApplyConnectionSettings(*connection);
+  customers->open();
+  customers->insert();
 }

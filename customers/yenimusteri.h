@@ -16,25 +16,26 @@ public:
   explicit Tyenimusteri(QWidget *parent = nullptr);
   ~Tyenimusteri() override;
 
-  frame::Connection *ZConnection1;
-  frame::Table *ZTable1;
-  frame::DBNavigator *DBNavigator1;
-  QLabel *Label1;               // "Müşteri ve Satıcı Bilgileri"
-  QLabel *Label2;               // "Hizmet No :"
-  frame::DBText *DBText1;       // id
-  QLabel *Label3;               // "Cari Türü : "
-  frame::DBComboBox *DBComboBox1; // musteritipi
-  QLabel *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12;
-  frame::DBEdit *DBEdit1;       // adi
-  frame::DBEdit *DBEdit2;       // soyadi
-  frame::DBEdit *DBEdit3;       // unvani
-  frame::DBMemo *DBMemo1;       // adres
-  frame::DBEdit *DBEdit4;       // tcno
-  frame::DBEdit *DBEdit5;       // vergidairesi
-  frame::DBEdit *DBEdit6;       // verginumarasi
-  frame::DBEdit *DBEdit7;       // telefon
-  frame::DBEdit *DBEdit8;       // eposta
-  QPushButton *BitBtn1;         // "&Close"
+  frame::Connection *connection;
+  frame::Table *customers;          // tarvcustomers
+  frame::DBNavigator *navigator;
+  QLabel *headingLabel;             // "Müşteri ve Satıcı Bilgileri"
+  QLabel *serviceNumberLabel;       // "Hizmet No :"
+  frame::DBText *serviceNumber;     // id
+  QLabel *customerTypeLabel;        // "Cari Türü : "
+  frame::DBComboBox *customerType;  // musteritipi
+  QLabel *firstNameLabel, *surnameLabel, *companyTitleLabel, *addressLabel;
+  QLabel *identityNumberLabel, *taxOfficeLabel, *taxNumberLabel, *phoneLabel, *emailLabel;
+  frame::DBEdit *firstName;         // adi
+  frame::DBEdit *surname;           // soyadi
+  frame::DBEdit *companyTitle;      // unvani
+  frame::DBMemo *address;           // adres
+  frame::DBEdit *identityNumber;    // tcno
+  frame::DBEdit *taxOffice;         // vergidairesi
+  frame::DBEdit *taxNumber;         // verginumarasi
+  frame::DBEdit *phone;             // telefon
+  frame::DBEdit *email;             // eposta
+  QPushButton *closeButton;         // "&Close"
 
 protected:
   void FormShow() override;

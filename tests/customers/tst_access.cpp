@@ -48,11 +48,11 @@ class TestAccess : public QObject {
             bool clickCustomer = true) {
     w.show();
     if (clickCustomer)
-      w.cariarama->DBGrid1->clickRow(0);
-    w.Edit2->setText(user);
-    w.Edit3->setText(password);
+      w.cariarama->customerGrid->clickRow(0);
+    w.userNameBox->setText(user);
+    w.passwordBox->setText(password);
     if (serverIndex >= 0)
-      w.DBLookupComboBox2->chooseIndex(serverIndex);
+      w.serverChoice->chooseIndex(serverIndex);
   }
 
 private Q_SLOTS:
@@ -80,9 +80,9 @@ private Q_SLOTS:
   void aCreationWritesTheLocalRowAndExactlyThreeRadiusRows() {
     Terisimradiusayarlari w;
     fill(w, "ayse", "gizli şifre", 0);
-    QCOMPARE(w.DBGrid2->model()->rowCount(), 1);
-    w.SpinEdit1->setValue(3);
-    w.BitBtn5->click();
+    QCOMPARE(w.subscriptionGrid->model()->rowCount(), 1);
+    w.simultaneousLogins->setValue(3);
+    w.createButton->click();
     QCOMPARE(boxes->texts(), QStringList{kDone});
     const auto local = db->rows("SELECT musteriid, username, password, tarifeid, radiusserverid, tarih IS NOT NULL, "
                                 "islemkullaniciadi, islemkullaniciid FROM tarvradiususers");
@@ -93,15 +93,15 @@ private Q_SLOTS:
     QCOMPARE(radRows(rad1, "radreply"), (QList<QVariantList>{{"ayse", "Mikrotik-Rate-Limit", ":=", "512K/4M"}}));
     QVERIFY(radRows(rad2, "radcheck").isEmpty());
     // Nothing is cleared afterwards.
-    QCOMPARE(w.Edit2->text(), QStringLiteral("ayse"));
+    QCOMPARE(w.userNameBox->text(), QStringLiteral("ayse"));
   }
 
   void withoutASubscriptionTheRateIsASlashAlone() {
     Terisimradiusayarlari w;
     fill(w, "", "", 1, /*clickCustomer=*/false);   // empty name and password are written as they are
-    w.SpinEdit1->selectAll();
-    QTest::keyClicks(w.SpinEdit1, "500");           // typed beyond the range: the nearer bound
-    w.BitBtn5->click();
+    w.simultaneousLogins->selectAll();
+    QTest::keyClicks(w.simultaneousLogins, "500");   // typed beyond the range: the nearer bound
+    w.createButton->click();
     QCOMPARE(boxes->texts(), QStringList{kDone});
     QCOMPARE(count("SELECT tarifeid FROM tarvradiususers WHERE username=''"), 0);
     QCOMPARE(radRows(rad2, "radreply"), (QList<QVariantList>{{"", "Mikrotik-Rate-Limit", ":=", "/"}}));
@@ -113,7 +113,7 @@ private Q_SLOTS:
              {customer, server1});
     Terisimradiusayarlari w;
     fill(w, "ayse", "x", 0);
-    w.BitBtn5->click();
+    w.createButton->click();
     QCOMPARE(boxes->boxes.size(), 2);
     QVERIFY(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : Duplicate entry"));
     QCOMPARE(boxes->boxes[1].text, QStringLiteral("Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!"));
@@ -128,7 +128,7 @@ private Q_SLOTS:
     addServer("Kapalı", rad1, "yanlış");
     Terisimradiusayarlari w;
     fill(w, "ayse", "x", 0);
-    w.BitBtn5->click();
+    w.createButton->click();
     QCOMPARE(boxes->boxes.size(), 2);
     QVERIFY(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : "));
     QCOMPARE(boxes->boxes[1].text, QStringLiteral("Radius MySQL hatası oluştu."));
@@ -157,7 +157,7 @@ private Q_SLOTS:
     fill(w, "ayse", "x", servers == "deleted" ? 0 : -1);
     if (servers == "deleted")
       db->exec("DELETE FROM tarvradiusservers WHERE id = ?", {server1});
-    w.BitBtn5->click();
+    w.createButton->click();
     QCOMPARE(boxes->texts(), QStringList{message});
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Information);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
@@ -165,8 +165,8 @@ private Q_SLOTS:
     // Once a server is picked the same name goes through.
     if (servers != "none") {
       boxes->clear();
-      w.DBLookupComboBox2->chooseIndex(1);
-      w.BitBtn5->click();
+      w.serverChoice->chooseIndex(1);
+      w.createButton->click();
       QCOMPARE(boxes->texts(), QStringList{kDone});
     }
   }
@@ -193,7 +193,7 @@ private Q_SLOTS:
       w.show();
       boxes->answer(true);
       boxes->answer(agree);
-      w.BitBtn1->click();
+      w.endButton->click();
       QCOMPARE(boxes->boxes.size(), agree ? 3 : 2);
       QCOMPARE(boxes->boxes[0].text, QStringLiteral("Kullanıcının erişimini silmek istediğinize emin misiniz?"));
       QCOMPARE(boxes->boxes[1].kind, BoxKind::OkCancel);
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(boxes->boxes[2].text, QStringLiteral("Yalnızca bu programdaki erişim kaydı silinmiştir; Radius "
                                                       "sunucusunda hiçbir satır silinmedi."));
       QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), agree ? 0 : 1);
-      QCOMPARE(w.DBGrid2->model()->rowCount(), agree ? 0 : 1);
+      QCOMPARE(w.accessAccountGrid->model()->rowCount(), agree ? 0 : 1);
       QCOMPARE(radRows(rad1, "radcheck").size(), 1);   // nothing reached on any server
     }
     if (!agree)
@@ -213,7 +213,7 @@ private Q_SLOTS:
     radExec(rad1, "DELETE FROM radcheck");
     Terisimradiusayarlari w;
     fill(w, "ayse", "yeni", serverZero ? 1 : 0);
-    w.BitBtn5->click();
+    w.createButton->click();
     QCOMPARE(boxes->texts(), QStringList{kDone});
   }
 
@@ -242,7 +242,7 @@ private Q_SLOTS:
     radExec(rad1, refusal);
     Terisimradiusayarlari w;
     fill(w, "ayse", "çok gizli", 0);
-    w.BitBtn5->click();
+    w.createButton->click();
     QCOMPARE(boxes->boxes.size(), 3);
     QVERIFY(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : "));
     QCOMPARE(boxes->boxes[1].text, sentence);
@@ -258,10 +258,10 @@ private Q_SLOTS:
   void twoCreationsInOneWindowGoToTheServersPicked() {
     Terisimradiusayarlari w;
     fill(w, "ayse", "a", 0);
-    w.BitBtn5->click();
-    w.Edit2->setText("mehmet");
-    w.DBLookupComboBox2->chooseIndex(1);
-    w.BitBtn5->click();
+    w.createButton->click();
+    w.userNameBox->setText("mehmet");
+    w.serverChoice->chooseIndex(1);
+    w.createButton->click();
     QCOMPARE(boxes->texts(), (QStringList{kDone, kDone}));
     QCOMPARE(radRows(rad1, "radcheck").size(), 2);
     QCOMPARE(radRows(rad1, "radcheck").at(0).at(0).toString(), QStringLiteral("ayse"));
@@ -274,16 +274,16 @@ private Q_SLOTS:
     Terisimradiusayarlari w;
     fill(w, "ayse", "a", 0);
     QApplication::setActiveWindow(&w);
-    w.cariarama->Edit1->setFocus();
-    QTest::keyClick(w.cariarama->Edit1, Qt::Key_Return);
+    w.cariarama->searchBox->setFocus();
+    QTest::keyClick(w.cariarama->searchBox, Qt::Key_Return);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
     QVERIFY(boxes->boxes.isEmpty());
-    w.Edit3->setFocus();
-    QTest::keyClick(w.Edit3, Qt::Key_Return);
+    w.passwordBox->setFocus();
+    QTest::keyClick(w.passwordBox, Qt::Key_Return);
     QCOMPARE(boxes->texts(), QStringList{kDone});
-    w.Edit2->setText("ikinci");
-    w.SpinEdit1->setFocus();
-    QTest::keyClick(w.SpinEdit1, Qt::Key_Return);
+    w.userNameBox->setText("ikinci");
+    w.simultaneousLogins->setFocus();
+    QTest::keyClick(w.simultaneousLogins, Qt::Key_Return);
     QCOMPARE(boxes->texts(), (QStringList{kDone, kDone}));
     QVERIFY(w.isVisible());
   }
@@ -297,21 +297,21 @@ private Q_SLOTS:
     radExec(rad2, "INSERT INTO radcheck (username, attribute, op, value) VALUES ('ayse', 'Simultaneous-Use', ':=', '1')");
     Terisimsonladirma w;
     w.show();
-    QCOMPARE(w.DBGrid2->model()->rowCount(), 1);
+    QCOMPARE(w.accessAccountGrid->model()->rowCount(), 1);
     boxes->answer(false);   // Cancel changes nothing
-    w.BitBtn1->click();
+    w.endButton->click();
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::OkCancel);
     QCOMPARE(radRows(rad1, "radcheck").size(), 3);
     boxes->clear();
-    w.BitBtn1->click();
+    w.endButton->click();
     QCOMPARE(boxes->texts(),
              (QStringList{"Kullanıcının erişimini silmek istediğinize emin misiniz?", kRemoved}));
     QCOMPARE(radRows(rad1, "radcheck"), (QList<QVariantList>{{"baska", "Simultaneous-Use", ":=", "1"}}));
     QVERIFY(radRows(rad1, "radreply").isEmpty());
     QCOMPARE(radRows(rad2, "radcheck").size(), 1);   // another server's rows stay
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
-    QCOMPARE(w.DBGrid2->model()->rowCount(), 0);
+    QCOMPARE(w.accessAccountGrid->model()->rowCount(), 0);
   }
 
   void aFailedReplyDeleteLeavesTheReplyRowsAndTheLocalRow() {
@@ -323,7 +323,7 @@ private Q_SLOTS:
                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'silinemez'");
     Terisimsonladirma w;
     w.show();
-    w.BitBtn1->click();
+    w.endButton->click();
     QCOMPARE(boxes->boxes.size(), 2);   // the confirmation, then the error alone: no sentence
     QCOMPARE(boxes->boxes[1].text, QStringLiteral("ESqlError error raised, with message : silinemez"));
     QVERIFY(radRows(rad1, "radcheck").isEmpty());
@@ -337,7 +337,7 @@ private Q_SLOTS:
     db->exec("UPDATE tarvradiusservers SET mysqlpassword = 'yanlış' WHERE id = ?", {server1});
     Terisimsonladirma w;
     w.show();
-    w.BitBtn1->click();
+    w.endButton->click();
     QCOMPARE(boxes->boxes.size(), 3);
     QVERIFY(boxes->boxes[1].text.startsWith("ESqlError Radius Sunucu error raised, with message : "));
     QCOMPARE(boxes->boxes[2].text, QStringLiteral("Radius sunucu MySQL bağlantısı sağlanamadı."));
@@ -351,7 +351,7 @@ private Q_SLOTS:
     {
       Terisimradiusayarlari w;
       fill(w, "ayse", "gizli", 0);
-      w.BitBtn5->click();
+      w.createButton->click();
       QCOMPARE(boxes->texts(), QStringList{kDone});
     }
     const auto accepted = radius.authenticate("ayse", "gizli");
@@ -361,7 +361,7 @@ private Q_SLOTS:
     {
       Terisimsonladirma w;
       w.show();
-      w.BitBtn1->click();
+      w.endButton->click();
       QCOMPARE(boxes->texts().last(), kRemoved);
     }
     QVERIFY(!radius.authenticate("ayse", "gizli").accepted);
@@ -383,14 +383,14 @@ private Q_SLOTS:
     QVERIFY2(radius.start(&error), qPrintable(error.right(500)));
     Terisimradiusayarlari w;
     fill(w, first, "birinci", 0);
-    w.BitBtn5->click();
+    w.createButton->click();
     QCOMPARE(boxes->texts(), QStringList{kDone});
     boxes->clear();
 
     // The second name is refused before any row is written.
-    w.Edit2->setText(second);
-    w.Edit3->setText("ikinci");
-    w.BitBtn5->click();
+    w.userNameBox->setText(second);
+    w.passwordBox->setText("ikinci");
+    w.createButton->click();
     QCOMPARE(boxes->texts(), QStringList{"Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad (büyük/küçük "
                                          "harf veya aksan farkıyla) sunucuda zaten kayıtlı! Başka bir kullanıcı adı "
                                          "seçiniz."});
@@ -408,10 +408,10 @@ private Q_SLOTS:
                {second});
     Terisimsonladirma removal;
     removal.show();
-    removal.DBGrid2->clickRow(1);
-    QCOMPARE(removal.ZTable1->fieldByName("username").asString(), second);
+    removal.accessAccountGrid->clickRow(1);
+    QCOMPARE(removal.accessAccounts->fieldByName("username").asString(), second);
     boxes->clear();
-    removal.BitBtn1->click();
+    removal.endButton->click();
     QCOMPARE(boxes->texts().last(), kRemoved);
     QCOMPARE(db->scalar("SELECT GROUP_CONCAT(username) FROM tarvradiususers").toString(), first);
     const auto names = [&](const char *table) {

@@ -102,11 +102,11 @@ private Q_SLOTS:
     Tmusteriyetkilisitanimlama w;
     w.show();
     search(w.cariarama, mode, text);
-    QCOMPARE(w.Edit1->text(), text);
+    QCOMPARE(w.searchBox->text(), text);
     QCOMPARE(listedIds(w.cariarama), expected);
-    QCOMPARE(w.ZReadOnlyQuery1->sql(), kStatements[mode]);
+    QCOMPARE(w.customers->sql(), kStatements[mode]);
     QCOMPARE(w.cariarama->currentCustomerId(), expected.isEmpty() ? 0 : expected.first());
-    QCOMPARE(w.DBGrid1->model()->rowCount(), expected.size());
+    QCOMPARE(w.customerGrid->model()->rowCount(), expected.size());
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -114,14 +114,14 @@ private Q_SLOTS:
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QCOMPARE(w.Edit1->text(), QStringLiteral("Ara..."));
-    QCOMPARE(w.RadioGroup1->itemIndex(), 0);
+    QCOMPARE(w.searchBox->text(), QStringLiteral("Ara..."));
+    QCOMPARE(w.searchModes->itemIndex(), 0);
     QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 2, 3, 4, 5, 6}));
-    w.RadioGroup1->button(3)->click();
-    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    w.searchModes->button(3)->click();
+    QTest::keyClick(w.searchBox, Qt::Key_Return);
     QCOMPARE(listedIds(w.cariarama), QList<int>{6});
-    w.RadioGroup1->button(1)->click();
-    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    w.searchModes->button(1)->click();
+    QTest::keyClick(w.searchBox, Qt::Key_Return);
     QCOMPARE(listedIds(w.cariarama), QList<int>{});
     QCOMPARE(w.cariarama->currentCustomerId(), 0);
   }
@@ -130,41 +130,41 @@ private Q_SLOTS:
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QTest::mouseClick(w.Edit1, Qt::LeftButton);
-    QCOMPARE(w.Edit1->text(), QString());
-    QTest::keyClicks(w.Edit1, "Zeytin");
-    w.RadioGroup1->button(2)->click();
+    QTest::mouseClick(w.searchBox, Qt::LeftButton);
+    QCOMPARE(w.searchBox->text(), QString());
+    QTest::keyClicks(w.searchBox, "Zeytin");
+    w.searchModes->button(2)->click();
     QCOMPARE(listedIds(w.cariarama).size(), 6);
-    QCOMPARE(w.ZReadOnlyQuery1->sql(), kStatements[0]);
-    QTest::mouseClick(w.Edit1, Qt::LeftButton);
-    QCOMPARE(w.Edit1->text(), QString());
+    QCOMPARE(w.customers->sql(), kStatements[0]);
+    QTest::mouseClick(w.searchBox, Qt::LeftButton);
+    QCOMPARE(w.searchBox->text(), QString());
   }
 
   void moreThan100MatchesListExactly100() {
     db->exec("INSERT INTO tarvcustomers (adi) SELECT CONCAT('Ali ', seq) FROM seq_1_to_150");
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QCOMPARE(w.ZReadOnlyQuery1->rowCount(), 100);
+    QCOMPARE(w.customers->rowCount(), 100);
     search(w.cariarama, 1, "Ali");
-    QCOMPARE(w.ZReadOnlyQuery1->rowCount(), 100);
+    QCOMPARE(w.customers->rowCount(), 100);
   }
 
   void afterASearchTheCurrentCustomerIsTheFirstRow() {
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    w.DBGrid1->clickRow(3);
+    w.customerGrid->clickRow(3);
     QCOMPARE(w.cariarama->currentCustomerId(), 4);
     search(w.cariarama, 1, "me");
-    QCOMPARE(w.ZReadOnlyQuery1->recNo(), 0);
+    QCOMPARE(w.customers->recNo(), 0);
     QCOMPARE(w.cariarama->currentCustomerId(), 1);
-    QCOMPARE(w.DBGrid1->currentIndex().row(), 0);
+    QCOMPARE(w.customerGrid->currentIndex().row(), 0);
   }
 
   void enterInTheSearchBoxPressesNoDefaultButton() {
     addCustomers();
     Tmusteriyetkilisitanimlama w;
-    QPushButton *ok = makeBitBtn(&w, "BitBtn9", BitBtnKind::Ok);
+    QPushButton *ok = makeBitBtn(&w, "defaultButton", BitBtnKind::Ok);
     int pressed = 0;
     connect(ok, &QPushButton::clicked, [&] { ++pressed; });
     auto *other = new QLineEdit(&w);
@@ -184,11 +184,11 @@ private Q_SLOTS:
     db->exec("RENAME TABLE tarvcustomers TO tarvcustomers_away");
     search(w.cariarama, 1, "me");
     QCOMPARE(boxes->textsOf(BoxKind::Error).size(), 1);
-    QVERIFY(!w.ZReadOnlyQuery1->active());
-    QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+    QVERIFY(!w.customers->active());
+    QCOMPARE(w.customerGrid->model()->rowCount(), 0);
     QCOMPARE(w.cariarama->currentCustomerId(), 0);
     db->exec("RENAME TABLE tarvcustomers_away TO tarvcustomers");
-    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    QTest::keyClick(w.searchBox, Qt::Key_Return);
     QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 3}));
     QCOMPARE(boxes->boxes.size(), 1);
   }

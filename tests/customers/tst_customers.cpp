@@ -46,30 +46,30 @@ private Q_SLOTS:
   void aCardPostedEmptyInsertsOnlyAnId() {
     Tyenimusteri w;
     w.show();
-    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
-    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(w.customers->state(), DataSetState::Insert);
+    w.navigator->click(NavButton::Post);
     const QList<QVariantList> rows = db->rows("SELECT * FROM tarvcustomers");
     QCOMPARE(rows.size(), 1);
     for (int c = 1; c < rows[0].size(); ++c)
       QVERIFY2(rows[0][c].isNull(), qPrintable(QString::number(c)));
-    QCOMPARE(w.DBText1->text(), rows[0][0].toString());
+    QCOMPARE(w.serviceNumber->text(), rows[0][0].toString());
     QVERIFY(boxes->boxes.isEmpty());
   }
 
   void theCardStoresWhatIsTyped() {
     Tyenimusteri w;
     w.show();
-    typeText(w.DBComboBox1->lineEdit(), "Bayi");
-    typeText(w.DBEdit1, "Şükrü");
-    typeText(w.DBEdit2, "Işıkçı");
-    typeText(w.DBEdit3, "Işıkçı İletişim");
-    typeText(w.DBMemo1, QString(255, QLatin1Char('a')));
-    QTest::keyClicks(w.DBEdit4, "12345678901");
-    typeText(w.DBEdit5, "Kadıköy");
-    QTest::keyClicks(w.DBEdit6, "1234567890");
-    QTest::keyClicks(w.DBEdit7, "0216 555 00 00");
-    QTest::keyClicks(w.DBEdit8, "sukru@example.com");
-    w.DBNavigator1->click(NavButton::Post);
+    typeText(w.customerType->lineEdit(), "Bayi");
+    typeText(w.firstName, "Şükrü");
+    typeText(w.surname, "Işıkçı");
+    typeText(w.companyTitle, "Işıkçı İletişim");
+    typeText(w.address, QString(255, QLatin1Char('a')));
+    QTest::keyClicks(w.identityNumber, "12345678901");
+    typeText(w.taxOffice, "Kadıköy");
+    QTest::keyClicks(w.taxNumber, "1234567890");
+    QTest::keyClicks(w.phone, "0216 555 00 00");
+    QTest::keyClicks(w.email, "sukru@example.com");
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT musteritipi, adi, soyadi, unvani, adres, tcno, vergidairesi, verginumarasi, telefon, "
                       "eposta FROM tarvcustomers"),
              (QList<QVariantList>{{"Bayi", "Şükrü", "Işıkçı", "Işıkçı İletişim", QString(250, QLatin1Char('a')),
@@ -82,17 +82,17 @@ private Q_SLOTS:
     Tyenimusteri w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.DBMemo1->setFocus();
-    typeText(w.DBMemo1, "Moda Cad.");
-    QTest::keyClick(w.DBMemo1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.DBEdit4);
-    QTest::keyClick(w.DBEdit4, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), w.DBMemo1);
-    QCOMPARE(w.DBMemo1->toPlainText(), QStringLiteral("Moda Cad."));
+    w.address->setFocus();
+    typeText(w.address, "Moda Cad.");
+    QTest::keyClick(w.address, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.identityNumber);
+    QTest::keyClick(w.identityNumber, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.address);
+    QCOMPARE(w.address->toPlainText(), QStringLiteral("Moda Cad."));
     // Enter still starts a new line.
-    QTest::keyClick(w.DBMemo1, Qt::Key_Return);
-    typeText(w.DBMemo1, "No 5");
-    w.DBNavigator1->click(NavButton::Post);
+    QTest::keyClick(w.address, Qt::Key_Return);
+    typeText(w.address, "No 5");
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->scalar("SELECT adres FROM tarvcustomers").toString(), QStringLiteral("Moda Cad.\nNo 5"));
     QVERIFY(boxes->boxes.isEmpty());
   }
@@ -101,13 +101,13 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Yılmaz'), ('Ayşe', 'Kaya')");
     Tyenimusteri w;
     w.show();
-    QCOMPARE(w.DBEdit1->text(), QString());
-    w.DBNavigator1->click(NavButton::Cancel);
-    QCOMPARE(w.DBEdit1->text(), QStringLiteral("Ahmet"));
-    w.DBNavigator1->click(NavButton::Edit);
-    w.DBEdit2->clear();
-    QTest::keyClicks(w.DBEdit2, "Kaplan");
-    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(w.firstName->text(), QString());
+    w.navigator->click(NavButton::Cancel);
+    QCOMPARE(w.firstName->text(), QStringLiteral("Ahmet"));
+    w.navigator->click(NavButton::Edit);
+    w.surname->clear();
+    QTest::keyClicks(w.surname, "Kaplan");
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT adi, soyadi FROM tarvcustomers ORDER BY id"),
              (QList<QVariantList>{{"Ahmet", "Kaplan"}, {"Ayşe", "Kaya"}}));
   }
@@ -117,15 +117,15 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvmusteriyetkili (carihesapid, adi) VALUES (1, 'Ali'), (2, 'Can'), (1, 'Efe')");
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QCOMPARE(personNames(w.ZTable1), (QStringList{"Ali", "Efe"}));
-    w.DBGrid1->clickRow(1);
-    QCOMPARE(personNames(w.ZTable1), QStringList{"Can"});
+    QCOMPARE(personNames(w.persons), (QStringList{"Ali", "Efe"}));
+    w.customerGrid->clickRow(1);
+    QCOMPARE(personNames(w.persons), QStringList{"Can"});
     search(w.cariarama, 1, "Meh");
-    QCOMPARE(personNames(w.ZTable1), QStringList{});
+    QCOMPARE(personNames(w.persons), QStringList{});
     search(w.cariarama, 0, "");
-    QCOMPARE(personNames(w.ZTable1), (QStringList{"Ali", "Efe"}));
+    QCOMPARE(personNames(w.persons), (QStringList{"Ali", "Efe"}));
     search(w.cariarama, 1, "Zeytin");
-    QCOMPARE(w.DBGrid2->model()->rowCount(), 0);
+    QCOMPARE(w.personsGrid->model()->rowCount(), 0);
   }
 
   void aNewPersonGetsTheCurrentCustomersId_data() {
@@ -143,11 +143,11 @@ private Q_SLOTS:
     if (bySearch)
       search(w.cariarama, 1, "Meh");
     else
-      w.DBGrid1->clickRow(1);
-    w.DBNavigator1->click(NavButton::Insert);
-    w.DBGrid2->editCell(0, 0, QStringLiteral("Teknik-Genel"));
-    w.DBGrid2->editCell(0, 1, QStringLiteral("Şule"));
-    w.DBNavigator1->click(NavButton::Post);
+      w.customerGrid->clickRow(1);
+    w.personsNavigator->click(NavButton::Insert);
+    w.personsGrid->editCell(0, 0, QStringLiteral("Teknik-Genel"));
+    w.personsGrid->editCell(0, 1, QStringLiteral("Şule"));
+    w.personsNavigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT carihesapid, yetkisi, adi FROM tarvmusteriyetkili"),
              (QList<QVariantList>{{customer, "Teknik-Genel", "Şule"}}));
     QVERIFY(boxes->boxes.isEmpty());
@@ -157,13 +157,13 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
     Tmusteriyetkilisitanimlama w;
     w.show();
-    w.DBGrid1->clickRow(1);
-    w.DBNavigator1->click(NavButton::Insert);
-    w.DBGrid2->editCell(0, 1, QStringLiteral("Can"));
+    w.customerGrid->clickRow(1);
+    w.personsNavigator->click(NavButton::Insert);
+    w.personsGrid->editCell(0, 1, QStringLiteral("Can"));
     search(w.cariarama, 1, "Meh");
     QCOMPARE(db->rows("SELECT carihesapid, adi FROM tarvmusteriyetkili"), (QList<QVariantList>{{2, "Can"}}));
     QCOMPARE(w.cariarama->currentCustomerId(), 3);
-    QCOMPARE(w.ZTable1->rowCount(), 0);
+    QCOMPARE(w.persons->rowCount(), 0);
   }
 };
 

@@ -82,24 +82,24 @@ private Q_SLOTS:
     if (!searchFor.isEmpty())
       search(w.cariarama, 1, searchFor);
     if (customerRow >= 0)
-      w.DBGrid1->clickRow(customerRow);
+      w.customerGrid->clickRow(customerRow);
     if (tariffRow >= 0)
-      w.DBGrid2->clickRow(tariffRow);
-    w.DateEdit1->setDate(QDate(2024, 2, 29));
-    w.BitBtn2->click();
+      w.tariffGrid->clickRow(tariffRow);
+    w.startDate->setDate(QDate(2024, 2, 29));
+    w.startButton->click();
     QCOMPARE(subscriptions(),
              (QList<QVariantList>{{customer, tariff, QDate(2024, 2, 29), "operatör", 1}}));
     QCOMPARE(boxes->texts(), QStringList{kSaved});
-    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    QCOMPARE(w.newSubscription->state(), DataSetState::Insert);
   }
 
   void startingTwiceWritesTwoAndNoDateMeansToday() {
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
     Tabonelikbaslatmaform w;
     w.show();
-    w.DateEdit1->clearDate();
-    w.BitBtn2->click();
-    w.BitBtn2->click();
+    w.startDate->clearDate();
+    w.startButton->click();
+    w.startButton->click();
     const QVariantList row{1, 1, QDate::currentDate(), "operatör", 1};
     QCOMPARE(subscriptions(), (QList<QVariantList>{row, row}));
     QCOMPARE(boxes->texts(), (QStringList{kSaved, kSaved}));
@@ -108,25 +108,25 @@ private Q_SLOTS:
   void theDateIsPickedOnlyFromTheCalendar() {
     Tabonelikbaslatmaform w;
     w.show();
-    w.DateEdit1->setDate(QDate(2024, 5, 10));
-    w.DateEdit1->setFocus();
-    QTest::keyClicks(w.DateEdit1, "01.01.2020");
-    QTest::keyClick(w.DateEdit1, Qt::Key_Up);
-    QCOMPARE(w.DateEdit1->dateValue(), QDate(2024, 5, 10));
+    w.startDate->setDate(QDate(2024, 5, 10));
+    w.startDate->setFocus();
+    QTest::keyClicks(w.startDate, "01.01.2020");
+    QTest::keyClick(w.startDate, Qt::Key_Up);
+    QCOMPARE(w.startDate->dateValue(), QDate(2024, 5, 10));
   }
 
   void aFailedStartKeepsTheRowForASecondPress() {
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
     Tabonelikbaslatmaform w;
     w.show();
-    w.DBGrid1->clickRow(2);
+    w.customerGrid->clickRow(2);
     db->exec("RENAME TABLE tarvaboneler TO tarvaboneler_away");
-    w.BitBtn2->click();
+    w.startButton->click();
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    QCOMPARE(w.newSubscription->state(), DataSetState::Insert);
     db->exec("RENAME TABLE tarvaboneler_away TO tarvaboneler");
-    w.BitBtn2->click();
+    w.startButton->click();
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvaboneler").toInt(), 1);
     QCOMPARE(db->scalar("SELECT carihesapid FROM tarvaboneler").toInt(), 3);
     QCOMPARE(boxes->texts().last(), kSaved);
@@ -137,10 +137,10 @@ private Q_SLOTS:
     {
       Tabonelikbaslatmaform w;
       w.show();
-      w.DBGrid1->clickRow(1);
-      w.BitBtn1->click();
+      w.customerGrid->clickRow(1);
+      w.closeButton->click();
       QVERIFY(!w.isVisible());
-      QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+      QCOMPARE(w.newSubscription->state(), DataSetState::Browse);
     }
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvaboneler").toInt(), 0);
     QVERIFY(boxes->boxes.isEmpty());
@@ -154,13 +154,13 @@ private Q_SLOTS:
     db->exec("DELETE FROM tarvtarife WHERE tarifeadi = 'Eski'");
     Taboneliksonlandirmaform w;
     w.show();
-    QCOMPARE(w.ZReadOnlyQuery1->rowCount(), 0);
-    w.DBGrid1->clickRow(1);
-    QCOMPARE(listed(w.ZReadOnlyQuery1, "baslatankullanici"), (QStringList{"a", "d"}));
-    QCOMPARE(listed(w.ZReadOnlyQuery1, "tarifeadi"), (QStringList{"Ev", "İş"}));
+    QCOMPARE(w.subscriptions->rowCount(), 0);
+    w.customerGrid->clickRow(1);
+    QCOMPARE(listed(w.subscriptions, "baslatankullanici"), (QStringList{"a", "d"}));
+    QCOMPARE(listed(w.subscriptions, "tarifeadi"), (QStringList{"Ev", "İş"}));
     search(w.cariarama, 1, "Meh");
     QCOMPARE(w.cariarama->currentCustomerId(), 3);
-    QCOMPARE(listed(w.ZReadOnlyQuery1, "baslatankullanici"), (QStringList{"a", "d"}));
+    QCOMPARE(listed(w.subscriptions, "baslatankullanici"), (QStringList{"a", "d"}));
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -182,10 +182,10 @@ private Q_SLOTS:
     Taboneliksonlandirmaform w;
     w.show();
     if (customerRow >= 0)
-      w.DBGrid1->clickRow(customerRow);
+      w.customerGrid->clickRow(customerRow);
     boxes->answer(yes);
-    w.BitBtn2->click();
-    QCOMPARE(listed(w.ZReadOnlyQuery1, "baslatankullanici").size(), customerRow >= 0 ? 2 : 0); // not reloaded
+    w.endButton->click();
+    QCOMPARE(listed(w.subscriptions, "baslatankullanici").size(), customerRow >= 0 ? 2 : 0); // not reloaded
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::YesNo);
     QCOMPARE(boxes->boxes[0].text, kQuestion);
@@ -200,9 +200,9 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) VALUES (1, 1)");
     Taboneliksonlandirmaform w;
     w.show();
-    w.DBGrid1->clickRow(0);
+    w.customerGrid->clickRow(0);
     db->exec("DROP TABLE tarvaboneler");
-    w.BitBtn2->click();
+    w.endButton->click();
     QCOMPARE(boxes->texts(), (QStringList{kQuestion, kDeleteFailed}));
     QCOMPARE(boxes->boxes[1].kind, BoxKind::Information);
     QVERIFY(w.isVisible());

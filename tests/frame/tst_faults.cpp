@@ -127,11 +127,11 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) SELECT c.id, t.id FROM tarvcustomers c, tarvtarife t");
     Terisimradiusayarlari w;
     w.show();
-    w.cariarama->DBGrid1->clickRow(0);
-    w.Edit2->setText(QStringLiteral("ayse"));
-    w.Edit3->setText(QString(300, QLatin1Char('p')));
-    w.DBLookupComboBox2->chooseIndex(0);
-    w.BitBtn5->click();
+    w.cariarama->customerGrid->clickRow(0);
+    w.userNameBox->setText(QStringLiteral("ayse"));
+    w.passwordBox->setText(QString(300, QLatin1Char('p')));
+    w.serverChoice->chooseIndex(0);
+    w.createButton->click();
     QVERIFY2(!boxes->texts().contains(QStringLiteral("Kullanıcı başarıyla oluşturulmuştur!")),
              qPrintable(boxes->texts().join('\n')));
     QVERIFY2(boxes->texts().join('\n').contains(QStringLiteral("Data too long")), qPrintable(boxes->texts().join('\n')));

@@ -65,10 +65,10 @@ inline void press(frame::DBNavigator *nav, frame::NavButton b) {
 
 // A search in the customer search panel: choose the mode, click the box, type, Enter.
 inline void search(Cariarama *panel, int mode, const QString &text) {
-  panel->RadioGroup1->button(mode)->click();
-  QTest::mouseClick(panel->Edit1, Qt::LeftButton);
-  typeText(panel->Edit1, text);
-  QTest::keyClick(panel->Edit1, Qt::Key_Return);
+  panel->searchModes->button(mode)->click();
+  QTest::mouseClick(panel->searchBox, Qt::LeftButton);
+  typeText(panel->searchBox, text);
+  QTest::keyClick(panel->searchBox, Qt::Key_Return);
 }
 
 // The values of one field in every row of a dataset, as text.
