@@ -40,9 +40,9 @@ MovementEntryForm::MovementEntryForm(QWidget *parent, const Design &design) : Wi
   if (design.withCustomer) {
     cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
     customers = cariarama->list;
-    searchText = cariarama->Edit1;
-    searchModes = cariarama->RadioGroup1;
-    customerGrid = cariarama->DBGrid1;
+    searchText = cariarama->searchBox;
+    searchModes = cariarama->searchModes;
+    customerGrid = cariarama->customerGrid;
   }
   if (design.fields.contains(EntryField::BankAccount)) {
     // Every account, read when the window opens; kept in their own window.

@@ -15,9 +15,9 @@ Tcarihesaphareketleri::Tcarihesaphareketleri(QWidget *parent) : Window(parent) {
   connection = new Connection(this, "connection");
   cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
   customers = cariarama->list;
-  searchText = cariarama->Edit1;
-  searchModes = cariarama->RadioGroup1;
-  customerGrid = cariarama->DBGrid1;
+  searchText = cariarama->searchBox;
+  searchModes = cariarama->searchModes;
+  customerGrid = cariarama->customerGrid;
   customerGrid->setAlternateSilver(true);
 
   // The movements of the customer chosen above, read page by page.

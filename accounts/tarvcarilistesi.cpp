@@ -16,10 +16,10 @@ Tcarilistesi::Tcarilistesi(QWidget *parent) : Window(parent) {
   cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
   customers = cariarama->list;
   customers->setUpdateTable("tarvcustomers");
-  searchText = cariarama->Edit1;
-  searchModes = cariarama->RadioGroup1;
+  searchText = cariarama->searchBox;
+  searchModes = cariarama->searchModes;
 
-  customerGrid = cariarama->DBGrid1;
+  customerGrid = cariarama->customerGrid;
   customerGrid->setColumns({
       GridColumn("adi", "Adı", 140),
       GridColumn("soyadi", "Soyadı", 140),

@@ -40,7 +40,7 @@ int main(int argc, char **argv) {
     frame::Table *t = nullptr;
     Ttarifeler window;
     w = &window;
-    t = w->ZTable1;
+    t = w->table;
     step("open the window", [&] { w->show(); }, t);
     step("last row", [&] { t->last(); (void)t->fieldByName("tarifeadi").asString(); }, t);
     step("first row", [&] { t->first(); }, t);

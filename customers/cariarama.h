@@ -66,12 +66,6 @@ public:
   frame::DBGrid *customerGrid;
   frame::Query *list;
 
-  // The controls under the names the windows of the other subsystems still use; they go once
-  // every window uses the names above.
-  QLineEdit *&Edit1 = searchBox;
-  frame::RadioGroup *&RadioGroup1 = searchModes;
-  frame::DBGrid *&DBGrid1 = customerGrid;
-
 Q_SIGNALS:
   // A search has opened the list again (also when it found nothing).
   void searched();

@@ -9,32 +9,32 @@ TableEditorForm::TableEditorForm(QWidget *parent, const TableEditorDesign &desig
   setWindowTitle(QString::fromUtf8(design.caption));
   setDialogBorder(design.width, design.height);
 
-  ZConnection1 = new Connection(this, "ZConnection1");
-  ZTable1 = new Table(this, ZConnection1, "ZTable1");
-  ZTable1->setTableName(design.table);
+  connection = new Connection(this, "connection");
+  table = new Table(this, connection, "table");
+  table->setTableName(design.table);
 
-  DBNavigator1 = new DBNavigator(this, "DBNavigator1");
-  DBNavigator1->setDataSet(ZTable1);
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(table);
   if (!design.buttons.isEmpty())
-    DBNavigator1->setVisibleButtons(design.buttons);
+    navigator->setVisibleButtons(design.buttons);
 
-  DBGrid1 = new DBGrid(this, "DBGrid1");
-  DBGrid1->setDataSet(ZTable1);
-  DBGrid1->setColumns(design.columns);
-  DBGrid1->setAlternateSilver(design.alternateSilver);
+  grid = new DBGrid(this, "grid");
+  grid->setDataSet(table);
+  grid->setColumns(design.columns);
+  grid->setAlternateSilver(design.alternateSilver);
 
-  BitBtn1 = makeBitBtn(this, "BitBtn1", BitBtnKind::Close);
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(DBNavigator1);
-  lay->addWidget(DBGrid1, 1);
-  lay->addWidget(BitBtn1, 0, Qt::AlignRight);
-  DBNavigator1->setFocus();
+  lay->addWidget(navigator);
+  lay->addWidget(grid, 1);
+  lay->addWidget(closeButton, 0, Qt::AlignRight);
+  navigator->setFocus();
 }
 
 void TableEditorForm::FormShow() {
-  ApplyConnectionSettings(*ZConnection1);
-  ZTable1->open();
+  ApplyConnectionSettings(*connection);
+  table->open();
 }
 
 } // namespace frame

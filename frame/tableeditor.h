@@ -28,11 +28,11 @@ class TableEditorForm : public Window {
 public:
   TableEditorForm(QWidget *parent, const TableEditorDesign &design);
 
-  Connection *ZConnection1;
-  Table *ZTable1;
-  DBNavigator *DBNavigator1;
-  DBGrid *DBGrid1;
-  QPushButton *BitBtn1;
+  Connection *connection;
+  Table *table;
+  DBNavigator *navigator;
+  DBGrid *grid;
+  QPushButton *closeButton;
 
 protected:
   void FormShow() override;

@@ -47,9 +47,9 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
 
   connection = new Connection(this, "connection");
   cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-  customerSearchBox = cariarama->Edit1;
-  customerSearchModes = cariarama->RadioGroup1;
-  customerGrid = cariarama->DBGrid1;
+  customerSearchBox = cariarama->searchBox;
+  customerSearchModes = cariarama->searchModes;
+  customerGrid = cariarama->customerGrid;
   customers = cariarama->dataSet();
 
   references = new Table(this, connection, "references");

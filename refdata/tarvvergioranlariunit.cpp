@@ -19,9 +19,9 @@ Tvergioranlari::Tvergioranlari(QWidget *parent)
                                {NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh},
                                true}) {
   vergioranlari = this;
-  ratesQuery = new ReadOnlyQuery(this, ZConnection1, "ratesQuery");
+  ratesQuery = new ReadOnlyQuery(this, connection, "ratesQuery");
   // The invoice windows compute their taxes from the shared rates; they follow every post.
-  ZTable1->afterPost = [this](DataSet &) { readTaxRates(*ratesQuery); };
+  table->afterPost = [this](DataSet &) { readTaxRates(*ratesQuery); };
 }
 
 Tvergioranlari::~Tvergioranlari() { vergioranlari = nullptr; }

@@ -23,9 +23,9 @@ Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : Window(parent) {
   products->setReadOnly(true);
 
   cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
-  customerSearchBox = cariarama->Edit1;
-  searchModes = cariarama->RadioGroup1;
-  customerGrid = cariarama->DBGrid1;
+  customerSearchBox = cariarama->searchBox;
+  searchModes = cariarama->searchModes;
+  customerGrid = cariarama->customerGrid;
   customers = cariarama->dataSet();
 
   navigator = new DBNavigator(this, "navigator");

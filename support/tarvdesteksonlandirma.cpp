@@ -15,9 +15,9 @@ Tdesteksonlandirma::Tdesteksonlandirma(QWidget *parent) : Window(parent) {
 
   connection = new Connection(this, "connection");
   cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
-  customerSearchBox = cariarama->Edit1;
-  searchModes = cariarama->RadioGroup1;
-  customerGrid = cariarama->DBGrid1;
+  customerSearchBox = cariarama->searchBox;
+  searchModes = cariarama->searchModes;
+  customerGrid = cariarama->customerGrid;
   customers = cariarama->dataSet();
 
   records = new Table(this, connection, "records");

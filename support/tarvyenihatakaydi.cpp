@@ -22,9 +22,9 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
   records->beforePost = [this](DataSet &ds) { stampRecord(ds); };
 
   cariarama = new Cariarama(this, connection, Qt::Vertical, "customers", Cariarama::ListKind::Query);
-  customerSearchBox = cariarama->Edit1;
-  searchModes = cariarama->RadioGroup1;
-  customerGrid = cariarama->DBGrid1;
+  customerSearchBox = cariarama->searchBox;
+  searchModes = cariarama->searchModes;
+  customerGrid = cariarama->customerGrid;
   customers = cariarama->dataSet();
 
   callTypes = new Table(this, connection, "callTypes");

@@ -166,7 +166,7 @@ private Q_SLOTS:
     QTest::keyClicks(e.aciklama, "kira");
     QTest::keyClicks(e.tutar, amount);
     if (e.customers)
-      e.customers->DBGrid1->clickRow(1);
+      e.customers->customerGrid->clickRow(1);
     if (e.account)
       e.account->chooseIndex(1);
     e.nav->click(NavButton::Post);

@@ -62,17 +62,17 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvbankahareket (bankaid, tutar) VALUES (1, 5)");
     Tbankalarhesaplar w;
     w.show();
-    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
-    QCOMPARE(captions(w.DBGrid1), (QStringList{"Banka Adı", "Şube Adı", "Hesap No", "Açıklama", "Bakiye"}));
-    w.DBGrid1->editCell(0, 4, "12,50");
-    w.DBGrid1->editCell(1, 0, "Vakıf");
-    w.DBGrid1->editCell(1, 4, "1234.5678");
-    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(w.table->state(), DataSetState::Browse);
+    QCOMPARE(captions(w.grid), (QStringList{"Banka Adı", "Şube Adı", "Hesap No", "Açıklama", "Bakiye"}));
+    w.grid->editCell(0, 4, "12,50");
+    w.grid->editCell(1, 0, "Vakıf");
+    w.grid->editCell(1, 4, "1234.5678");
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT bankaadi, CAST(sondurum AS CHAR) FROM tarvbankalar ORDER BY id"),
              (QList<QVariantList>{{"Ziraat", "12.5000"}, {"Vakıf", "1234.5678"}}));
     // Deleting an account leaves its movements as they are.
-    w.DBNavigator1->click(NavButton::First);
-    w.DBNavigator1->click(NavButton::Delete);
+    w.navigator->click(NavButton::First);
+    w.navigator->click(NavButton::Delete);
     QCOMPARE(db->rows("SELECT bankaadi FROM tarvbankalar"), (QList<QVariantList>{{"Vakıf"}}));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvbankahareket").toInt(), 1);
     QCOMPARE(boxes->texts(), QStringList{"Delete record?"});

@@ -371,10 +371,10 @@ private Q_SLOTS:
     auto setRates = [&](const QString &kdv, const QString &oiv) {
       ModalWatcher watcher([&](QWidget *m) {
         if (auto *editor = qobject_cast<Tvergioranlari *>(m)) {
-          editor->DBNavigator1->click(frame::NavButton::Edit);
-          editor->DBGrid1->editCell(0, 0, kdv);
-          editor->DBGrid1->editCell(0, 1, oiv);
-          editor->DBNavigator1->click(frame::NavButton::Post);
+          editor->navigator->click(frame::NavButton::Edit);
+          editor->grid->editCell(0, 0, kdv);
+          editor->grid->editCell(0, 1, oiv);
+          editor->navigator->click(frame::NavButton::Post);
         }
         m->close();
       });

@@ -46,8 +46,8 @@ std::unique_ptr<TableEditorForm> makeEditor(const QString &cls) {
 
 // Types a new tariff row with `text` in `column`, without posting it.
 void typeNewTariff(TableEditorForm &w, int column, const QString &text) {
-  w.DBNavigator1->click(NavButton::Insert);
-  w.DBGrid1->editCell(w.ZTable1->recNo(), column, text);
+  w.navigator->click(NavButton::Insert);
+  w.grid->editCell(w.table->recNo(), column, text);
 }
 
 } // namespace
@@ -110,9 +110,9 @@ private Q_SLOTS:
     Ttarifeler w;
     w.show();
     typeNewTariff(w, gridColumn, QString(length, QChar(u'ş')));
-    w.DBNavigator1->click(NavButton::Post);
+    w.navigator->click(NavButton::Post);
     verifyOneError(QStringLiteral("Data too long"));
-    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
+    QCOMPARE(w.table->state(), DataSetState::Insert);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvtarife"), 0);
   }
 
@@ -169,8 +169,8 @@ private Q_SLOTS:
     db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (7)").arg(table, field));
     auto w = makeEditor(editor);
     w->show();
-    w->DBGrid1->editCell(0, gridColumn, typed);
-    w->DBNavigator1->click(NavButton::Post);
+    w->grid->editCell(0, gridColumn, typed);
+    w->navigator->click(NavButton::Post);
     const QString stored = db->scalar(QStringLiteral("SELECT %1 FROM %2").arg(field, table)).toString();
     if (accepted) {
       QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
@@ -178,8 +178,8 @@ private Q_SLOTS:
     } else {
       verifyOneError(kOutOfRange);
       QVERIFY2(boxes->boxes[0].text.contains(field), qPrintable(boxes->boxes[0].text));
-      QCOMPARE(w->ZTable1->state(), DataSetState::Edit);
-      QCOMPARE(w->ZTable1->fieldByName(field).asString(), typed);
+      QCOMPARE(w->table->state(), DataSetState::Edit);
+      QCOMPARE(w->table->fieldByName(field).asString(), typed);
       QCOMPARE(stored, QStringLiteral("7"));
     }
   }
@@ -245,14 +245,14 @@ private Q_SLOTS:
     server->kill();
     QString error;
     QVERIFY2(server->restart(&error), qPrintable(error));
-    w.DBNavigator1->click(NavButton::Post);
+    w.navigator->click(NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+    QCOMPARE(w.table->state(), DataSetState::Browse);
     db->reconnect();
     QCOMPARE(column("SELECT tarifeadi FROM tarvtarife"), QStringList{"Ev şahane"});
     // The new session has the program's settings again: strict mode on this server without it.
-    w.DBGrid1->editCell(0, kDescription, QString(201, QLatin1Char('x')));
-    w.DBNavigator1->click(NavButton::Post);
+    w.grid->editCell(0, kDescription, QString(201, QLatin1Char('x')));
+    w.navigator->click(NavButton::Post);
     verifyOneError(QStringLiteral("Data too long"));
     QCOMPARE(column("SELECT aciklama FROM tarvtarife"), QStringList{"NULL"});
   }
@@ -265,16 +265,16 @@ private Q_SLOTS:
     server->freeze();
     QElapsedTimer took;
     took.start();
-    w.DBNavigator1->click(NavButton::Post);
+    w.navigator->click(NavButton::Post);
     const qint64 ms = took.elapsed();
     server->thaw();
     verifyOneError(kConnectionLost);
     // Within the limits (each read may be tried again by the client library), not hung.
     QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
-    QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
-    QCOMPARE(w.ZTable1->fieldByName("tarifeadi").asString(), QStringLiteral("Kış"));
+    QCOMPARE(w.table->state(), DataSetState::Insert);
+    QCOMPARE(w.table->fieldByName("tarifeadi").asString(), QStringLiteral("Kış"));
     boxes->clear();
-    w.DBNavigator1->click(NavButton::Post);
+    w.navigator->click(NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(column("SELECT tarifeadi FROM tarvtarife"), QStringList{"Kış"});
   }
@@ -291,10 +291,10 @@ private Q_SLOTS:
     server->thaw();
     verifyOneError(QString());
     QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
-    QVERIFY(!w.ZTable1->active());
+    QVERIFY(!w.table->active());
     boxes->clear();
-    w.ZTable1->open();
-    QCOMPARE(w.ZTable1->fieldByName("tarifeadi").asString(), QStringLiteral("Ev"));
+    w.table->open();
+    QCOMPARE(w.table->fieldByName("tarifeadi").asString(), QStringLiteral("Ev"));
   }
 
   // ------------------------------------------------------------ two operators on one row
@@ -318,21 +318,21 @@ private Q_SLOTS:
     b.show();
     Ttarifeler &first = aFirst ? a : b;
     Ttarifeler &later = aFirst ? b : a;
-    first.DBGrid1->editCell(0, kName, QStringLiteral("Birinci"));
-    later.DBGrid1->editCell(0, laterColumn, QStringLiteral("İkinci"));
-    first.DBNavigator1->click(NavButton::Post);
+    first.grid->editCell(0, kName, QStringLiteral("Birinci"));
+    later.grid->editCell(0, laterColumn, QStringLiteral("İkinci"));
+    first.navigator->click(NavButton::Post);
     QVERIFY(boxes->boxes.isEmpty());
-    later.DBNavigator1->click(NavButton::Post);
+    later.navigator->click(NavButton::Post);
     const auto stored = db->rows("SELECT tarifeadi, aciklama FROM tarvtarife");
     if (conflict) {
       verifyOneError(kChangedMeanwhile);
-      QCOMPARE(later.ZTable1->state(), DataSetState::Edit);
-      QCOMPARE(later.ZTable1->fieldByName("tarifeadi").asString(), QStringLiteral("İkinci"));
+      QCOMPARE(later.table->state(), DataSetState::Edit);
+      QCOMPARE(later.table->fieldByName("tarifeadi").asString(), QStringLiteral("İkinci"));
       QCOMPARE(stored, (QList<QVariantList>{{"Birinci", "eski"}}));
       // Dropping the edit and reading again shows the other operator's change.
-      later.DBNavigator1->click(NavButton::Cancel);
-      later.DBNavigator1->click(NavButton::Refresh);
-      QCOMPARE(later.ZTable1->fieldByName("tarifeadi").asString(), QStringLiteral("Birinci"));
+      later.navigator->click(NavButton::Cancel);
+      later.navigator->click(NavButton::Refresh);
+      QCOMPARE(later.table->fieldByName("tarifeadi").asString(), QStringLiteral("Birinci"));
     } else {
       QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
       QCOMPARE(stored, (QList<QVariantList>{{"Birinci", "İkinci"}}));
@@ -350,18 +350,18 @@ private Q_SLOTS:
     Ttarifeler a, b;
     a.show();
     b.show();
-    a.DBNavigator1->click(NavButton::Delete);   // confirmed
+    a.navigator->click(NavButton::Delete);   // confirmed
     QCOMPARE(count("SELECT COUNT(*) FROM tarvtarife"), 0);
     boxes->clear();
     if (laterDeletes) {
-      b.DBNavigator1->click(NavButton::Delete);
+      b.navigator->click(NavButton::Delete);
       QCOMPARE(boxes->boxes.size(), 2);   // the confirmation, then the report
       QVERIFY2(boxes->boxes[1].text.contains(kAlreadyDeleted), qPrintable(boxes->boxes[1].text));
     } else {
-      b.DBGrid1->editCell(0, kName, QStringLiteral("Yeni"));
-      b.DBNavigator1->click(NavButton::Post);
+      b.grid->editCell(0, kName, QStringLiteral("Yeni"));
+      b.navigator->click(NavButton::Post);
       verifyOneError(kDeletedMeanwhile);
-      QCOMPARE(b.ZTable1->state(), DataSetState::Edit);
+      QCOMPARE(b.table->state(), DataSetState::Edit);
     }
     QCOMPARE(count("SELECT COUNT(*) FROM tarvtarife"), 0);
   }
@@ -371,11 +371,11 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) VALUES ('Ev', 5)");
     Ttarifeler w;
     w.show();
-    w.DBGrid1->editCell(0, kName, QStringLiteral("Ev"));
-    w.DBGrid1->editCell(0, kQuota, QStringLiteral("05"));
-    w.DBNavigator1->click(NavButton::Post);
+    w.grid->editCell(0, kName, QStringLiteral("Ev"));
+    w.grid->editCell(0, kQuota, QStringLiteral("05"));
+    w.navigator->click(NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+    QCOMPARE(w.table->state(), DataSetState::Browse);
   }
 };
 

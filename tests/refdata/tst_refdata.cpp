@@ -80,7 +80,7 @@ struct EditorNames {
 EditorNames editorNames(const QString &cls) {
   if (cls == "Tindirimturleri" || cls == "Tilaveturleri")
     return {"connection", "types", "navigator", "closeButton"};
-  return {"ZConnection1", "ZTable1", "DBNavigator1", "BitBtn1"};
+  return {"connection", "table", "navigator", "closeButton"};
 }
 
 QString cell(DBGrid *g, int row, int col) { return g->model()->index(row, col).data().toString(); }
@@ -163,25 +163,25 @@ private Q_SLOTS:
     QTest::addColumn<bool>("alternateSilver");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("tariffs") << "Ttarifeler" << "Tarifeler" << QSize(894, 510) << kAllButtons << "DBGrid1"
+    QTest::newRow("tariffs") << "Ttarifeler" << "Tarifeler" << QSize(894, 510) << kAllButtons << "grid"
                              << QStringList{"Tarife No=tarifeno", "Tarife Adı=tarifeadi:150",
                                             "Açıklama=aciklama:200", "Kota GB=kotagigabyte:60", "Fiyat=fiyat",
                                             "Download=downloadlimit:110", "Upload=uploadlimit"}
-                             << true << "DBNavigator1";
+                             << true << "navigator";
     QTest::newRow("radius servers")
-        << "Tradiuservers" << "Radius Servers" << QSize(1096, 338) << kAllButtons << "DBGrid1"
+        << "Tradiuservers" << "Radius Servers" << QSize(1096, 338) << kAllButtons << "grid"
         << QStringList{"Sunucu Adı=servername",          "Hostname=hostname:150",
                        "MySQL DB Name=mysqldbname:150",  "MySQL Server=mysqlserver:150",
                        "MySQl User=mysqlusername:150",   "MySQL Password=mysqlpassword:150",
                        "Secret Key=radiusecretkey:100"}
-        << true << "DBNavigator1";
+        << true << "navigator";
     QTest::newRow("tax rates") << "Tvergioranlari" << "Vergi Oranları" << QSize(345, 207) << QList<int>{6, 7, 8, 9}
-                               << "DBGrid1" << QStringList{"K.D.V. Oranı=kdvorani:150", "O.İ.V. Oranı=oivorani:150"}
-                               << true << "DBNavigator1";
+                               << "grid" << QStringList{"K.D.V. Oranı=kdvorani:150", "O.İ.V. Oranı=oivorani:150"}
+                               << true << "navigator";
     QTest::newRow("service types") << "Thizmetturleri" << "Hizmet Türleri" << QSize(607, 358) << kAllButtons
-                                   << "DBGrid1"
+                                   << "grid"
                                    << QStringList{"Hizmet Adı=hizmetadi:400", "Birim Tutar=hizmetbedeli:150"} << false
-                                   << "DBNavigator1";
+                                   << "navigator";
     QTest::newRow("discount types") << "Tindirimturleri" << "İndirim Türleri" << QSize(1085, 527) << kAllButtons
                                     << "typesGrid"
                                     << QStringList{"İndirim Adı=indirimadi", "Kaç Ay=kacay", "Tutar=tutar",
@@ -285,9 +285,9 @@ private Q_SLOTS:
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("field");   // the field of the grid's first column
-    QTest::newRow("tariffs") << "Ttarifeler" << "DBGrid1" << "tarvtarife" << "tarifeno";
-    QTest::newRow("radius servers") << "Tradiuservers" << "DBGrid1" << "tarvradiusservers" << "servername";
-    QTest::newRow("service types") << "Thizmetturleri" << "DBGrid1" << "tarvhizmetturleri" << "hizmetadi";
+    QTest::newRow("tariffs") << "Ttarifeler" << "grid" << "tarvtarife" << "tarifeno";
+    QTest::newRow("radius servers") << "Tradiuservers" << "grid" << "tarvradiusservers" << "servername";
+    QTest::newRow("service types") << "Thizmetturleri" << "grid" << "tarvhizmetturleri" << "hizmetadi";
     QTest::newRow("discount types") << "Tindirimturleri" << "typesGrid" << "tarvindirimturleri" << "indirimadi";
     QTest::newRow("addition types") << "Tilaveturleri" << "typesGrid" << "tarvilaveturleri" << "ilaveadi";
   }
@@ -385,28 +385,28 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvvergiler (kdvorani, oivorani) VALUES (18, 25)");
     Tvergioranlari w;
     w.show();
-    QVERIFY(!w.DBNavigator1->hasButton(NavButton::Insert));
-    QVERIFY(!w.DBNavigator1->hasButton(NavButton::Delete));
-    QVERIFY(!w.DBNavigator1->findChild<QToolButton *>("nbInsert")->isVisible());
-    QVERIFY(!w.DBNavigator1->findChild<QToolButton *>("nbDelete")->isVisible());
-    w.DBNavigator1->click(NavButton::Insert);
-    w.DBNavigator1->click(NavButton::Delete);
-    QCOMPARE(w.ZTable1->state(), DataSetState::Browse);
+    QVERIFY(!w.navigator->hasButton(NavButton::Insert));
+    QVERIFY(!w.navigator->hasButton(NavButton::Delete));
+    QVERIFY(!w.navigator->findChild<QToolButton *>("nbInsert")->isVisible());
+    QVERIFY(!w.navigator->findChild<QToolButton *>("nbDelete")->isVisible());
+    w.navigator->click(NavButton::Insert);
+    w.navigator->click(NavButton::Delete);
+    QCOMPARE(w.table->state(), DataSetState::Browse);
     QVERIFY(boxes->boxes.isEmpty());
 
-    w.DBNavigator1->click(NavButton::Edit);
-    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
-    typeIntoCell(w.DBGrid1, 0, 0, "20");
-    w.DBNavigator1->click(NavButton::Post);
-    typeIntoCell(w.DBGrid1, 0, 1, "10");
-    w.DBNavigator1->click(NavButton::Cancel);
+    w.navigator->click(NavButton::Edit);
+    QCOMPARE(w.table->state(), DataSetState::Edit);
+    typeIntoCell(w.grid, 0, 0, "20");
+    w.navigator->click(NavButton::Post);
+    typeIntoCell(w.grid, 0, 1, "10");
+    w.navigator->click(NavButton::Cancel);
     QCOMPARE(db->rows("SELECT kdvorani, oivorani FROM tarvvergiler"), (QList<QVariantList>{{20, 25}}));
     QCOMPARE(count("tarvvergiler"), 1);
 
     // Refresh reads what was stored meanwhile.
     db->exec("UPDATE tarvvergiler SET oivorani = 15");
-    w.DBNavigator1->click(NavButton::Refresh);
-    QCOMPARE(cell(w.DBGrid1, 0, 1), QStringLiteral("15"));
+    w.navigator->click(NavButton::Refresh);
+    QCOMPARE(cell(w.grid, 0, 1), QStringLiteral("15"));
   }
 
   void ratesTakeTheListOrTypedTextAndRefusedValuesStayInEditing() {
@@ -417,11 +417,11 @@ private Q_SLOTS:
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     for (int col : {5, 6}) {
-      QCOMPARE(w.DBGrid1->columns()[col].pickList, kRates);
-      const QModelIndex i = w.DBGrid1->model()->index(0, col);
-      w.DBGrid1->setCurrentIndex(i);
-      w.DBGrid1->edit(i);
-      auto *cb = qobject_cast<QComboBox *>(openEditor(w.DBGrid1));
+      QCOMPARE(w.grid->columns()[col].pickList, kRates);
+      const QModelIndex i = w.grid->model()->index(0, col);
+      w.grid->setCurrentIndex(i);
+      w.grid->edit(i);
+      auto *cb = qobject_cast<QComboBox *>(openEditor(w.grid));
       QVERIFY(cb);
       QVERIFY(cb->isEditable());
       QStringList items;
@@ -434,10 +434,10 @@ private Q_SLOTS:
       } else {
         QTest::keyClick(cb, Qt::Key_Escape);
       }
-      QTRY_VERIFY(!openEditor(w.DBGrid1));
+      QTRY_VERIFY(!openEditor(w.grid));
     }
-    typeIntoCell(w.DBGrid1, 0, 5, "100M/burst");   // not in the list, 10 characters
-    w.DBNavigator1->click(NavButton::Post);
+    typeIntoCell(w.grid, 0, 5, "100M/burst");   // not in the list, 10 characters
+    w.navigator->click(NavButton::Post);
     QVERIFY(boxes->boxes.isEmpty());
     QCOMPARE(db->rows("SELECT uploadlimit, downloadlimit FROM tarvtarife ORDER BY id LIMIT 1"),
              (QList<QVariantList>{{"7M", "100M/burst"}}));
@@ -445,27 +445,27 @@ private Q_SLOTS:
     // A rate of 11 characters and a text in the quota are refused by the database: the
     // default error box shows its text, the row stays in editing and nothing is written.
     const QList<QVariantList> before = db->rows(row1);
-    typeIntoCell(w.DBGrid1, 0, 5, "100M/burst1");
-    w.DBNavigator1->click(NavButton::Post);
+    typeIntoCell(w.grid, 0, 5, "100M/burst1");
+    w.navigator->click(NavButton::Post);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
     QVERIFY2(boxes->boxes[0].text.contains("Data too long") && boxes->boxes[0].text.contains("downloadlimit"),
              qPrintable(boxes->boxes[0].text));
-    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
-    QCOMPARE(cell(w.DBGrid1, 0, 5), QStringLiteral("100M/burst1"));
-    w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(1, 0));   // leaving the row fails the same way
+    QCOMPARE(w.table->state(), DataSetState::Edit);
+    QCOMPARE(cell(w.grid, 0, 5), QStringLiteral("100M/burst1"));
+    w.grid->setCurrentIndex(w.grid->model()->index(1, 0));   // leaving the row fails the same way
     QCOMPARE(boxes->boxes.size(), 2);
-    QCOMPARE(w.ZTable1->recNo(), 0);
-    QTRY_COMPARE(w.DBGrid1->currentIndex().row(), 0);
+    QCOMPARE(w.table->recNo(), 0);
+    QTRY_COMPARE(w.grid->currentIndex().row(), 0);
     QCOMPARE(db->rows(row1), before);
 
-    w.DBNavigator1->click(NavButton::Cancel);
+    w.navigator->click(NavButton::Cancel);
     boxes->clear();
-    typeIntoCell(w.DBGrid1, 0, 3, "elli");
-    w.DBNavigator1->click(NavButton::Post);
+    typeIntoCell(w.grid, 0, 3, "elli");
+    w.navigator->click(NavButton::Post);
     QCOMPARE(boxes->textsOf(BoxKind::Error).size(), 1);
     QVERIFY2(boxes->boxes[0].text.contains("kotagigabyte"), qPrintable(boxes->boxes[0].text));
-    QCOMPARE(w.ZTable1->state(), DataSetState::Edit);
+    QCOMPARE(w.table->state(), DataSetState::Edit);
     QVERIFY(w.isVisible());
     QCOMPARE(db->rows(row1), before);
   }
@@ -474,28 +474,28 @@ private Q_SLOTS:
     Tradiuservers w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.DBNavigator1->click(NavButton::Insert);
-    typeIntoCell(w.DBGrid1, 0, 0, "Merkez");
-    typeIntoCell(w.DBGrid1, 0, 4, "radius");
+    w.navigator->click(NavButton::Insert);
+    typeIntoCell(w.grid, 0, 0, "Merkez");
+    typeIntoCell(w.grid, 0, 4, "radius");
     for (int col : {5, 6}) {
-      QVERIFY(w.DBGrid1->columns()[col].masked);
-      const QModelIndex i = w.DBGrid1->model()->index(0, col);
-      w.DBGrid1->setCurrentIndex(i);
-      w.DBGrid1->edit(i);
-      auto *le = qobject_cast<QLineEdit *>(openEditor(w.DBGrid1));
+      QVERIFY(w.grid->columns()[col].masked);
+      const QModelIndex i = w.grid->model()->index(0, col);
+      w.grid->setCurrentIndex(i);
+      w.grid->edit(i);
+      auto *le = qobject_cast<QLineEdit *>(openEditor(w.grid));
       QVERIFY(le);
       QCOMPARE(le->echoMode(), QLineEdit::Password);
       QTest::keyClicks(le, col == 5 ? "Gizli-123" : "testing123");
       QTest::keyClick(le, Qt::Key_Return);
-      QTRY_VERIFY(!openEditor(w.DBGrid1));
+      QTRY_VERIFY(!openEditor(w.grid));
     }
-    w.DBNavigator1->click(NavButton::Post);
+    w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT servername, mysqlusername, mysqlpassword, radiusecretkey FROM tarvradiusservers"),
              (QList<QVariantList>{{"Merkez", "radius", "Gizli-123", "testing123"}}));
-    QCOMPARE(cell(w.DBGrid1, 0, 0), QStringLiteral("Merkez"));
-    QCOMPARE(cell(w.DBGrid1, 0, 4), QStringLiteral("radius"));
-    QCOMPARE(cell(w.DBGrid1, 0, 5), QStringLiteral("*********"));
-    QCOMPARE(cell(w.DBGrid1, 0, 6), QStringLiteral("**********"));
+    QCOMPARE(cell(w.grid, 0, 0), QStringLiteral("Merkez"));
+    QCOMPARE(cell(w.grid, 0, 4), QStringLiteral("radius"));
+    QCOMPARE(cell(w.grid, 0, 5), QStringLiteral("*********"));
+    QCOMPARE(cell(w.grid, 0, 6), QStringLiteral("**********"));
   }
 
   void deletingAReferencedRowKeepsTheReferences_data() {
@@ -522,7 +522,7 @@ private Q_SLOTS:
     }
     std::unique_ptr<Window> w = makeWindow(cls);
     w->show();
-    w->findChild<DBNavigator *>("DBNavigator1")->click(NavButton::Delete);
+    w->findChild<DBNavigator *>("navigator")->click(NavButton::Delete);
     QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
     QCOMPARE(count(table), 0);
     for (const QString &ref : references) {
@@ -765,7 +765,7 @@ private Q_SLOTS:
     QTest::addColumn<QString>("cls");
     QTest::addColumn<QString>("tariffs");
     QTest::addColumn<QString>("grid");
-    QTest::newRow("tariffs") << "Ttarifeler" << "ZTable1" << "DBGrid1";
+    QTest::newRow("tariffs") << "Ttarifeler" << "table" << "grid";
     QTest::newRow("discount types") << "Tindirimturleri" << "tariffs" << "tariffsGrid";
   }
 

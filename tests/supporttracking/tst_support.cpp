@@ -72,10 +72,10 @@ private Q_SLOTS:
       QCOMPARE(hataturleri, &w);
       QCOMPARE(w.windowTitle(), QStringLiteral("Hata Türleri"));
       QCOMPARE(w.size(), QSize(400, 314));
-      QCOMPARE(shownButtons(w.DBNavigator1),
+      QCOMPARE(shownButtons(w.navigator),
                (QSet<NavButton>{NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last, NavButton::Insert,
                                 NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel}));
-      QCOMPARE(captions(w.DBGrid1), QStringList{"Hata Türünün Adı"});
+      QCOMPARE(captions(w.grid), QStringList{"Hata Türünün Adı"});
     }
     QCOMPARE(hataturleri, nullptr);
     {
@@ -117,11 +117,11 @@ private Q_SLOTS:
     db->exec("UPDATE tarvhatalistesi SET hataturuid = 1");
     Thataturleri w;
     w.show();
-    QCOMPARE(column(w.ZTable1, "hataturuadi"), (QStringList{"Bağlantı yok", "Yavaşlık"}));
-    w.DBGrid1->editCell(2, 0, QStringLiteral("Fatura sorusu"));
-    press(w.DBNavigator1, NavButton::Post);
-    w.DBGrid1->clickRow(0);
-    press(w.DBNavigator1, NavButton::Delete);
+    QCOMPARE(column(w.table, "hataturuadi"), (QStringList{"Bağlantı yok", "Yavaşlık"}));
+    w.grid->editCell(2, 0, QStringLiteral("Fatura sorusu"));
+    press(w.navigator, NavButton::Post);
+    w.grid->clickRow(0);
+    press(w.navigator, NavButton::Delete);
     QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
     QCOMPARE(db->rows("SELECT id, hataturuadi FROM tarvhataturleri ORDER BY id"),
              (QList<QVariantList>{{2, "Yavaşlık"}, {3, "Fatura sorusu"}}));
