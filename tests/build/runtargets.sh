@@ -33,7 +33,10 @@ for template in "${templates[@]}"; do
     continue
   fi
   # The copy is made from the template itself.
-  if ! "$ninja" -C "$build_dir" -t query "$copy" | grep -qF "$template"; then
+  # (Read whole first: grep -q stops at the first match, and ninja, cut off, would fail the
+  # pipeline under pipefail.)
+  query=$("$ninja" -C "$build_dir" -t query "$copy")
+  if ! grep -qF "$template" <<<"$query"; then
     echo "$copy is not made from $template" >&2
     status=1
   fi
