@@ -22,6 +22,9 @@ if [ ! -e "/usr/share/zoneinfo/$tz" ]; then
   tz='<+03>-3'
 fi
 export TZ=$tz
+# The suites expect the regional formats the program takes where the system has none (Turkish:
+# 1.234,56 and 05.03.2026); an operator's own locale (en_US, say) would show others.
+export LC_ALL=${TARVOLO_TEST_LOCALE:-C.UTF-8}
 
 cmake -S "$root" -B "$build_dir" -G Ninja
 cmake --build "$build_dir"
