@@ -209,12 +209,11 @@ QString Tfaturakesmetemel::lineName() const {
 void Tfaturakesmetemel::locateReference(const QString &name) {
   if (!references->active() || name.isEmpty())
     return;
-  const int col = references->fieldIndex(tur.referenceName);
-  for (int r = 0; col >= 0 && r < references->rowCount(); ++r)
-    if (references->rowValue(r, col).toString() == name) {
-      references->setRecNo(r);
-      return;
-    }
+  // One bounded statement finds the row by its name wherever it stands in the table, instead
+  // of reading page after page up to it (or through all of them for a name that is not there).
+  const int row = references->findRow({tur.referenceName}, name, true, -1);
+  if (row >= 0)
+    references->setRecNo(row);
 }
 
 void Tfaturakesmetemel::lineMoved() {
