@@ -52,7 +52,11 @@ const char *const kWindowCommands[] = {
     "radiusServersCommand", "taxRatesCommand", "serviceTypesCommand", "newUserCommand", "usersCommand",
     "userRightsCommand", "aboutCommand",
 };
-constexpr int kRepeats = 5;
+// TARVOLO_BENCH_REPEATS overrides the number of openings a window's median is taken from.
+int repeats() {
+  const int n = qEnvironmentVariableIntValue("TARVOLO_BENCH_REPEATS");
+  return n > 0 ? n : 5;
+}
 
 double residentMb() {
   QFile f(QStringLiteral("/proc/self/statm"));
@@ -246,14 +250,18 @@ int main(int argc, char **argv) {
     tarvglobals::currentuser = QStringLiteral("admin");
     Tmainscreen menu;
 
-    // Every window, alternately on each database, kRepeats times.
+    // Every window, alternately on each database, repeats() times.
     std::printf("%-24s %-28s %9s %9s %7s %9s %9s\n", "command", "window", "empty ms", "big ms", "ratio", "empty MB",
                 "big MB");
     bool windowsOk = true;
+    // TARVOLO_BENCH_WINDOWS=command,command... opens only those windows (for profiling one).
+    const QStringList only = qEnvironmentVariable("TARVOLO_BENCH_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const char *command : kWindowCommands) {
+      if (!only.isEmpty() && !only.contains(QString::fromLatin1(command)))
+        continue;
       QVector<double> emptyMs, bigMs, emptyMb, bigMb;
       QString cls;
-      for (int i = 0; i < kRepeats; ++i) {
+      for (int i = 0; i < repeats(); ++i) {
         empty.setGlobals();
         const Opening e = openThroughMenu(menu, command, cls);
         big.setGlobals();
@@ -263,13 +271,15 @@ int main(int argc, char **argv) {
         bigMs << b.ms;
         bigMb << b.mb;
       }
-      const double em = median(emptyMs), bm = median(bigMs), growth = median(bigMb);
+      // The growth is the largest of the openings: memory a first opening takes and gives back
+      // is reused by the next ones, which then seem to take none.
+      const double em = median(emptyMs), bm = median(bigMs), growth = *std::max_element(bigMb.begin(), bigMb.end());
       const double ratio = em > 0 ? bm / em : 0;
       // A window that opens within a millisecond either way meets the goal whatever the ratio.
       const bool ok = (ratio <= 1.2 || bm - em < 1.0) && growth < 10;
       windowsOk = windowsOk && ok;
       std::printf("%-24s %-28s %9.1f %9.1f %7.2f %9.1f %9.1f %s\n", command, qPrintable(cls), em, bm, ratio,
-                  median(emptyMb), growth, ok ? "" : "OVER GOAL");
+                  *std::max_element(emptyMb.begin(), emptyMb.end()), growth, ok ? "" : "OVER GOAL");
     }
     const QStringList errors = boxes.textsOf(frame::BoxKind::Error);
     if (!errors.isEmpty())
@@ -294,7 +304,7 @@ int main(int argc, char **argv) {
                   (void)w.grab();
                 }),
                 50, 20);
-      QScrollBar *bar = w.grid->verticalScrollBar();
+      QScrollBar *bar = w.grid->rowsScrollBar();
       printStep("grid jump: middle (scrollbar)", measure(w.table, reads, [&] {
                   bar->setValue(bar->maximum() / 2);
                   (void)w.grab();

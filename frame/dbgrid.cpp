@@ -75,12 +75,15 @@ private:
 DataSetModel::DataSetModel(QObject *parent, DataSet *ds) : QAbstractTableModel(parent), ds_(ds) {
   connect(ds_, &DataSet::rowsReset, this, [this] {
     beginResetModel();
-    shownRows_ = ds_->active() ? ds_->rowCount() : 0;
+    const int rows = dataSetRows();
+    shownRows_ = qMin(rows, kWindowRows);
+    first_ = qBound(0, first_, rows - shownRows_);
     endResetModel();
   });
   connect(ds_, &DataSet::rowChanged, this, [this](int row) {
-    if (row >= 0 && row < rowCount() && columnCount() > 0)
-      Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    const int r = modelRow(row);
+    if (r >= 0 && r < rowCount() && columnCount() > 0)
+      Q_EMIT dataChanged(index(r, 0), index(r, columnCount() - 1));
   });
   connect(ds_, &DataSet::rowCountChanged, this, [this] {
     // A count refined while the view asks for cells is taken up once the view is done.
@@ -94,20 +97,45 @@ DataSetModel::DataSetModel(QObject *parent, DataSet *ds) : QAbstractTableModel(p
 void DataSetModel::setColumns(const QVector<GridColumn> &cols) {
   beginResetModel();
   columns_ = cols;
-  shownRows_ = ds_->active() ? ds_->rowCount() : 0;
+  const int rows = dataSetRows();
+  shownRows_ = qMin(rows, kWindowRows);
+  first_ = qBound(0, first_, rows - shownRows_);
+  endResetModel();
+}
+
+int DataSetModel::dataSetRows() const { return ds_->active() ? ds_->rowCount() : 0; }
+
+void DataSetModel::moveWindow(int first) {
+  const int rows = dataSetRows();
+  const int shown = qMin(rows, kWindowRows);
+  first = qBound(0, first, rows - shown);
+  if (first == first_ && shown == shownRows_)
+    return;
+  beginResetModel();
+  first_ = first;
+  shownRows_ = shown;
   endResetModel();
 }
 
 void DataSetModel::followRowCount() {
   const QScopedValueRollback adjusting(adjustingRows_, true);
-  const int rows = ds_->active() ? ds_->rowCount() : 0;
-  if (rows > shownRows_) {
-    beginInsertRows({}, shownRows_, rows - 1);
-    shownRows_ = rows;
+  const int rows = dataSetRows();
+  const int shown = qMin(rows, kWindowRows);
+  if (const int first = qBound(0, first_, rows - shown); first != first_) {
+    // The window no longer fits below the end: it is shown anew, ending at the last row.
+    beginResetModel();
+    first_ = first;
+    shownRows_ = shown;
+    endResetModel();
+    return;
+  }
+  if (shown > shownRows_) {
+    beginInsertRows({}, shownRows_, shown - 1);
+    shownRows_ = shown;
     endInsertRows();
-  } else if (rows < shownRows_) {
-    beginRemoveRows({}, rows, shownRows_ - 1);
-    shownRows_ = rows;
+  } else if (shown < shownRows_) {
+    beginRemoveRows({}, shown, shownRows_ - 1);
+    shownRows_ = shown;
     endRemoveRows();
   }
   // Rows may also have moved to other positions.
@@ -154,7 +182,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
   QVariant v;
   try {
     const QScopedValueRollback reading(readingCells_, true);
-    v = ds_->rowValue(index.row(), f);
+    v = ds_->rowValue(dataSetRow(index.row()), f);
   } catch (...) {
     return {};
   }
@@ -184,13 +212,13 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
       try {
         v = typedValue(value.toString(), ds_->fields().at(f).kind);
       } catch (const EConvertError &) {
-        if (index.row() != ds_->recNo())
-          ds_->setRecNo(index.row());
+        if (dataSetRow(index.row()) != ds_->recNo())
+          ds_->setRecNo(dataSetRow(index.row()));
         ds_->edit();
         throw;
       }
     }
-    ds_->setRowValue(index.row(), f, v);
+    ds_->setRowValue(dataSetRow(index.row()), f, v);
   });
   if (!written)
     refused_ = true;
@@ -202,9 +230,18 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) cons
     return {};
   if (o == Qt::Horizontal)
     return section >= 0 && section < columns_.size() ? columns_[section].caption : QVariant();
-  if (ds_->editing() && section == ds_->recNo())
+  const bool current = dataSetRow(section) == ds_->recNo();
+  if (ds_->editing() && current)
     return ds_->state() == DataSetState::Insert ? QStringLiteral("*") : QStringLiteral("I");
-  return section == ds_->recNo() ? QStringLiteral("▶") : QString();
+  return current ? QStringLiteral("▶") : QString();
+}
+
+QString DataSetModel::cellText(int dataSetRow, int column) const {
+  const int f = fieldIndex(column);
+  if (f < 0)
+    return {};
+  const QString text = frame::displayText(ds_->rowValue(dataSetRow, f), ds_->fields().at(f).kind);
+  return columns_[column].masked ? QString(text.size(), QLatin1Char('*')) : text;
 }
 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex &index) const {
@@ -226,9 +263,21 @@ DBGrid::DBGrid(QWidget *parent, const QString &objectName) : QTableView(parent) 
                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   verticalHeader()->setDefaultSectionSize(22);
   verticalHeader()->setFixedWidth(18);
+  // A row per scrollbar step: the scrollbar's value is the row at the top.
+  setVerticalScrollMode(ScrollPerItem);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    if (syncing_ || !model_ || !model_->windowed())
+      return;
+    syncRowsScrollBar();
+    scheduleWindowCheck();
+  });
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    if (!syncing_)
+      syncRowsScrollBar();
+  });
   connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) {
-    if (i.isValid() && ds_ && ds_->recNo() == i.row())
-      Q_EMIT cellClicked(i.row());
+    if (i.isValid() && ds_ && ds_->recNo() == dataSetRow(i))
+      Q_EMIT cellClicked(dataSetRow(i));
   });
   horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, &DBGrid::showHeaderMenu);
@@ -288,14 +337,15 @@ void DBGrid::setDataSet(DataSet *ds) {
   model_ = new DataSetModel(this, ds);
   setModel(model_);
   setItemDelegate(new GridDelegate(this, model_));
-  connect(ds_, &DataSet::currentChanged, this, &DBGrid::followDataSet);
+  connect(ds_, &DataSet::currentChanged, this, [this](int row) { followDataSet(row); });
   connect(ds_, &DataSet::rowsReset, this, [this] { followDataSet(ds_->recNo()); });
   connect(ds_, &DataSet::rowsReset, this, &DBGrid::fitColumns);
-  connect(ds_, &DataSet::rowCountChanged, this, [this] { followDataSet(ds_->recNo()); });
+  // A refined row count keeps the rows in view where the operator scrolled them.
+  connect(ds_, &DataSet::rowCountChanged, this, [this] { followDataSet(ds_->recNo(), false); });
   // The row marker shows the state too (editing "I", inserting "*"): it is drawn anew when the
   // state changes on the same row, as after a post from the navigator.
   connect(ds_, &DataSet::stateChanged, this, [this] {
-    const int row = ds_->recNo();
+    const int row = model_->modelRow(ds_->recNo());
     if (row >= 0 && row < model_->rowCount())
       Q_EMIT model_->headerDataChanged(Qt::Vertical, row, row);
   });
@@ -328,34 +378,133 @@ void DBGrid::setAlternateSilver(bool v) {
   }
 }
 
-void DBGrid::followDataSet(int row) {
+void DBGrid::followDataSet(int row, bool scroll) {
   if (syncing_ || !model_)
     return;
   if (model_->readingCells()) {
     // The dataset moved its rows while a cell was read: follow once the view is done.
-    QMetaObject::invokeMethod(this, [this] { followDataSet(ds_->recNo()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, scroll] { followDataSet(ds_->recNo(), scroll); }, Qt::QueuedConnection);
     return;
   }
-  syncing_ = true;
+  // A current row outside the model's window brings the window to it.
+  if (scroll && row >= 0 && model_->windowed() && !model_->showsRow(row))
+    moveWindow(windowAround(row), row);
+  const QScopedValueRollback sync(syncing_, true);
   // A model reset (a row posted or dropped on the way to the cell clicked) loses the current
   // cell: the column last current stays, so typing goes into the cell the operator chose.
   const int col = currentIndex().isValid() ? currentIndex().column() : qBound(0, lastColumn_, model_->columnCount() - 1);
-  if (row >= 0 && row < model_->rowCount() && model_->columnCount() > 0) {
-    const QModelIndex i = model_->index(row, col);
+  const int shown = model_->modelRow(row);
+  if (row >= 0 && shown >= 0 && shown < model_->rowCount() && model_->columnCount() > 0) {
+    const QModelIndex i = model_->index(shown, col);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
                                              (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows
                                                                                 : QItemSelectionModel::NoUpdate));
-    scrollTo(i);
+    if (scroll)
+      scrollTo(i);
   } else {
     selectionModel()->clearCurrentIndex();
   }
   // The row marker moves from the row it stood on to the current one.
   const int rows = model_->rowCount();
-  for (int r : {markedRow_, row})
+  for (int r : {model_->modelRow(markedRow_), shown})
     if (r >= 0 && r < rows)
       Q_EMIT model_->headerDataChanged(Qt::Vertical, r, r);
   markedRow_ = row;
-  syncing_ = false;
+  syncRowsScrollBar();
+  if (scroll)
+    scheduleWindowCheck();
+}
+
+int DBGrid::windowAround(int row) const { return row - DataSetModel::kWindowRows / 2; }
+
+void DBGrid::moveWindow(int first, int top) {
+  if (!model_->windowed() && model_->firstRow() == 0)
+    return;
+  {
+    const QScopedValueRollback sync(syncing_, true);
+    model_->moveWindow(first);
+    updateGeometries(); // the scrollbar's range for the rows now shown
+    verticalScrollBar()->setValue(model_->modelRow(top));
+  }
+  followDataSet(ds_->recNo(), false);
+}
+
+void DBGrid::scheduleWindowCheck() {
+  if (windowCheckPending_ || !model_->windowed())
+    return;
+  windowCheckPending_ = true;
+  // After the event that scrolled: the window is not moved under a view still handling it.
+  QMetaObject::invokeMethod(this, [this] {
+    windowCheckPending_ = false;
+    keepWindowAroundView();
+  }, Qt::QueuedConnection);
+}
+
+void DBGrid::keepWindowAroundView() {
+  // A cell being edited keeps its window: moving it would drop the editor.
+  if (!model_ || !model_->windowed() || state() == EditingState)
+    return;
+  constexpr int kMargin = DataSetModel::kWindowRows / 4;
+  const int top = topRow();
+  const int first = model_->firstRow();
+  const bool nearStart = top - first < kMargin && first > 0;
+  const bool nearEnd = first + model_->rowCount() - top < kMargin && first + model_->rowCount() < model_->dataSetRows();
+  if (nearStart || nearEnd)
+    moveWindow(windowAround(top), top);
+}
+
+int DBGrid::topRow() const { return model_ ? model_->dataSetRow(verticalScrollBar()->value()) : 0; }
+
+QScrollBar *DBGrid::rowsScrollBar() const {
+  return windowBar_ && model_ && model_->windowed() ? windowBar_ : verticalScrollBar();
+}
+
+void DBGrid::syncRowsScrollBar() {
+  if (!model_)
+    return;
+  const bool windowed = model_->windowed();
+  if (!windowed && !windowBar_)
+    return;
+  if (!windowBar_) {
+    // In the place of the view's own scrollbar, which then moves over the window only.
+    windowBar_ = new QScrollBar(Qt::Vertical, this);
+    windowBar_->setObjectName(QStringLiteral("rowsScrollBar"));
+    addScrollBarWidget(windowBar_, Qt::AlignTop);
+    connect(windowBar_, &QScrollBar::valueChanged, this, &DBGrid::showTopRow);
+  }
+  const QScopedValueRollback sync(syncing_, true);
+  verticalScrollBar()->setVisible(!windowed);
+  windowBar_->setVisible(windowed);
+  if (const auto policy = windowed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded; verticalScrollBarPolicy() != policy)
+    setVerticalScrollBarPolicy(policy);
+  if (!windowed)
+    return;
+  QScrollBar *own = verticalScrollBar();
+  const QSignalBlocker block(windowBar_);
+  // The rows below the window extend the range by as many rows.
+  windowBar_->setRange(0, own->maximum() + model_->dataSetRows() - model_->rowCount());
+  windowBar_->setPageStep(own->pageStep());
+  windowBar_->setSingleStep(1);
+  windowBar_->setValue(topRow());
+}
+
+void DBGrid::showTopRow(int top) {
+  if (syncing_ || !model_ || !model_->windowed())
+    return;
+  const int inWindow = model_->modelRow(top);
+  if (inWindow < 0 || inWindow > verticalScrollBar()->maximum()) {
+    moveWindow(windowAround(top), top);
+  } else {
+    const QScopedValueRollback sync(syncing_, true);
+    verticalScrollBar()->setValue(inWindow);
+  }
+  scheduleWindowCheck();
+}
+
+void DBGrid::showCell(int row, int column) {
+  if (model_->windowed() && !model_->showsRow(row))
+    moveWindow(windowAround(row), row);
+  setCurrentIndex(model_->index(model_->modelRow(row), column));
 }
 
 void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
@@ -366,7 +515,7 @@ void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
     lastColumn_ = current.column();
   // Rows the model adds or removes as the dataset's row count is refined may move the view's
   // current cell; the dataset's current row stays, and the grid follows it afterwards.
-  if (syncing_ || !ds_ || model_->adjustingRows() || !current.isValid() || current.row() == ds_->recNo())
+  if (syncing_ || !ds_ || model_->adjustingRows() || !current.isValid() || dataSetRow(current) == ds_->recNo())
     return;
   // A cell whose typed value was refused keeps the operator on its row.
   if (model_->takeRefusal()) {
@@ -374,7 +523,7 @@ void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
     return;
   }
   // Moving to another row posts the row in editing; a refused post keeps the operator on it.
-  if (!guarded([&] { ds_->setRecNo(current.row()); }))
+  if (!guarded([&] { ds_->setRecNo(dataSetRow(current)); }))
     QMetaObject::invokeMethod(this, [this] { followDataSet(ds_->recNo()); }, Qt::QueuedConnection);
 }
 
@@ -417,14 +566,24 @@ void DBGrid::keyPressEvent(QKeyEvent *e) {
       setCurrentIndex(model_->index(0, qMax(0, currentIndex().column())));
     }
   }
+  if (ds_ && model_->windowed() && state() != EditingState) {
+    // Ctrl+Home and Ctrl+End go to the dataset's first and last rows, not the window's.
+    if ((e->key() == Qt::Key_Home || e->key() == Qt::Key_End) && (e->modifiers() & Qt::ControlModifier)) {
+      guarded([&] { e->key() == Qt::Key_Home ? ds_->first() : ds_->last(); });
+      return;
+    }
+    // Keys move on from the current row, wherever the operator has scrolled.
+    if (!model_->showsRow(ds_->recNo()))
+      followDataSet(ds_->recNo());
+  }
   QTableView::keyPressEvent(e);
 }
 
 void DBGrid::editCell(int row, int column, const QVariant &value) {
-  if (row >= model_->rowCount() && !isReadOnly() && ds_ && !ds_->readOnly())
+  if (row >= model_->dataSetRows() && !isReadOnly() && ds_ && !ds_->readOnly())
     guarded([&] { ds_->insert(); }); // typing below the last row starts a new one
-  const QModelIndex i = model_->index(row, column);
-  setCurrentIndex(i);
+  showCell(row, column);
+  const QModelIndex i = model_->index(model_->modelRow(row), column);
   if (model_->flags(i) & Qt::ItemIsEditable)
     model_->setData(i, value, Qt::EditRole);
 }
@@ -434,13 +593,16 @@ void DBGrid::fitColumns() {
     return;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  const int rows = qMin(model_->rowCount(), kFitRows);
+  // The rows in view (the first ones, when rows are read anew), which are read to be drawn
+  // anyway.
+  const int top = qBound(0, verticalScrollBar()->value(), qMax(0, model_->rowCount() - 1));
+  const int rows = qMin(model_->rowCount(), top + kFitRows);
   const int gridLine = showGrid() ? 1 : 0;
   for (int c = 0; c < model_->columnCount(); ++c) {
     // The title as the header draws it (its size hint measures the text in bold).
     int wanted = horizontalHeader()->sectionSizeHint(c);
     int contents = 0;
-    for (int r = 0; r < rows; ++r) {
+    for (int r = top; r < rows; ++r) {
       const QModelIndex i = model_->index(r, c);
       contents = qMax(contents, itemDelegateForIndex(i)->sizeHint(option, i).width() + gridLine);
     }
@@ -451,9 +613,8 @@ void DBGrid::fitColumns() {
 }
 
 void DBGrid::clickRow(int row) {
-  const QModelIndex i = model_->index(row, 0);
-  setCurrentIndex(i);
-  Q_EMIT clicked(i);
+  showCell(row, 0);
+  Q_EMIT clicked(model_->index(model_->modelRow(row), 0));
 }
 
 } // namespace frame

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QScrollBar>
 #include <QTableView>
 #include <utility>
 
@@ -47,9 +48,15 @@ struct GridColumn {
   Qt::Alignment alignment; // empty: the grid's own (amounts right, the rest left)
 };
 
+// The rows of a dataset as a grid shows them. A dataset of up to kWindowRows rows is shown
+// whole; of a larger one (a table of millions, read in pages) the model holds a window of
+// kWindowRows neighbouring rows, which the grid moves as the operator scrolls: the view keeps a
+// record per row it is given, so it is never given more.
 class DataSetModel : public QAbstractTableModel {
   Q_OBJECT
 public:
+  static constexpr int kWindowRows = 10000;
+
   DataSetModel(QObject *parent, DataSet *ds);
   void setColumns(const QVector<GridColumn> &cols);
   const QVector<GridColumn> &columns() const { return columns_; }
@@ -74,11 +81,25 @@ public:
   // Whether rows are being added or removed to follow the dataset's row count.
   bool adjustingRows() const { return adjustingRows_; }
 
+  // The dataset's row shown in the model's first row, and whether the model shows a window of
+  // the dataset's rows rather than all of them.
+  int firstRow() const { return first_; }
+  bool windowed() const { return dataSetRows() > kWindowRows; }
+  int dataSetRows() const;
+  bool showsRow(int dataSetRow) const { return dataSetRow >= first_ && dataSetRow < first_ + shownRows_; }
+  int modelRow(int dataSetRow) const { return dataSetRow - first_; }
+  int dataSetRow(int modelRow) const { return modelRow + first_; }
+  // Shows the window that starts at the dataset's row `first` (kept within the rows).
+  void moveWindow(int first);
+  // The text a cell of the dataset's row shows.
+  QString cellText(int dataSetRow, int column) const;
+
 private:
   int fieldIndex(int column) const;
   // Takes up the dataset's row count, an estimate that changes as rows are read.
   void followRowCount();
   DataSet *ds_;
+  int first_ = 0;
   int shownRows_ = 0;
   mutable bool readingCells_ = false;
   bool adjustingRows_ = false;
@@ -109,12 +130,22 @@ public:
   // On: a new row the operator has not typed into is dropped when the focus leaves the grid.
   void setDropUntouchedRowOnExit(bool v) { dropUntouched_ = v; }
 
+  // The scrollbar that moves over all the dataset's rows: the view's own, or, while the model
+  // shows a window of a larger dataset, the grid's own one in its place.
+  QScrollBar *rowsScrollBar() const;
+  // The dataset's row shown at the top of the grid.
+  int topRow() const;
+  // The dataset's row of a model index of the grid (-1 for an invalid one).
+  int dataSetRow(const QModelIndex &i) const { return i.isValid() ? model_->dataSetRow(i.row()) : -1; }
+  // Makes the cell (row of the dataset, column of the grid) the grid's current cell.
+  void showCell(int row, int column);
+
   // Types `text` into the cell (row, column of the grid), as an operator finishing a cell edit.
   void editCell(int row, int column, const QVariant &value);
   // A click on a data row, as the operator makes it.
   void clickRow(int row);
 
-  // Widens the columns to their titles and to the contents of the first rows read (a column
+  // Widens the columns to their titles and to the contents of the rows in view (a column
   // grows to at most kFitWidth for its contents); never narrows one, and a width the window
   // gives is the least. Runs whenever the columns are set or the rows are read anew.
   void fitColumns();
@@ -130,7 +161,17 @@ protected:
   void keyPressEvent(QKeyEvent *e) override;
 
 private:
-  void followDataSet(int row);
+  // Shows the dataset's current row; `scroll` brings it into view.
+  void followDataSet(int row, bool scroll = true);
+  // Moves the model's window to start at the dataset's row `first`, keeping `top` at the top.
+  void moveWindow(int first, int top);
+  // A window that puts `row` in its middle.
+  int windowAround(int row) const;
+  // Moves the window when the rows shown come near one of its ends.
+  void keepWindowAroundView();
+  void scheduleWindowCheck();
+  void showTopRow(int top);
+  void syncRowsScrollBar();
   void showHeaderMenu(const QPoint &pos);
   void focusMoved(QWidget *from, QWidget *to);
   bool holdsFocusOf(const QWidget *w) const;
@@ -142,6 +183,8 @@ private:
   bool toolDialogs_ = false;
   bool dropUntouched_ = false;
   FindDialog *finder_ = nullptr;
+  QScrollBar *windowBar_ = nullptr; // over all the rows while the model shows a window
+  bool windowCheckPending_ = false;
 };
 
 } // namespace frame

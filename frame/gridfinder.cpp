@@ -63,7 +63,7 @@ bool findNextRow(DBGrid *grid, const FindRequest &request) {
     DataSetModel *model = grid->dataModel();
     for (int r = after + 1; r < ds->rowCount() && found < 0; ++r)
       for (int c : cols)
-        if (matches(model->data(model->index(r, c), Qt::DisplayRole).toString(), folded, request.wholeCell)) {
+        if (matches(model->cellText(r, c), folded, request.wholeCell)) {
           found = r;
           foundColumn = c;
           break;
@@ -73,7 +73,7 @@ bool findNextRow(DBGrid *grid, const FindRequest &request) {
     return false;
   ds->setRecNo(found);
   const int column = foundColumn >= 0 ? foundColumn : qMax(0, grid->currentIndex().column());
-  grid->setCurrentIndex(grid->dataModel()->index(ds->recNo(), column));
+  grid->showCell(ds->recNo(), column);
   return true;
 }
 

@@ -241,6 +241,33 @@ void Table::readNear(int row) {
 }
 
 void Table::jumpTo(int row) {
+  // The current row stays known while the run is replaced.
+  if (run_.holds(current_) && state() != DataSetState::Insert) {
+    pinned_ = run_.rows[current_ - run_.start];
+    pinnedRow_ = current_;
+  }
+  readAround(row);
+  keepCurrentRow();
+}
+
+void Table::keepCurrentRow() {
+  if (state() == DataSetState::Insert || pinnedRow_ != current_ || pinned_.isEmpty() || run_.rows.isEmpty())
+    return;
+  // Read again among the rows read: the current row is shown where it now stands.
+  const qint64 k = keyOf(pinned_);
+  if (k >= keyOf(run_.rows.first()) && k <= keyOf(run_.rows.last())) {
+    const int at = positionInRun(k);
+    if (keyOf(run_.rows[at - run_.start]) == k) {
+      current_ = pinnedRow_ = at;
+      return;
+    }
+  }
+  // Fewer rows than estimated: the current row stands before the rows read.
+  if (current_ >= count_)
+    current_ = pinnedRow_ = qMax(0, qMin(run_.start, count_) - 1);
+}
+
+void Table::readAround(int row) {
   if (row < kPageSize) {
     const int limit = row + kPageSize;
     const QVector<Row> rows = readRows(From::Start, 0, limit);

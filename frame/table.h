@@ -82,6 +82,9 @@ private:
   qint64 keyOf(const Row &r) const;
   void readNear(int row);
   void jumpTo(int row);
+  void readAround(int row);
+  // After the run was replaced: the current row where the run shows its key.
+  void keepCurrentRow();
   void startRun(int start, const QVector<Row> &rows, bool atStart, bool atEnd);
   // The run reached the table's first row: it moves to position 0.
   void anchorAtStart();

@@ -290,7 +290,7 @@ private Q_SLOTS:
     w.show();
     QCOMPARE(w.ZTable2->rowCount(), 100000);
     QVERIFY(w.ZTable2->loadedRowCount() <= Table::pageSize());
-    w.DBGrid2->verticalScrollBar()->setValue(w.DBGrid2->verticalScrollBar()->maximum());
+    w.DBGrid2->rowsScrollBar()->setValue(w.DBGrid2->rowsScrollBar()->maximum());
     QApplication::processEvents();
     w.ZTable2->last();
     QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T100000"));
@@ -302,12 +302,17 @@ private Q_SLOTS:
       w.ZTable2->next();
     QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T251"));
     QVERIFY(w.ZTable2->loadedRowCount() <= 6 * Table::pageSize());
-    // A new row lands at the end and keeps its place.
+    // A new row lands at the end and keeps its place (its key may follow a gap, which makes
+    // the rows before it fewer than estimated).
     w.ZTable2->insert();
     w.ZTable2->fieldByName("tarifeadi").setString("yeni");
     w.ZTable2->post();
-    QCOMPARE(w.ZTable2->recNo(), 100000);
-    QCOMPARE(w.ZTable2->rowCount(), 100001);
+    QApplication::processEvents();
+    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("yeni"));
+    QCOMPARE(w.ZTable2->recNo(), w.ZTable2->rowCount() - 1);
+    QCOMPARE(w.DBGrid2->dataSetRow(w.DBGrid2->currentIndex()), w.ZTable2->recNo());
+    w.ZTable2->prior();
+    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T100000"));
   }
 
   // Opening a table far larger than a page, and jumping anywhere in it, reads a few pages by
@@ -349,22 +354,87 @@ private Q_SLOTS:
       QTest::keyClick(w.DBGrid2, Qt::Key_End, Qt::ControlModifier);
       expected = QStringLiteral("T%1").arg(kRows);
     } else {
-      QScrollBar *bar = w.DBGrid2->verticalScrollBar();
+      QScrollBar *bar = w.DBGrid2->rowsScrollBar();
       bar->setValue(bar->maximum() / 4);
       QApplication::processEvents();
       w.DBGrid2->viewport()->repaint();
-      const int top = w.DBGrid2->rowAt(0);
+      const int top = w.DBGrid2->topRow();
       QVERIFY(top > kRows / 5);
-      QCOMPARE(w.DBGrid2->model()->index(top, 0).data().toString(), QStringLiteral("T%1").arg(top + 1));
+      QCOMPARE(w.DBGrid2->dataSetRow(w.DBGrid2->indexAt(QPoint(1, 1))), top);
+      QCOMPARE(w.DBGrid2->indexAt(QPoint(1, 1)).data().toString(), QStringLiteral("T%1").arg(top + 1));
     }
     QApplication::processEvents();
     if (!expected.isEmpty()) {
       QCOMPARE(t.fieldByName("tarifeadi").asString(), expected);
-      QCOMPARE(w.DBGrid2->currentIndex().row(), t.recNo());
+      QCOMPARE(w.DBGrid2->dataSetRow(w.DBGrid2->currentIndex()), t.recNo());
     }
+    // The view is given a window of the rows, never all of them.
+    QVERIFY(w.DBGrid2->model()->rowCount() <= DataSetModel::kWindowRows);
     QVERIFY(t.readStatements() - statements <= 2);
     QVERIFY2(reads.rowsSinceLast() < kFewRows, "the jump read more than a few pages");
     QVERIFY(t.loadedRowCount() <= Table::cacheRows());
+  }
+
+  // A grid over more rows than the view is given shows a window of them: the operator's
+  // scrollbar still spans every row, and keys, clicks and jumps move on across the window's
+  // ends as over any grid.
+  void aGridOverMoreRowsThanItsWindow() {
+    constexpr int kRows = 3 * DataSetModel::kWindowRows;
+    db->exec(QStringLiteral("INSERT INTO tarvtarife (tarifeadi) SELECT CONCAT('T', seq) FROM seq_1_to_%1").arg(kRows));
+    TestWindow w;
+    w.resize(600, 600);
+    w.show();
+    QApplication::processEvents();
+    Table &t = *w.ZTable2;
+    DBGrid &g = *w.DBGrid2;
+    QCOMPARE(g.model()->rowCount(), DataSetModel::kWindowRows);
+    QScrollBar *bar = g.rowsScrollBar();
+    QVERIFY(bar != g.verticalScrollBar() && bar->isVisible());
+    QCOMPARE(bar->maximum(), kRows - (DataSetModel::kWindowRows - g.verticalScrollBar()->maximum()));
+    const auto shownAs = [&](int row) { return QStringLiteral("T%1").arg(row + 1); };
+    const auto currentFollows = [&] {
+      QApplication::processEvents();
+      return t.fieldByName("tarifeadi").asString() == shownAs(t.recNo()) &&
+             g.dataSetRow(g.currentIndex()) == t.recNo() && g.currentIndex().data().toString() == shownAs(t.recNo());
+    };
+
+    // Walking down with the keys across the window's end.
+    g.setFocus();
+    t.setRecNo(DataSetModel::kWindowRows - 3);
+    QVERIFY(currentFollows());
+    for (int i = 0; i < 6; ++i)
+      QTest::keyClick(&g, Qt::Key_Down);
+    QCOMPARE(t.recNo(), DataSetModel::kWindowRows + 3);
+    QVERIFY(currentFollows());
+    for (int i = 0; i < 400; ++i)
+      QTest::keyClick(&g, Qt::Key_PageDown);
+    QVERIFY2(t.recNo() > DataSetModel::kWindowRows + 3000, qPrintable(QString::number(t.recNo())));
+    QVERIFY(currentFollows());
+    QCOMPARE(bar->value(), g.topRow());
+
+    // The scrollbar dragged elsewhere; a click there makes that row current, a key moves on
+    // from it, and a key after scrolling away again moves on from the current row.
+    bar->setValue(kRows / 2);
+    QApplication::processEvents();
+    QCOMPARE(g.topRow(), kRows / 2);
+    const QRect third = g.visualRect(g.indexAt(QPoint(1, 1)).siblingAtRow(g.indexAt(QPoint(1, 1)).row() + 2));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(t.recNo(), kRows / 2 + 2);
+    QVERIFY(currentFollows());
+    bar->setValue(10);
+    QApplication::processEvents();
+    QTest::keyClick(&g, Qt::Key_Down);
+    QCOMPARE(t.recNo(), kRows / 2 + 3);
+    QVERIFY(currentFollows());
+
+    // Ctrl+End and Ctrl+Home go to the table's ends, not the window's.
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(t.recNo(), kRows - 1);
+    QVERIFY(currentFollows());
+    QTest::keyClick(&g, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(t.recNo(), 0);
+    QVERIFY(currentFollows());
+    QCOMPARE(g.topRow(), 0);
   }
 
   // Keys with wide gaps make the first estimate far too large; Last still shows the last row,

@@ -780,7 +780,8 @@ private Q_SLOTS:
     auto *t = w->findChild<Table *>(tariffs);
     auto *g = w->findChild<DBGrid *>(grid);
     QCOMPARE(t->rowCount(), 100000);
-    QCOMPARE(g->model()->rowCount(), 100000);
+    QCOMPARE(g->dataModel()->dataSetRows(), 100000);
+    QCOMPARE(g->model()->rowCount(), DataSetModel::kWindowRows);
     QVERIFY2(t->loadedRowCount() <= 2 * Table::pageSize(), qPrintable(QString::number(t->loadedRowCount())));
     QCOMPARE(cell(g, 0, 1), QStringLiteral("T1"));
     g->setFocus();
