@@ -1,9 +1,11 @@
 // The data layer at scale: builds a big database (1,000,000 customers, 10,000,000
-// current-account movements, 1,000,000 invoice rows, 100,000 access accounts, at scale 1) and
-// an empty one with the same schema and reference rows, then
+// current-account movements, 1,000,000 invoice rows, 100,000 access accounts, at scale 1), an
+// empty one with the same schema and reference rows, and a small one with a ten-thousandth of
+// the big one's rows (enough to fill every window), then
 //   - opens every window the main menu opens, through the menu's own command, on each
 //     database, and prints per window the median time to open (shown and painted once), the
-//     ratio big/empty and the growth of the resident memory while the window is open;
+//     ratios big/empty and big/small and the largest growth of the resident memory while the
+//     window is open;
 //   - on the big database: grid jumps over the movements (end, middle, a quarter), the first
 //     post of a new movement, an invoice delete and the CSV export's first page, each with the
 //     statements the dataset ran and the rows the server read (its Handler_read_* counters).
@@ -232,6 +234,10 @@ int main(int argc, char **argv) {
   try {
     std::printf("scale %.4g, load average at start %s\n", scale, qPrintable(loadAverage()));
     testsupport::TestDatabase empty;
+    // A database that holds a page or more for every window (a ten-thousandth of the big one),
+    // so that a window on it draws as many rows as on the big one: the big database's extra
+    // cost over it is what the tables' size adds.
+    testsupport::TestDatabase page;
     testsupport::TestDatabase big;
     // A larger buffer pool where the server allows it; the figures hold without it too.
     try {
@@ -241,7 +247,9 @@ int main(int argc, char **argv) {
     QElapsedTimer fill;
     fill.start();
     fillReferenceRows(empty);
+    fillReferenceRows(page);
     fillReferenceRows(big);
+    fillBigTables(page, 0.0001);
     fillBigTables(big, scale);
     std::printf("built the big database in %.1f s\n\n", fill.elapsed() / 1000.0);
 
@@ -251,35 +259,41 @@ int main(int argc, char **argv) {
     Tmainscreen menu;
 
     // Every window, alternately on each database, repeats() times.
-    std::printf("%-24s %-28s %9s %9s %7s %9s %9s\n", "command", "window", "empty ms", "big ms", "ratio", "empty MB",
-                "big MB");
+    std::printf("%-24s %-28s %8s %8s %8s %9s %9s %8s %8s\n", "command", "window", "empty ms", "page ms", "big ms",
+                "big/empty", "big/page", "empty MB", "big MB");
     bool windowsOk = true;
     // TARVOLO_BENCH_WINDOWS=command,command... opens only those windows (for profiling one).
     const QStringList only = qEnvironmentVariable("TARVOLO_BENCH_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const char *command : kWindowCommands) {
       if (!only.isEmpty() && !only.contains(QString::fromLatin1(command)))
         continue;
-      QVector<double> emptyMs, bigMs, emptyMb, bigMb;
+      QVector<double> emptyMs, pageMs, bigMs, emptyMb, bigMb;
       QString cls;
       for (int i = 0; i < repeats(); ++i) {
         empty.setGlobals();
         const Opening e = openThroughMenu(menu, command, cls);
+        page.setGlobals();
+        const Opening p = openThroughMenu(menu, command, cls);
         big.setGlobals();
         const Opening b = openThroughMenu(menu, command, cls);
         emptyMs << e.ms;
         emptyMb << e.mb;
+        pageMs << p.ms;
         bigMs << b.ms;
         bigMb << b.mb;
       }
       // The growth is the largest of the openings: memory a first opening takes and gives back
       // is reused by the next ones, which then seem to take none.
-      const double em = median(emptyMs), bm = median(bigMs), growth = *std::max_element(bigMb.begin(), bigMb.end());
-      const double ratio = em > 0 ? bm / em : 0;
+      const double em = median(emptyMs), pm = median(pageMs), bm = median(bigMs);
+      const double growth = *std::max_element(bigMb.begin(), bigMb.end());
+      const double ratio = em > 0 ? bm / em : 0, pageRatio = pm > 0 ? bm / pm : 0;
       // A window that opens within a millisecond either way meets the goal whatever the ratio.
       const bool ok = (ratio <= 1.2 || bm - em < 1.0) && growth < 10;
+      const bool flat = (pageRatio <= 1.2 || bm - pm < 1.0) && growth < 10;
       windowsOk = windowsOk && ok;
-      std::printf("%-24s %-28s %9.1f %9.1f %7.2f %9.1f %9.1f %s\n", command, qPrintable(cls), em, bm, ratio,
-                  *std::max_element(emptyMb.begin(), emptyMb.end()), growth, ok ? "" : "OVER GOAL");
+      std::printf("%-24s %-28s %8.1f %8.1f %8.1f %9.2f %9.2f %8.1f %8.1f %s\n", command, qPrintable(cls), em, pm, bm,
+                  ratio, pageRatio, *std::max_element(emptyMb.begin(), emptyMb.end()), growth,
+                  ok ? "" : flat ? "(rows drawn)" : "OVER GOAL");
     }
     const QStringList errors = boxes.textsOf(frame::BoxKind::Error);
     if (!errors.isEmpty())
@@ -311,8 +325,10 @@ int main(int argc, char **argv) {
                 }),
                 50, 20);
       // TARVOLO_BENCH_SHOT=FILE.png keeps a picture of the grid after the jump to the middle.
-      if (const QString shot = qEnvironmentVariable("TARVOLO_BENCH_SHOT"); !shot.isEmpty())
+      if (const QString shot = qEnvironmentVariable("TARVOLO_BENCH_SHOT"); !shot.isEmpty()) {
+        QApplication::processEvents();
         w.grab().save(shot);
+      }
       printStep("grid jump: 25% (scrollbar)", measure(w.table, reads, [&] {
                   bar->setValue(bar->maximum() / 4);
                   (void)w.grab();
@@ -357,7 +373,8 @@ int main(int argc, char **argv) {
                 20, 0);
     }
     std::printf("\nload average at the end %s\n", qPrintable(loadAverage()));
-    std::printf(windowsOk ? "every window met its goal\n" : "SOME WINDOWS MISSED THEIR GOAL\n");
+    std::printf(windowsOk ? "every window met its goal\n"
+                          : "SOME WINDOWS MISSED THEIR GOAL (\"rows drawn\": within 1.2x on the database that fills them)\n");
     return 0;
   } catch (const std::exception &e) {
     std::fprintf(stderr, "%s\n", e.what());

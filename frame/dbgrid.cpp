@@ -1,6 +1,7 @@
 #include "frame/dbgrid.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -470,6 +471,9 @@ void DBGrid::syncRowsScrollBar() {
     windowBar_ = new QScrollBar(Qt::Vertical, this);
     windowBar_->setObjectName(QStringLiteral("rowsScrollBar"));
     addScrollBarWidget(windowBar_, Qt::AlignTop);
+    // It takes the whole height, the view's own one being hidden.
+    if (auto *box = qobject_cast<QBoxLayout *>(windowBar_->parentWidget()->layout()))
+      box->setStretchFactor(windowBar_, 1);
     connect(windowBar_, &QScrollBar::valueChanged, this, &DBGrid::showTopRow);
   }
   const QScopedValueRollback sync(syncing_, true);
@@ -505,6 +509,18 @@ void DBGrid::showCell(int row, int column) {
   if (model_->windowed() && !model_->showsRow(row))
     moveWindow(windowAround(row), row);
   setCurrentIndex(model_->index(model_->modelRow(row), column));
+}
+
+void DBGrid::focusInEvent(QFocusEvent *e) {
+  // While the current row lies outside the window, the view has no current cell and would make
+  // its first row current on taking the focus, moving the dataset there: the dataset keeps its
+  // row, and a key brings it back into view.
+  if (model_ && ds_ && model_->windowed() && !currentIndex().isValid()) {
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+    return;
+  }
+  QTableView::focusInEvent(e);
 }
 
 void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {

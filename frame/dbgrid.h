@@ -159,6 +159,7 @@ Q_SIGNALS:
 protected:
   void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
   void keyPressEvent(QKeyEvent *e) override;
+  void focusInEvent(QFocusEvent *e) override;
 
 private:
   // Shows the dataset's current row; `scroll` brings it into view.

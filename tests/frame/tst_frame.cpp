@@ -423,6 +423,13 @@ private Q_SLOTS:
     QVERIFY(currentFollows());
     bar->setValue(10);
     QApplication::processEvents();
+    // The grid taking the focus again leaves the current row where it is.
+    w.BitBtn1->setFocus();
+    QApplication::processEvents();
+    g.setFocus();
+    QApplication::processEvents();
+    QCOMPARE(t.recNo(), kRows / 2 + 2);
+    QCOMPARE(g.topRow(), 10);
     QTest::keyClick(&g, Qt::Key_Down);
     QCOMPARE(t.recNo(), kRows / 2 + 3);
     QVERIFY(currentFollows());
