@@ -417,6 +417,15 @@ private Q_SLOTS:
     bar->setValue(kRows / 2);
     QApplication::processEvents();
     QCOMPARE(g.topRow(), kRows / 2);
+    // The wheel over the rows scrolls them, and the scrollbar follows.
+    QWheelEvent down(QPointF(20, 20), g.viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g.viewport(), &down);
+    QApplication::processEvents();
+    QVERIFY(g.topRow() > kRows / 2);
+    QCOMPARE(bar->value(), g.topRow());
+    bar->setValue(kRows / 2);
+    QApplication::processEvents();
     const QRect third = g.visualRect(g.indexAt(QPoint(1, 1)).siblingAtRow(g.indexAt(QPoint(1, 1)).row() + 2));
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(t.recNo(), kRows / 2 + 2);
