@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QStringTokenizer>
+#include <cmath>
 
 #include "frame/columnchooser.h"
 #include "frame/dataset.h"
@@ -609,6 +611,9 @@ void DBGrid::fitColumns() {
     return;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
+  const QFontMetricsF metrics(option.font);
+  // A cell's text is drawn between two margins, as the style measures it.
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
   // The rows in view (the first ones, when rows are read anew), which are read to be drawn
   // anyway.
   const int top = qBound(0, verticalScrollBar()->value(), qMax(0, model_->rowCount() - 1));
@@ -617,12 +622,14 @@ void DBGrid::fitColumns() {
   for (int c = 0; c < model_->columnCount(); ++c) {
     // The title as the header draws it (its size hint measures the text in bold).
     int wanted = horizontalHeader()->sectionSizeHint(c);
-    int contents = 0;
+    qreal contents = 0;
     for (int r = top; r < rows; ++r) {
-      const QModelIndex i = model_->index(r, c);
-      contents = qMax(contents, itemDelegateForIndex(i)->sizeHint(option, i).width() + gridLine);
+      const QString text = model_->data(model_->index(r, c), Qt::DisplayRole).toString();
+      for (const QStringView line : QStringTokenizer(text, QLatin1Char('\n')))
+        contents = qMax(contents, metrics.horizontalAdvance(line.toString()));
     }
-    wanted = qMax(wanted, qMin(contents, kFitWidth));
+    if (contents > 0)
+      wanted = qMax(wanted, qMin(int(std::ceil(contents)) + margins + gridLine, kFitWidth));
     if (columnWidth(c) < wanted)
       setColumnWidth(c, wanted);
   }
