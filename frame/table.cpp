@@ -46,8 +46,7 @@ QString Table::whereClause(QVariantList &binds) const {
 
 qint64 Table::keyOf(const Row &r) const { return r.value(keyColumn_).toLongLong(); }
 
-QVector<Table::Row> Table::readRows(From from, qint64 key, int limit) {
-  QVariantList binds;
+QString Table::rangeStatement(const QString &columns, From from, qint64 key, int limit, QVariantList &binds) const {
   QString where = whereClause(binds);
   const QString key_ = quotedIdentifier(keyField_);
   const bool backwards = from == From::End || from == From::Before;
@@ -57,12 +56,30 @@ QVector<Table::Row> Table::readRows(From from, qint64 key, int limit) {
     where += QStringLiteral("%1 %2 ?").arg(key_, QLatin1String(op));
     binds << key;
   }
+  return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4%5 LIMIT %6")
+      .arg(columns, quotedIdentifier(tableName_), where, key_, backwards ? QStringLiteral(" DESC") : QString())
+      .arg(qMax(1, limit));
+}
+
+QVector<qint64> Table::readKeys(From from, qint64 key, int limit) {
+  QVariantList binds;
+  const QString statement = rangeStatement(quotedIdentifier(keyField_), from, key, limit, binds);
   ++readStatements_;
-  QSqlQuery q = connection_->exec(QStringLiteral("SELECT * FROM %1%2 ORDER BY %3%4 LIMIT %5")
-                                      .arg(quotedIdentifier(tableName_), where, key_,
-                                           backwards ? QStringLiteral(" DESC") : QString())
-                                      .arg(qMax(1, limit)),
-                                  binds);
+  QSqlQuery q = connection_->exec(statement, binds);
+  QVector<qint64> keys;
+  while (q.next())
+    keys.append(q.value(0).toLongLong());
+  if (from == From::End || from == From::Before)
+    std::reverse(keys.begin(), keys.end());
+  return keys;
+}
+
+QVector<Table::Row> Table::readRows(From from, qint64 key, int limit) {
+  QVariantList binds;
+  const QString statement = rangeStatement(QStringLiteral("*"), from, key, limit, binds);
+  const bool backwards = from == From::End || from == From::Before;
+  ++readStatements_;
+  QSqlQuery q = connection_->exec(statement, binds);
   if (fields_.isEmpty()) {
     setFieldsFromRecord(q.record());
     keyColumn_ = fieldIndex(keyField_);
@@ -91,22 +108,22 @@ void Table::doOpen() {
 }
 
 void Table::estimateCount() {
-  // The last page, read backwards along the key's index (or the index of a master link or
-  // filter), gives the largest key; the rows between the two pages lie as densely as those on
-  // the first page.
-  const QVector<Row> tail = readRows(From::End, 0, kPageSize);
+  // The keys of the last page, read backwards along the key's index (or the index of a master
+  // link or filter), give the largest key; the rows between the two pages lie as densely as
+  // those on the first page.
+  const QVector<qint64> tail = readKeys(From::End, 0, kPageSize);
   const qint64 n = run_.rows.size();
   const qint64 first = keyOf(run_.rows.first()), last = keyOf(run_.rows.last());
   if (tail.isEmpty()) {
     count_ = int(n);
     return;
   }
-  maxKey_ = qMax(last, keyOf(tail.last()));
-  const qint64 tailFirst = keyOf(tail.first());
+  maxKey_ = qMax(last, tail.last());
+  const qint64 tailFirst = tail.first();
   qint64 between = 0;
   if (tailFirst <= last) {
     // The pages meet: every row has been seen.
-    between = -std::count_if(tail.begin(), tail.end(), [&](const Row &r) { return keyOf(r) <= last; });
+    between = -std::count_if(tail.begin(), tail.end(), [&](qint64 k) { return k <= last; });
   } else if (last > first) {
     between = (tailFirst - last - 1) * (n - 1) / (last - first);
   }

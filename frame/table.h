@@ -78,6 +78,9 @@ private:
   // Reads up to `limit` rows in key order (From::End and From::Before read backwards but give
   // the rows in key order too).
   QVector<Row> readRows(From from, qint64 key, int limit);
+  // The keys alone of the rows readRows would read.
+  QVector<qint64> readKeys(From from, qint64 key, int limit);
+  QString rangeStatement(const QString &columns, From from, qint64 key, int limit, QVariantList &binds) const;
   Row readByKey(const QVariant &key);
   qint64 keyOf(const Row &r) const;
   void readNear(int row);
