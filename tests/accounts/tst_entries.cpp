@@ -109,7 +109,7 @@ private Q_SLOTS:
     QVERIFY(!e.date->hasDate());
     QCOMPARE(e.date->text().trimmed(), QString());
     const QString table = e.table;
-    for (const QString &amount : {"1", "2"}) {
+    for (const char *amount : {"1", "2"}) {
       startRow(e);
       if (e.kind)
         QTest::keyClicks(e.kind->lineEdit(), "Tahsilat");

@@ -119,10 +119,9 @@ const QList<int> kAllButtons = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 // reading of the counters left out).
 QPair<qint64, qint64> statementsAndRows(Connection *c, const std::function<void()> &f) {
   auto counters = [c] {
-    const QSqlQuery q = c->exec("SELECT (SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE "
-                                "VARIABLE_NAME = 'COM_SELECT'), (SELECT VARIABLE_VALUE FROM "
-                                "information_schema.SESSION_STATUS WHERE VARIABLE_NAME = 'ROWS_SENT')");
-    QSqlQuery r = q;
+    QSqlQuery r = c->exec("SELECT (SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE "
+                          "VARIABLE_NAME = 'COM_SELECT'), (SELECT VARIABLE_VALUE FROM "
+                          "information_schema.SESSION_STATUS WHERE VARIABLE_NAME = 'ROWS_SENT')");
     r.next();
     return QPair<qint64, qint64>(r.value(0).toLongLong(), r.value(1).toLongLong());
   };

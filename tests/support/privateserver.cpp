@@ -1,6 +1,7 @@
 #include "privateserver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -73,7 +74,12 @@ bool PrivateServer::launch(QString *error) {
       return true;
     QThread::msleep(100);
   }
-  *error = QStringLiteral("mariadbd did not answer on port %1").arg(port_);
+  // The server's own last words tell why.
+  QFile log(dir_.path() + QStringLiteral("/mysqld.err"));
+  const QString tail = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).right(1500) : QString();
+  *error = QStringLiteral("mariadbd did not answer on port %1 (%2):\n%3")
+               .arg(port_)
+               .arg(process_->state() == QProcess::Running ? QStringLiteral("still running") : QStringLiteral("ended"), tail);
   return false;
 }
 
