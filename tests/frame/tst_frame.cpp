@@ -20,6 +20,7 @@
 #include "frame/clock.h"
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
+#include "frame/gridfinder.h"
 #include "frame/dbnavigator.h"
 #include "frame/errors.h"
 #include "frame/window.h"
@@ -442,6 +443,16 @@ private Q_SLOTS:
     QTest::keyClick(&g, Qt::Key_Down);
     QCOMPARE(t.recNo(), kRows / 2 + 3);
     QVERIFY(currentFollows());
+
+    // The finder takes the grid to a row found beyond the window, and typing into a cell there
+    // writes that row.
+    QVERIFY(findNextRow(&g, FindRequest{shownAs(kRows - 7), 0, true, true}));
+    QCOMPARE(t.recNo(), kRows - 7);
+    QVERIFY(currentFollows());
+    g.editCell(kRows - 7, 0, QStringLiteral("bulundu"));
+    t.post();
+    QCOMPARE(db->scalar(QStringLiteral("SELECT tarifeadi FROM tarvtarife WHERE id = %1").arg(kRows - 6)).toString(),
+             QStringLiteral("bulundu"));
 
     // Ctrl+End and Ctrl+Home go to the table's ends, not the window's.
     QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
