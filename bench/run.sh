@@ -12,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build_dir" -G Ninja >/dev/null
-cmake --build "$build_dir" --target bench_cariarama bench_table bench_scale
+cmake --build "$build_dir" --target bench_cariarama bench_table bench_scale bench_paint
 
 if [ $# -eq 0 ]; then
   set -- "$build_dir/bench/bench_cariarama"

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QStringTokenizer>
 #include <cmath>
@@ -65,6 +66,50 @@ public:
       return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+  // A cell is drawn here rather than by the style's item drawing, which lays out its text for
+  // wrapping and costs three times as much: a grid row holds one line. The look is the
+  // style's: its background brush or the selection, the text in the palette's colours elided
+  // at the right, the style's focus frame on the current cell.
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget *widget = cell.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+      group = QPalette::Inactive;
+    const bool selected = cell.state & QStyle::State_Selected;
+    if (selected) {
+      painter->fillRect(cell.rect, cell.palette.brush(group, QPalette::Highlight));
+    } else if (cell.backgroundBrush.style() != Qt::NoBrush) {
+      const QPointF origin = painter->brushOrigin();
+      painter->setBrushOrigin(cell.rect.topLeft());
+      painter->fillRect(cell.rect, cell.backgroundBrush);
+      painter->setBrushOrigin(origin);
+    }
+    if (!cell.text.isEmpty()) {
+      const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+      const QRect box = cell.rect.adjusted(margin, 0, -margin, 0);
+      QString text = cell.text;
+      text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+      if (cell.fontMetrics.horizontalAdvance(text) > box.width())
+        text = cell.fontMetrics.elidedText(text, cell.textElideMode, box.width());
+      painter->save();
+      painter->setFont(cell.font);
+      painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+      painter->drawText(box, int(cell.displayAlignment) | Qt::TextSingleLine, text);
+      painter->restore();
+    }
+    if (cell.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect focus;
+      focus.QStyleOption::operator=(cell);
+      focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, widget);
+      focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+      focus.backgroundColor = cell.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+      style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
   }
 
 private:
