@@ -208,7 +208,9 @@ int DataSetModel::columnCount(const QModelIndex &parent) const { return parent.i
 QString DataSetModel::displayText(const QVariant &v, int fieldKind) { return frame::displayText(v, FieldKind(fieldKind)); }
 
 QVariant DataSetModel::data(const QModelIndex &index, int role) const {
-  if (!index.isValid())
+  // A cell is asked for many roles as it is drawn; those it has no value for cost nothing.
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole &&
+                           role != Qt::BackgroundRole))
     return {};
   const int f = fieldIndex(index.column());
   if (f < 0)
