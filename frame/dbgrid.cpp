@@ -121,13 +121,7 @@ private:
 // ---------------------------------------------------------------- model
 
 DataSetModel::DataSetModel(QObject *parent, DataSet *ds) : QAbstractTableModel(parent), ds_(ds) {
-  connect(ds_, &DataSet::rowsReset, this, [this] {
-    beginResetModel();
-    const int rows = dataSetRows();
-    shownRows_ = qMin(rows, kWindowRows);
-    first_ = qBound(0, first_, rows - shownRows_);
-    endResetModel();
-  });
+  connect(ds_, &DataSet::rowsReset, this, [this] { showWindow(first_); });
   connect(ds_, &DataSet::rowChanged, this, [this](int row) {
     const int r = modelRow(row);
     if (r >= 0 && r < rowCount() && columnCount() > 0)
@@ -145,36 +139,35 @@ DataSetModel::DataSetModel(QObject *parent, DataSet *ds) : QAbstractTableModel(p
 void DataSetModel::setColumns(const QVector<GridColumn> &cols) {
   beginResetModel();
   columns_ = cols;
-  const int rows = dataSetRows();
-  shownRows_ = qMin(rows, kWindowRows);
-  first_ = qBound(0, first_, rows - shownRows_);
+  std::tie(first_, shownRows_) = windowAt(first_);
   endResetModel();
 }
 
 int DataSetModel::dataSetRows() const { return ds_->active() ? ds_->rowCount() : 0; }
 
-void DataSetModel::moveWindow(int first) {
+std::pair<int, int> DataSetModel::windowAt(int first) const {
   const int rows = dataSetRows();
   const int shown = qMin(rows, kWindowRows);
-  first = qBound(0, first, rows - shown);
-  if (first == first_ && shown == shownRows_)
-    return;
+  return {qBound(0, first, rows - shown), shown};
+}
+
+void DataSetModel::showWindow(int first) {
   beginResetModel();
-  first_ = first;
-  shownRows_ = shown;
+  std::tie(first_, shownRows_) = windowAt(first);
   endResetModel();
+}
+
+void DataSetModel::moveWindow(int first) {
+  if (windowAt(first) != std::pair(first_, shownRows_))
+    showWindow(first);
 }
 
 void DataSetModel::followRowCount() {
   const QScopedValueRollback adjusting(adjustingRows_, true);
-  const int rows = dataSetRows();
-  const int shown = qMin(rows, kWindowRows);
-  if (const int first = qBound(0, first_, rows - shown); first != first_) {
+  const auto [first, shown] = windowAt(first_);
+  if (first != first_) {
     // The window no longer fits below the end: it is shown anew, ending at the last row.
-    beginResetModel();
-    first_ = first;
-    shownRows_ = shown;
-    endResetModel();
+    showWindow(first);
     return;
   }
   if (shown > shownRows_) {
@@ -240,12 +233,14 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
   // The editor starts from the text the cell shows, so that what is shown can be typed back.
   if (role == Qt::EditRole && kind != FieldKind::Amount && kind != FieldKind::Date && kind != FieldKind::DateTime)
     return v.isNull() ? QString() : v.toString();
-  const QString text = frame::displayText(v, kind);
   if (role == Qt::EditRole)
-    return text;
-  if (columns_[index.column()].masked)
-    return QString(text.size(), QLatin1Char('*'));
-  return text;
+    return frame::displayText(v, kind);
+  return shownText(index.column(), v, kind);
+}
+
+QString DataSetModel::shownText(int column, const QVariant &v, FieldKind kind) const {
+  const QString text = frame::displayText(v, kind);
+  return columns_[column].masked ? QString(text.size(), QLatin1Char('*')) : text;
 }
 
 bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int role) {
@@ -290,8 +285,7 @@ QString DataSetModel::cellText(int dataSetRow, int column) const {
   const int f = fieldIndex(column);
   if (f < 0)
     return {};
-  const QString text = frame::displayText(ds_->rowValue(dataSetRow, f), ds_->fields().at(f).kind);
-  return columns_[column].masked ? QString(text.size(), QLatin1Char('*')) : text;
+  return shownText(column, ds_->rowValue(dataSetRow, f), ds_->fields().at(f).kind);
 }
 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex &index) const {
@@ -437,8 +431,8 @@ void DBGrid::followDataSet(int row, bool scroll) {
     return;
   }
   // A current row outside the model's window brings the window to it.
-  if (scroll && row >= 0 && model_->windowed() && !model_->showsRow(row))
-    moveWindow(windowAround(row), row);
+  if (scroll)
+    bringIntoWindow(row);
   const QScopedValueRollback sync(syncing_, true);
   // A model reset (a row posted or dropped on the way to the cell clicked) loses the current
   // cell: the column last current stays, so typing goes into the cell the operator chose.
@@ -466,6 +460,11 @@ void DBGrid::followDataSet(int row, bool scroll) {
 }
 
 int DBGrid::windowAround(int row) const { return row - DataSetModel::kWindowRows / 2; }
+
+void DBGrid::bringIntoWindow(int row) {
+  if (row >= 0 && model_->windowed() && !model_->showsRow(row))
+    moveWindow(windowAround(row), row);
+}
 
 void DBGrid::moveWindow(int first, int top) {
   if (!model_->windowed() && model_->firstRow() == 0)
@@ -555,8 +554,7 @@ void DBGrid::showTopRow(int top) {
 }
 
 void DBGrid::showCell(int row, int column) {
-  if (model_->windowed() && !model_->showsRow(row))
-    moveWindow(windowAround(row), row);
+  bringIntoWindow(row);
   setCurrentIndex(model_->index(model_->modelRow(row), column));
 }
 

@@ -17,6 +17,7 @@ namespace frame {
 
 class DataSet;
 class FindDialog;
+enum class FieldKind;
 
 struct GridColumn {
   GridColumn() = default;
@@ -96,6 +97,11 @@ public:
 
 private:
   int fieldIndex(int column) const;
+  // The window that starts at the dataset's row `first`, kept within the rows: its first row
+  // and its number of rows.
+  std::pair<int, int> windowAt(int first) const;
+  void showWindow(int first);
+  QString shownText(int column, const QVariant &v, FieldKind kind) const;
   // Takes up the dataset's row count, an estimate that changes as rows are read.
   void followRowCount();
   DataSet *ds_;
@@ -168,6 +174,8 @@ private:
   void moveWindow(int first, int top);
   // A window that puts `row` in its middle.
   int windowAround(int row) const;
+  // Moves the window to hold the dataset's row `row` where it does not.
+  void bringIntoWindow(int row);
   // Moves the window when the rows shown come near one of its ends.
   void keepWindowAroundView();
   void scheduleWindowCheck();

@@ -46,10 +46,11 @@ QString Table::whereClause(QVariantList &binds) const {
 
 qint64 Table::keyOf(const Row &r) const { return r.value(keyColumn_).toLongLong(); }
 
+bool Table::readsBackwards(From from) { return from == From::End || from == From::Before; }
+
 QString Table::rangeStatement(const QString &columns, From from, qint64 key, int limit, QVariantList &binds) const {
   QString where = whereClause(binds);
   const QString key_ = quotedIdentifier(keyField_);
-  const bool backwards = from == From::End || from == From::Before;
   if (from == From::After || from == From::Before || from == From::AtLeast) {
     const char *op = from == From::After ? ">" : from == From::Before ? "<" : ">=";
     where += where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
@@ -57,7 +58,7 @@ QString Table::rangeStatement(const QString &columns, From from, qint64 key, int
     binds << key;
   }
   return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4%5 LIMIT %6")
-      .arg(columns, quotedIdentifier(tableName_), where, key_, backwards ? QStringLiteral(" DESC") : QString())
+      .arg(columns, quotedIdentifier(tableName_), where, key_, readsBackwards(from) ? QStringLiteral(" DESC") : QString())
       .arg(qMax(1, limit));
 }
 
@@ -69,7 +70,7 @@ QVector<qint64> Table::readKeys(From from, qint64 key, int limit) {
   QVector<qint64> keys;
   while (q.next())
     keys.append(q.value(0).toLongLong());
-  if (from == From::End || from == From::Before)
+  if (readsBackwards(from))
     std::reverse(keys.begin(), keys.end());
   return keys;
 }
@@ -77,7 +78,6 @@ QVector<qint64> Table::readKeys(From from, qint64 key, int limit) {
 QVector<Table::Row> Table::readRows(From from, qint64 key, int limit) {
   QVariantList binds;
   const QString statement = rangeStatement(QStringLiteral("*"), from, key, limit, binds);
-  const bool backwards = from == From::End || from == From::Before;
   ++readStatements_;
   QSqlQuery q = connection_->exec(statement, binds);
   if (fields_.isEmpty()) {
@@ -89,7 +89,7 @@ QVector<Table::Row> Table::readRows(From from, qint64 key, int limit) {
   QVector<Row> rows;
   while (q.next())
     rows.append(rowFromQuery(q));
-  if (backwards)
+  if (readsBackwards(from))
     std::reverse(rows.begin(), rows.end());
   return rows;
 }

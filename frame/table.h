@@ -81,6 +81,8 @@ private:
   // The keys alone of the rows readRows would read.
   QVector<qint64> readKeys(From from, qint64 key, int limit);
   QString rangeStatement(const QString &columns, From from, qint64 key, int limit, QVariantList &binds) const;
+  // From::End and From::Before read in descending key order.
+  static bool readsBackwards(From from);
   Row readByKey(const QVariant &key);
   qint64 keyOf(const Row &r) const;
   void readNear(int row);
