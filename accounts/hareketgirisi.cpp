@@ -55,13 +55,8 @@ MovementEntryForm::MovementEntryForm(QWidget *parent, const Design &design) : Wi
   navigator->setDataSet(movements);
   navigator->setVisibleButtons(design.buttons);
 
-  if (design.title) {
-    titleLabel = new QLabel(QString::fromUtf8(design.title), this);
-    titleLabel->setObjectName("titleLabel");
-    QFont bold = titleLabel->font();
-    bold.setBold(true);
-    titleLabel->setFont(bold);
-  }
+  if (design.title)
+    titleLabel = makeLabel(this, "titleLabel", QString::fromUtf8(design.title), true);
 
   // Created in the order Tab walks them.
   QList<QWidget *> typed;

@@ -32,13 +32,10 @@ void connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s) {
   c.connect();
 }
 
-bool radiusHoldsName(frame::Query &q, const QString &username) {
-  q.close();
-  q.setSql("select exists (select 1 from radcheck where username = ?) "
-           "or exists (select 1 from radreply where username = ?) as held");
-  q.setParams({username, username});
-  q.open();
-  const bool held = !q.isEmpty() && q.fieldByName("held").asInteger() != 0;
-  q.close();
-  return held;
+bool radiusHoldsName(frame::Connection &radius, const QString &username) {
+  return radius
+             .scalar("select exists (select 1 from radcheck where username = ?) "
+                     "or exists (select 1 from radreply where username = ?)",
+                     {username, username})
+             .toInt() != 0;
 }

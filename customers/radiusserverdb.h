@@ -17,10 +17,10 @@ struct RadiusServerSettings {
 // none and is not looked up); throws when the statement fails.
 RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid);
 
-// Whether the RADIUS database on `q`'s connection holds check or reply rows of `username` by
+// Whether the RADIUS database on `radius` holds check or reply rows of `username` by
 // its own comparison of names: FreeRADIUS's schema compares without regard to case or accents
 // by default, so "ALI" and "ayse" are held where "ali" and "ayşe" are.
-bool radiusHoldsName(frame::Query &q, const QString &username);
+bool radiusHoldsName(frame::Connection &radius, const QString &username);
 
 // The condition that picks the rows of exactly `username` in radcheck or radreply (two "?",
 // both the user name): the first uses the username index, the second compares the text

@@ -169,8 +169,7 @@ void Terisimradiusayarlari::erisimolustur() {
   // 3. The RADIUS database compares names its own way (by default without regard to case or
   // accents): a name it already holds would share that account's rows.
   try {
-    radiusStatement->setConnection(radiusConnection);
-    if (radiusHoldsName(*radiusStatement, username)) {
+    if (radiusHoldsName(*radiusConnection, username)) {
       showMessage("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad (büyük/küçük harf veya "
                   "aksan farkıyla) sunucuda zaten kayıtlı! Başka bir kullanıcı adı seçiniz.");
       return;

@@ -395,7 +395,7 @@ void DataSet::edit() {
   if (!editable())
     throw EDataSetError(QStringLiteral("%1: salt okunur veri kümesi değiştirilemez").arg(objectName()));
   const Row *r = current_ >= 0 ? storedRow(current_) : nullptr;
-  if (storedCount() == 0 || !r) {
+  if (!r) {
     insert();
     return;
   }

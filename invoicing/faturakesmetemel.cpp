@@ -285,8 +285,7 @@ Tfaturakesmetemel::Totals Tfaturakesmetemel::totalsOf(const QVector<Amount> &lin
         t.oiv += line.percent(oivrate);
       t.sum += line;
     }
-    const auto boxed = [](Amount a) { return a.rounded(2, Amount::Rounding::HalfAwayFromZero); };
-    t.invoice = boxed(t.oiv) + boxed(t.sum) + boxed(t.kdv);
+    t.invoice = faturaortak::boxedAmount(t.oiv) + faturaortak::boxedAmount(t.sum) + faturaortak::boxedAmount(t.kdv);
   } catch (const EConvertError &) {
     throw EConvertError(QStringLiteral("Tutar çok büyük: bu satırla faturanın toplamları hesaplanamıyor. Adet ya "
                                        "da fiyatı küçültünüz."));
@@ -298,8 +297,8 @@ void Tfaturakesmetemel::showTotals(const Totals &t) {
   kdvBox->setValue(t.kdv);
   oivBox->setValue(t.oiv);
   linesTotalBox->setValue(t.sum);
-  // The invoice total adds the amounts as the boxes hold them.
-  invoiceTotalBox->setValue(oivBox->value() + linesTotalBox->value() + kdvBox->value());
+  // The invoice total adds the amounts as the boxes hold them (totalsOf rounds them so).
+  invoiceTotalBox->setValue(t.invoice);
 }
 
 void Tfaturakesmetemel::completeLine(DataSet &ds) {

@@ -20,6 +20,8 @@ qint64 invoiceNumber(const QString &text) {
   return n;
 }
 
+Amount boxedAmount(const Amount &a) { return a.rounded(2, Amount::Rounding::HalfAwayFromZero); }
+
 QString cutToBytes(const QString &text, int bytes) {
   if (text.toUtf8().size() <= bytes)
     return text;
@@ -101,8 +103,7 @@ void printInvoice(const InvoicePrint &how, qint64 number, Query *query, MemDataS
   // The totals are printed as the entry window's boxes held them when the invoice was saved:
   // each at two decimals, a half going away from zero, and the grand total their sum, so that
   // the printed total, its words and the customer's debit agree.
-  const auto asBoxed = [](const Amount &a) { return a.rounded(2, Amount::Rounding::HalfAwayFromZero); };
-  const Amount kdv = asBoxed(kdvRow), oiv = asBoxed(oivRow), lines = asBoxed(lineSum);
+  const Amount kdv = boxedAmount(kdvRow), oiv = boxedAmount(oivRow), lines = boxedAmount(lineSum);
   const Amount grand = kdv + lines + oiv;
   const QString words = tarvglobals::AmountInWords(grand);
   if (!totals->active())

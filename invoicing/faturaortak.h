@@ -15,6 +15,10 @@ namespace faturaortak {
 // digits, blanks around them allowed ("007" is 7). Throws frame::EConvertError otherwise.
 qint64 invoiceNumber(const QString &text);
 
+// An invoice total as its box holds it and the print shows it: two decimals, a half going away
+// from zero.
+frame::Amount boxedAmount(const frame::Amount &a);
+
 // The longest beginning of `text` whose UTF-8 form has at most `bytes` bytes (a character is
 // never split).
 QString cutToBytes(const QString &text, int bytes);
