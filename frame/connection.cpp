@@ -160,6 +160,14 @@ void Connection::dropIfClosedByServer() {
 void Connection::fail(const QSqlError &e, bool mayHaveRun) {
   if (!isConnectionLost(e))
     throw ESqlError(sqlErrorText(e));
+  if (inTransaction_) {
+    // The server rolls back what the lost session had not committed.
+    transactionLost_ = true;
+    disconnect();
+    throw ESqlError(QStringLiteral("Veritabanı sunucusuyla bağlantı kesildi ya da sunucu zamanında yanıt vermedi "
+                                   "(%1). İşlemin hiçbir satırı yazılmadı. Bir sonraki işlemde yeniden bağlanılır.")
+                        .arg(sqlErrorText(e)));
+  }
   // The connection is opened anew before the next statement; this one is not sent again,
   // since it may have reached the server. A statement that failed while being prepared has
   // not run.
@@ -173,6 +181,12 @@ void Connection::fail(const QSqlError &e, bool mayHaveRun) {
 
 QSqlQuery Connection::exec(const QString &sql, const QVariantList &binds) {
   dropIfClosedByServer();
+  if (inTransaction_ && (transactionLost_ || !connected())) {
+    // A new session would run the rest of the operation without its first statements.
+    transactionLost_ = true;
+    throw ESqlError(QStringLiteral("Veritabanı sunucusuyla bağlantı işlemin ortasında kesildi. İşlemin hiçbir satırı "
+                                   "yazılmadı. Bir sonraki işlemde yeniden bağlanılır."));
+  }
   connect();
   QSqlQuery q(database());
   q.setForwardOnly(true);
@@ -207,6 +221,59 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &binds) {
   if (q.next())
     return q.value(0);
   return {};
+}
+
+void Connection::beginTransaction() {
+  if (inTransaction_)
+    throw EDataSetError(QStringLiteral("Bu bağlantıda zaten açık bir işlem var."));
+  exec(QStringLiteral("START TRANSACTION"));
+  inTransaction_ = true;
+  transactionLost_ = false;
+}
+
+void Connection::commitTransaction() {
+  const bool lostBefore = transactionLost_ || !connected();
+  try {
+    exec(QStringLiteral("COMMIT"));
+  } catch (const ESqlError &e) {
+    const bool lostInCommit = !lostBefore && transactionLost_;
+    rollbackTransaction();
+    if (lostInCommit)
+      // The server may have committed before the session was lost.
+      throw ESqlError(QStringLiteral("Veritabanı sunucusuyla bağlantı işlem onaylanırken kesildi: satırların yazılıp "
+                                     "yazılmadığı bilinmiyor; yinelemeden önce denetleyin."));
+    throw;
+  } catch (...) {
+    rollbackTransaction();
+    throw;
+  }
+  inTransaction_ = false;
+  transactionLost_ = false;
+}
+
+void Connection::rollbackTransaction() noexcept {
+  if (!inTransaction_)
+    return;
+  const bool lost = transactionLost_;
+  inTransaction_ = false;
+  transactionLost_ = false;
+  if (lost || !connected())
+    return;
+  QSqlQuery q(database());
+  if (!q.exec(QStringLiteral("ROLLBACK")))
+    disconnect(); // a session that did not roll back is ended, which rolls it back
+}
+
+Transaction::Transaction(Connection &c) : connection_(c) { connection_.beginTransaction(); }
+
+Transaction::~Transaction() {
+  if (open_)
+    connection_.rollbackTransaction();
+}
+
+void Transaction::commit() {
+  open_ = false;
+  connection_.commitTransaction();
 }
 
 } // namespace frame

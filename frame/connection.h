@@ -1,7 +1,8 @@
 #pragma once
 // A window's own connection to a MySQL/MariaDB database. Each instance has a connection name
 // of its own, so two windows (or two openings of one window) never share a session.
-// Autocommit is on: every statement is committed as it runs.
+// Autocommit is on: every statement is committed as it runs, unless a Transaction holds the
+// connection: then its statements commit together or not at all.
 //
 // Every session runs in strict mode (a value that does not fit its column is refused, never
 // cut), refuses zero dates, and counts the rows an UPDATE matched rather than the rows it
@@ -62,7 +63,15 @@ public:
   QSqlDatabase database() const;
   QString connectionName() const { return connectionName_; }
 
+  // Whether a transaction is open on this connection (see Transaction).
+  bool inTransaction() const { return inTransaction_; }
+
 private:
+  friend class Transaction;
+  void beginTransaction();
+  void commitTransaction();
+  void rollbackTransaction() noexcept;
+
   // Closes a connection whose server has closed it meanwhile (restarted, or ended the
   // session), so that the next statement goes over a new one.
   void dropIfClosedByServer();
@@ -70,6 +79,30 @@ private:
   [[noreturn]] void fail(const QSqlError &e, bool mayHaveRun);
   QString connectionName_;
   QString hostName_, database_, user_, password_;
+  bool inTransaction_ = false;
+  // The session of the open transaction was lost: its statements are gone with it, and no
+  // statement may run on a new session until the transaction is ended.
+  bool transactionLost_ = false;
+};
+
+// One transaction on a connection, from its construction to commit(). Unless committed, it is
+// rolled back when it goes out of scope (an exception, an early return), so an operation of
+// several statements leaves all of its rows or none. While it is open, a lost session is not
+// reopened under it: the statements after the loss fail, and the transaction ends rolled back
+// (the server discards what a lost session had not committed). Transactions do not nest.
+class Transaction {
+public:
+  explicit Transaction(Connection &c);
+  ~Transaction();
+  Transaction(const Transaction &) = delete;
+  Transaction &operator=(const Transaction &) = delete;
+  // Commits; throws ESqlError when the server does not confirm it (the transaction is then
+  // rolled back, or was lost with its session).
+  void commit();
+
+private:
+  Connection &connection_;
+  bool open_ = true;
 };
 
 // Turns a driver error into the text the operator sees: the server's message where there is one
