@@ -74,7 +74,7 @@ void prepareDatabase(frame::Connection &c, const ServerSettings &s) {
   if (!validDatabaseName(s.database))
     throw frame::Error(QStringLiteral("Invalid database name \"%1\": use letters, digits and _ only").arg(s.database));
   c.disconnect();
-  c.setHostName(s.host);
+  c.setServerAddress(s.host);
   c.setUser(s.user);
   c.setPassword(s.password);
   c.setDatabaseName(QString());
@@ -116,7 +116,7 @@ bool createTaxRatesRow(frame::Connection &c) {
 
 void checkProgramConnection(const ServerSettings &s) {
   frame::Connection c(nullptr, QStringLiteral("SetupProgramCheck"));
-  c.setHostName(s.host);
+  c.setServerAddress(s.host);
   c.setUser(s.user);
   c.setPassword(s.password);
   c.setDatabaseName(s.database);

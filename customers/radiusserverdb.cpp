@@ -25,7 +25,7 @@ RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid) {
 
 void connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s) {
   c.disconnect();
-  c.setHostName(s.mysqlserver);
+  c.setServerAddress(s.mysqlserver, kDefaultRadiusPort);
   c.setUser(s.mysqlusername);
   c.setPassword(s.mysqlpassword);
   c.setDatabaseName(s.mysqldbname);

@@ -27,6 +27,11 @@ bool radiusHoldsName(frame::Connection &radius, const QString &username);
 // byte for byte, whatever the column's collation.
 extern const char *const kExactRadiusUser;
 
-// Disconnects `c`, gives it the server's host, user, password and database, in this order, and
-// connects. Throws when the connection fails.
+// The port of a RADIUS server's database whose `mysqlserver` names none: MySQL's standard port,
+// whatever port the program's own database uses.
+constexpr int kDefaultRadiusPort = 3306;
+
+// Disconnects `c`, gives it the server's host (and port: `mysqlserver` is "host" or "host:port"),
+// user, password and database, in this order, and connects. Throws when the address is not of
+// those forms or the connection fails.
 void connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s);

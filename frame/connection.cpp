@@ -78,6 +78,44 @@ QString sqlErrorText(const QSqlError &e) {
   return t;
 }
 
+ServerAddress parseServerAddress(const QString &address) {
+  const QString text = address.trimmed();
+  ServerAddress a;
+  QString portText;
+  if (text.startsWith(QLatin1Char('['))) {
+    const qsizetype close = text.indexOf(QLatin1Char(']'));
+    const QString rest = close < 0 ? QString() : text.mid(close + 1).trimmed();
+    if (close < 0 || (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':'))))
+      throw EConvertError(QStringLiteral("\"%1\" geçerli bir sunucu adresi değil: IPv6 adresini köşeli ayraç içinde "
+                                         "yazınız, ör. [::1]:3306").arg(address));
+    a.host = text.mid(1, close - 1).trimmed();
+    if (!rest.isEmpty())
+      portText = rest.mid(1).trimmed();
+    else
+      return a;
+  } else if (text.count(QLatin1Char(':')) == 1) {
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    a.host = text.left(colon).trimmed();
+    portText = text.mid(colon + 1).trimmed();
+  } else {
+    a.host = text;
+    return a;
+  }
+  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+  const int port = digits.match(portText).hasMatch() ? portText.toInt() : 0;
+  if (port < 1 || port > 65535)
+    throw EConvertError(QStringLiteral("\"%1\" geçerli bir sunucu adresi değil: port 1 ile 65535 arasında bir tam "
+                                       "sayı olmalı (sunucu:port, ör. 192.168.1.10:3306)").arg(address));
+  a.port = port;
+  return a;
+}
+
+void Connection::setServerAddress(const QString &address, int defaultPort) {
+  const ServerAddress a = parseServerAddress(address);
+  hostName_ = a.host;
+  port_ = a.port > 0 ? a.port : defaultPort;
+}
+
 ConnectionTimeouts Connection::timeouts() { return currentTimeouts; }
 void Connection::setTimeouts(const ConnectionTimeouts &t) { currentTimeouts = t; }
 
@@ -105,6 +143,7 @@ void Connection::connect() {
   if (db.isOpen())
     return;
   db.setHostName(hostName_);
+  db.setPort(port_ > 0 ? port_ : -1);
   db.setDatabaseName(database_);
   db.setUserName(user_);
   db.setPassword(password_);

@@ -38,6 +38,14 @@ public:
 
   QString hostName() const { return hostName_; }
   void setHostName(const QString &v) { hostName_ = v; }
+  // The server's TCP port; 0: the client library's default (MYSQL_TCP_PORT where it is set,
+  // else 3306).
+  int port() const { return port_; }
+  void setPort(int v) { port_ = v; }
+  // Host and port from a server's address as a `mysqlserver` setting holds it ("host",
+  // "host:port", "[v6address]:port"); an address without a port gives `defaultPort`. Throws
+  // EConvertError for an address that is not of these forms.
+  void setServerAddress(const QString &address, int defaultPort = 0);
   QString databaseName() const { return database_; }
   void setDatabaseName(const QString &v) { database_ = v; }
   QString user() const { return user_; }
@@ -45,8 +53,8 @@ public:
   QString password() const { return password_; }
   void setPassword(const QString &v) { password_ = v; }
 
-  // Connects with the settings held; does nothing when already connected. The port is never
-  // set: the client library's default applies. Throws ESqlError on failure.
+  // Connects with the settings held; does nothing when already connected. Throws ESqlError on
+  // failure.
   void connect();
   void disconnect();
   bool connected() const;
@@ -79,6 +87,7 @@ private:
   [[noreturn]] void fail(const QSqlError &e, bool mayHaveRun);
   QString connectionName_;
   QString hostName_, database_, user_, password_;
+  int port_ = 0;
   bool inTransaction_ = false;
   // The session of the open transaction was lost: its statements are gone with it, and no
   // statement may run on a new session until the transaction is ended.
@@ -104,6 +113,16 @@ private:
   Connection &connection_;
   bool open_ = true;
 };
+
+// A server's address split into host and port (0 where none is given). "host", "host:port",
+// "[v6address]" and "[v6address]:port"; a text with more than one colon and no brackets is an
+// IPv6 address alone. Blanks around the parts are ignored. Throws EConvertError (in Turkish)
+// for a port that is not a whole number from 1 to 65535 or an unclosed bracket.
+struct ServerAddress {
+  QString host;
+  int port = 0;
+};
+ServerAddress parseServerAddress(const QString &address);
 
 // Turns a driver error into the text the operator sees: the server's message where there is one
 // (a value out of its column's range in Turkish).

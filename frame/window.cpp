@@ -43,7 +43,7 @@ void Window::keyPressEvent(QKeyEvent *e) {
 }
 
 void ApplyConnectionSettings(Connection &c) {
-  c.setHostName(tarvglobals::dbhost);
+  c.setServerAddress(tarvglobals::dbhost);
   c.setDatabaseName(tarvglobals::dbname);
   c.setUser(tarvglobals::dbuser);
   c.setPassword(tarvglobals::dbpassword);

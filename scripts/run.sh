@@ -185,14 +185,15 @@ REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$db_user'@'127.0.0.1';
 GRANT SELECT, INSERT, UPDATE, DELETE ON \`$db_name\`.* TO '$db_user'@'127.0.0.1';
 SQL
 
-# The program never sets a port: the client library takes it from MYSQL_TCP_PORT.
-export MYSQL_TCP_PORT=$port
-unset MYSQL_UNIX_PORT
+# The program reaches its server at the address in tarvolo.conf, port included; a port in the
+# caller's environment would be the default of every other connection (a RADIUS server's
+# database on another machine), so none is passed on.
+unset MYSQL_TCP_PORT MYSQL_UNIX_PORT
 
 # The set-up tool migrates as the administrator over the socket (MYSQL_UNIX_PORT, for the
 # tool alone) and writes the program's own connection into tarvolo.conf.
 MYSQL_UNIX_PORT=$socket TARVOLO_DB_PASSWORD=$db_password "$build_dir/tarvolo-setup" \
-  --admin-user "$os_user" --host 127.0.0.1 --user "$db_user" --database "$db_name" \
+  --admin-user "$os_user" --host "127.0.0.1:$port" --user "$db_user" --database "$db_name" \
   --conf "$build_dir/tarvolo.conf"
 unset db_password
 umask "$old_umask"

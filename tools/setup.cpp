@@ -10,8 +10,9 @@
 // can log in and read the database before it writes the file.
 //
 // The database password is read from the environment (TARVOLO_DB_PASSWORD) only, so that it
-// never shows in a process list. The port is the client library's default, which
-// MYSQL_TCP_PORT sets. Errors go to stderr and end the tool with exit code 1.
+// never shows in a process list. The server's address is "host" or "host:port"; without a
+// port the client library's default applies (MYSQL_TCP_PORT where it is set, else 3306), and
+// the file gets the address as given. Errors go to stderr and end the tool with exit code 1.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -42,9 +43,11 @@ int main(int argc, char *argv[]) {
       "Creates the Tarvolo database and its schema, the first operator and tarvolo.conf.\n"
       "Environment: TARVOLO_DB_PASSWORD (the database user's password), TARVOLO_ADMIN_USER\n"
       "(first operator, default admin), TARVOLO_ADMIN_PASSWORD (its password; a random one is\n"
-      "made and printed once when it is not set), MYSQL_TCP_PORT (the server's port)."));
+      "made and printed once when it is not set), MYSQL_TCP_PORT (the server's port where --host\n"
+      "names none)."));
   parser.addHelpOption();
-  const QCommandLineOption host({QStringLiteral("host")}, QStringLiteral("Server host (TARVOLO_DB_HOST, 127.0.0.1)."),
+  const QCommandLineOption host({QStringLiteral("host")}, QStringLiteral("Server address, host or host:port ([v6address]:port); written to "
+                                                               "tarvolo.conf as given (TARVOLO_DB_HOST, 127.0.0.1)."),
                                 QStringLiteral("host"));
   const QCommandLineOption user({QStringLiteral("user")}, QStringLiteral("Database user (TARVOLO_DB_USER, tarvolo)."),
                                 QStringLiteral("user"));

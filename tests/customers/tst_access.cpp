@@ -30,7 +30,7 @@ class TestAccess : public QObject {
     const auto p = testsupport::serverParams();
     db->exec("INSERT INTO tarvradiusservers (servername, hostname, mysqldbname, mysqlserver, mysqlusername, "
              "mysqlpassword, radiusecretkey) VALUES (?, 'nas', ?, ?, ?, ?, 'testing123')",
-             {name, database, p.host, p.user, password});
+             {name, database, p.address(), p.user, password});
     return db->scalar("SELECT MAX(id) FROM tarvradiusservers").toInt();
   }
   QList<QVariantList> radRows(const QString &database, const QString &table) {

@@ -121,7 +121,7 @@ private Q_SLOTS:
     const auto p = testsupport::serverParams();
     db->exec("INSERT INTO tarvradiusservers (servername, hostname, mysqldbname, mysqlserver, mysqlusername, "
              "mysqlpassword, radiusecretkey) VALUES ('Birinci', 'nas', ?, ?, ?, ?, 'testing123')",
-             {radius, p.host, p.user, p.password});
+             {radius, p.address(), p.user, p.password});
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ayşe', 'Yılmaz')");
     db->exec("INSERT INTO tarvtarife (tarifeadi, uploadlimit, downloadlimit) VALUES ('Ev', '512K', '4M')");
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) SELECT c.id, t.id FROM tarvcustomers c, tarvtarife t");

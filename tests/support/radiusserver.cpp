@@ -82,7 +82,7 @@ bool RadiusServer::writeConfiguration(QString *error) {
     return false;
   }
   sql = removeBlock(sql, tls);
-  const QString port = qEnvironmentVariable("MYSQL_TCP_PORT", QStringLiteral("3306"));
+  const QString port = QString::number(p.port);
   sql.replace(QRegularExpression(QStringLiteral("#\\s*server = \"localhost\"")),
               QStringLiteral("server = %1").arg(quotedValue(p.host)));
   sql.replace(QRegularExpression(QStringLiteral("#\\s*port = 3306")), QStringLiteral("port = %1").arg(port));

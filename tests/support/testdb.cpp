@@ -34,6 +34,7 @@ QSqlDatabase openConnection(const QString &connectionName, const QString &databa
     throw std::runtime_error("TARVOLO_TEST_USER is not set: run the tests with scripts/test.sh");
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
   db.setHostName(p.host);
+  db.setPort(p.port);
   db.setUserName(p.user);
   db.setPassword(p.password);
   if (!database.isEmpty())
@@ -118,12 +119,21 @@ QStringList splitScript(const QString &script)
 
 } // namespace
 
+QString ServerParams::address() const
+{
+  return QStringLiteral("%1:%2").arg(host).arg(port);
+}
+
 ServerParams serverParams()
 {
   ServerParams p;
   p.host = qEnvironmentVariable("TARVOLO_TEST_HOST", QStringLiteral("127.0.0.1"));
   p.user = qEnvironmentVariable("TARVOLO_TEST_USER");
   p.password = qEnvironmentVariable("TARVOLO_TEST_PASSWORD");
+  QString port = qEnvironmentVariable("TARVOLO_TEST_PORT");
+  if (port.isEmpty())
+    port = qEnvironmentVariable("MYSQL_TCP_PORT", QStringLiteral("3306"));
+  p.port = port.toInt();
   return p;
 }
 

@@ -14,9 +14,14 @@
 namespace testsupport {
 
 // The server the tests use, from TARVOLO_TEST_HOST (default "127.0.0.1"), TARVOLO_TEST_USER
-// and TARVOLO_TEST_PASSWORD. The port comes from MYSQL_TCP_PORT through the client library.
+// and TARVOLO_TEST_PASSWORD; its port from TARVOLO_TEST_PORT, else MYSQL_TCP_PORT (which is
+// also the client library's default port for connections that name none).
 struct ServerParams {
   QString host, user, password;
+  int port = 0;
+  // "host:port" of the test server, as a RADIUS server row's or tarvolo.conf's mysqlserver
+  // names it (a RADIUS row without a port means 3306).
+  QString address() const;
 };
 ServerParams serverParams();
 
