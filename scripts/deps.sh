@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libgl-dev libmariadb-dev pkg-config
+  libxkbcommon-dev
   mariadb-server mariadb-client
   freeradius freeradius-mysql freeradius-utils
   fonts-dejavu-core
