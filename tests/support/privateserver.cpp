@@ -1,5 +1,7 @@
 #include "privateserver.h"
 
+#include "testdb.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -24,7 +26,11 @@ QString socketPath(const QTemporaryDir &dir) { return dir.path() + QStringLitera
 
 } // namespace
 
-PrivateServer::PrivateServer() = default;
+PrivateServer::PrivateServer(Role role) : role_(role) {}
+
+QString PrivateServer::address() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+
+QString PrivateServer::user() const { return kUser; }
 
 PrivateServer::~PrivateServer() {
   if (!process_ || process_->state() == QProcess::NotRunning)
@@ -36,16 +42,37 @@ PrivateServer::~PrivateServer() {
   process_->waitForFinished(5000);
 }
 
-bool PrivateServer::admin(const QString &sql, QString *error) const {
+bool PrivateServer::client(const QStringList &args, const QByteArray &input, QString *error) const {
   QProcess client;
   client.setProcessChannelMode(QProcess::MergedChannels);
-  client.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socketPath(dir_),
-                                           QStringLiteral("--user=") + osUser(), QStringLiteral("-e"), sql});
-  if (!client.waitForFinished(30000) || client.exitCode() != 0) {
+  client.start(QStringLiteral("mariadb"),
+               QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socketPath(dir_),
+                           QStringLiteral("--user=") + osUser()} +
+                   args);
+  if (!input.isEmpty()) {
+    client.write(input);
+  }
+  client.closeWriteChannel();
+  if (!client.waitForFinished(60000) || client.exitCode() != 0) {
     *error = QStringLiteral("mariadb: %1").arg(QString::fromLocal8Bit(client.readAll()));
     return false;
   }
   return true;
+}
+
+bool PrivateServer::admin(const QString &sql, QString *error) const {
+  return client({QStringLiteral("-e"), sql}, {}, error);
+}
+
+bool PrivateServer::createRadiusDatabase(const QString &name, const QString &charset, QString *error) const {
+  QFile schema(QString::fromLatin1(kRadiusSchemaFile));
+  if (!schema.open(QIODevice::ReadOnly)) {
+    *error = QStringLiteral("FreeRADIUS schema %1 cannot be read (package freeradius-mysql)").arg(schema.fileName());
+    return false;
+  }
+  const QString create = charset.isEmpty() ? QStringLiteral("CREATE DATABASE `%1`").arg(name)
+                                           : QStringLiteral("CREATE DATABASE `%1` CHARACTER SET %2").arg(name, charset);
+  return admin(create, error) && client({name}, schema.readAll(), error);
 }
 
 bool PrivateServer::launch(QString *error) {
@@ -114,7 +141,11 @@ bool PrivateServer::start(QString *error) {
                  .arg(kUser, password),
              error))
     return false;
+  password_ = password;
+  if (role_ == Role::Other)
+    return true;
   qputenv("MYSQL_TCP_PORT", QByteArray::number(port_));
+  qputenv("TARVOLO_TEST_PORT", QByteArray::number(port_));
   qputenv("TARVOLO_TEST_HOST", "127.0.0.1");
   qputenv("TARVOLO_TEST_USER", kUser.toUtf8());
   qputenv("TARVOLO_TEST_PASSWORD", password.toUtf8());

@@ -13,7 +13,11 @@ namespace testsupport {
 
 class PrivateServer {
 public:
-  PrivateServer();
+  // Program: the server the program's windows and the test's own connections use (start()
+  // points the environment at it). Other: a further server, e.g. a RADIUS server's MariaDB on
+  // another port; the environment is left as it is.
+  enum class Role { Program, Other };
+  explicit PrivateServer(Role role = Role::Program);
   ~PrivateServer();
   PrivateServer(const PrivateServer &) = delete;
   PrivateServer &operator=(const PrivateServer &) = delete;
@@ -28,9 +32,23 @@ public:
   void freeze();
   void thaw();
 
+  // 127.0.0.1 and the port, as a server row's mysqlserver names it: "127.0.0.1:PORT".
+  QString address() const;
+  int port() const { return port_; }
+  // The account for TCP connections that start() creates (every right).
+  QString user() const;
+  QString password() const { return password_; }
+  // Runs statements as the server's administrator (through its socket).
+  bool admin(const QString &sql, QString *error) const;
+  // Creates database `name` in `charset` (empty: the server's default, latin1 on this server)
+  // and loads FreeRADIUS's own SQL schema into it.
+  bool createRadiusDatabase(const QString &name, const QString &charset, QString *error) const;
+
 private:
   bool launch(QString *error);
-  bool admin(const QString &sql, QString *error) const;
+  bool client(const QStringList &args, const QByteArray &input, QString *error) const;
+  Role role_;
+  QString password_;
   QTemporaryDir dir_;
   std::unique_ptr<QProcess> process_;
   int port_ = 0;

@@ -13,9 +13,10 @@
 #include "db/schema.h"
 
 namespace testsupport {
-namespace {
 
 const char *const kRadiusSchemaFile = "/etc/freeradius/3.0/mods-config/sql/main/mysql/schema.sql";
+
+namespace {
 
 std::atomic<int> counter{0};
 

@@ -25,6 +25,9 @@ struct ServerParams {
 };
 ServerParams serverParams();
 
+// FreeRADIUS's own SQL schema for MySQL (package freeradius-mysql).
+extern const char *const kRadiusSchemaFile;
+
 // Latest: the schema of db::migrate. None: an empty database.
 enum class Schema { Latest, None };
 
