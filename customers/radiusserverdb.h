@@ -1,6 +1,8 @@
 #pragma once
-// Reaching the database of one RADIUS server, as its row in tarvradiusservers describes it.
+// Reaching the database of one RADIUS server, as its row in tarvradiusservers describes it, and
+// the statements every window that writes or deletes an account's rows there shares.
 #include <QString>
+#include <exception>
 
 namespace frame {
 class Connection;
@@ -18,14 +20,46 @@ struct RadiusServerSettings {
 RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid);
 
 // Whether the RADIUS database on `radius` holds check or reply rows of `username` by
-// its own comparison of names: FreeRADIUS's schema compares without regard to case or accents
-// by default, so "ALI" and "ayse" are held where "ali" and "ayşe" are.
+// its own comparison of names: FreeRADIUS's schema compares without regard to case, accents
+// or trailing blanks by default, so "ALI", "alı" and "ali " are held where "ali" is, and
+// "ayse" where "ayşe" is. FreeRADIUS finds an account's rows by the same comparison.
 bool radiusHoldsName(frame::Connection &radius, const QString &username);
 
 // The condition that picks the rows of exactly `username` in radcheck or radreply (two "?",
-// both the user name): the first uses the username index, the second compares the text
-// byte for byte, whatever the column's collation.
+// both the user name): the first uses the username index, the second compares the bytes of
+// the text, so that neither case, accents nor trailing blanks ("ali" and "ali ") are taken for
+// one, whatever the column's collation.
 extern const char *const kExactRadiusUser;
+
+// Deletes every row of exactly `username` from `table` (radcheck or radreply) on `radius`;
+// gives the number of rows deleted. Throws when the statement fails.
+int deleteExactRadiusRows(frame::Connection &radius, const char *table, const QString &username);
+
+// The server's own named lock for one RADIUS database, the same for every program that writes
+// accounts into that database ("tarvolo.radius." and the database's name): taken before a name
+// is checked there and held until the rows written after the check are committed, so that two
+// creations of names the database takes for one run one after the other, and the second sees
+// the first one's rows. Released when the object goes (a lost session releases it on the
+// server by itself).
+class RadiusNameLock {
+public:
+  explicit RadiusNameLock(frame::Connection &radius) : radius_(radius) {}
+  ~RadiusNameLock();
+  RadiusNameLock(const RadiusNameLock &) = delete;
+  RadiusNameLock &operator=(const RadiusNameLock &) = delete;
+
+  // Waits at most `seconds` for the lock; false when another session held it all that time.
+  // Throws when the statement fails.
+  bool acquire(int seconds);
+
+  // How long a creation waits for the lock; the same for every window, settable for tests.
+  static int waitSeconds();
+  static void setWaitSeconds(int seconds);
+
+private:
+  frame::Connection &radius_;
+  bool held_ = false;
+};
 
 // The port of a RADIUS server's database whose `mysqlserver` names none: MySQL's standard port,
 // whatever port the program's own database uses.
@@ -35,3 +69,23 @@ constexpr int kDefaultRadiusPort = 3306;
 // user, password and database, in this order, and connects. Throws when the address is not of
 // those forms or the connection fails.
 void connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s);
+
+// A step of an operation on the business and RADIUS databases that failed: its error, the
+// sentence that names the step (none: the error box alone) and, where the operator is shown
+// it, the statement that failed. Thrown out of the scope that holds the operation's
+// transactions, so that they are rolled back before the operator sees a box.
+struct StepFailure {
+  std::exception_ptr error;
+  QString sentence;
+  QString statement;
+};
+
+// Runs one step; any error it raises leaves as a StepFailure with the step's sentence.
+template <class F>
+void runStep(const QString &sentence, F &&step, const QString &statement = QString()) {
+  try {
+    step();
+  } catch (...) {
+    throw StepFailure{std::current_exception(), sentence, statement};
+  }
+}

@@ -1,6 +1,7 @@
 #include "customers/tarverisimradiusayarlari.h"
 
 #include <exception>
+#include <optional>
 
 #include <QFormLayout>
 #include <QFrame>
@@ -23,6 +24,14 @@ namespace {
 // The statement box: the statement that failed, for the operator to copy. The statements
 // carry their values as parameters, so the password never appears in it.
 void showStatement(const QString &sql) { inputBox(QString(), QString(), sql); }
+
+// A failed step's sentence, followed by what a failure leaves: every row written before it is
+// rolled back.
+QString withNothingCreated(const char *sentence) {
+  return QString::fromUtf8(sentence) +
+         QStringLiteral("\nKullanıcı oluşturulmadı: programın veritabanına da Radius sunucusuna da hiçbir kayıt "
+                        "yazılmadı.");
+}
 
 } // namespace
 
@@ -166,30 +175,71 @@ void Terisimradiusayarlari::erisimolustur() {
     return;
   }
 
-  // 3. The RADIUS database compares names its own way (by default without regard to case or
-  // accents): a name it already holds would share that account's rows.
+  simultaneousLogins->interpretText(); // a value still being typed counts, clamped to 1..100
+  const AccountRows account{musteriid, tarifeid, radiusserverid, username, password, uploadlimit + "/" + downloadlimit,
+                            simultaneousLogins->value()};
+  Outcome outcome = Outcome::Created;
   try {
-    if (radiusHoldsName(*radiusConnection, username)) {
-      showMessage("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad (büyük/küçük harf veya "
-                  "aksan farkıyla) sunucuda zaten kayıtlı! Başka bir kullanıcı adı seçiniz.");
-      return;
-    }
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Radius MySQL hatası oluştu.");
+    outcome = writeAccount(account);
+  } catch (const StepFailure &f) {
+    // Whatever the steps had written is rolled back by now, on both databases.
+    ReportOperationError(f.error, f.sentence);
+    if (!f.statement.isEmpty())
+      showStatement(f.statement);
+    return;
+  }
+  if (outcome == Outcome::Busy) {
+    showMessage(QStringLiteral("Bu Radius sunucusunda şu anda başka bir kullanıcı oluşturuluyor; %1 saniye içinde sıra "
+                               "gelmedi. Kullanıcı oluşturulmadı, hiçbir kayıt yazılmadı. Biraz sonra yeniden deneyiniz.")
+                    .arg(RadiusNameLock::waitSeconds()));
+    return;
+  }
+  if (outcome == Outcome::NameHeld) {
+    showMessage("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad (büyük/küçük harf veya "
+                "aksan farkıyla) sunucuda zaten kayıtlı! Başka bir kullanıcı adı seçiniz.");
     return;
   }
 
-  // 4. The local account row.
-  try {
+  // 8. Done.
+  radiusStatement->close();
+  radiusStatement->setSql(QString());
+  showMessage("Kullanıcı başarıyla oluşturulmuştur!");
+}
+
+Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const AccountRows &a) {
+  // 3. The RADIUS database compares names its own way (by default without regard to case,
+  // accents or trailing blanks): a name it already holds would share that account's rows. The
+  // check and the writes after it hold the server's name lock, so that a creation of such a
+  // name elsewhere waits and then sees this one's rows.
+  RadiusNameLock nameLock(*radiusConnection);
+  std::optional<Transaction> radiusWrites;
+  bool granted = false;
+  bool held = false;
+  runStep("Radius MySQL hatası oluştu.", [&] {
+    // The transaction reads its snapshot at its first read, the check, which comes after the
+    // lock is granted; and opened first it keeps a lost session from being reopened, without
+    // the lock, under the check or the writes.
+    radiusWrites.emplace(*radiusConnection);
+    granted = nameLock.acquire(RadiusNameLock::waitSeconds());
+    held = granted && radiusHoldsName(*radiusConnection, a.username);
+  });
+  if (!granted)
+    return Outcome::Busy;
+  if (held)
+    return Outcome::NameHeld;
+
+  // 4. The local account row, committed only once the RADIUS rows are.
+  const QString localRowSentence = withNothingCreated("Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!");
+  std::optional<Transaction> localWrite;
+  runStep(localRowSentence, [&] {
+    localWrite.emplace(*connection);
     radiusStatement->setConnection(connection);
     radiusStatement->setSql("insert into tarvradiususers (musteriid, username, password, tarifeid, radiusserverid, "
                             "tarih, islemkullaniciadi, islemkullaniciid) values (?, ?, ?, ?, ?, now(), ?, 1)");
-    radiusStatement->setParams({musteriid, username, QString(""), tarifeid, radiusserverid, tarvglobals::currentuser});
+    radiusStatement->setParams(
+        {a.musteriid, a.username, QString(""), a.tarifeid, a.radiusserverid, tarvglobals::currentuser});
     radiusStatement->execSql();
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!");
-    return;
-  }
+  });
 
   // 5.-7. The account's rows on the server. The password row is the one the RADIUS server
   // checks a login against.
@@ -199,29 +249,45 @@ void Terisimradiusayarlari::erisimolustur() {
     QString value;
     const char *sentence;
   };
-  simultaneousLogins->interpretText(); // a value still being typed counts, clamped to 1..100
   const RadiusRow rows[] = {
-      {"radcheck", "Cleartext-Password", password, "Radius MySQL hatası oluştu. Oluşturulan kullanıcıyı siliniz!!!"},
-      {"radcheck", "Simultaneous-Use", QString::number(simultaneousLogins->value()), "Simultane miktarı girilemedi!!!"},
-      {"radreply", "Mikrotik-Rate-Limit", uploadlimit + "/" + downloadlimit, "Upload limit miktarı girilemedi!!!"},
+      {"radcheck", "Cleartext-Password", a.password, "Radius MySQL hatası oluştu."},
+      {"radcheck", "Simultaneous-Use", QString::number(a.simultaneousUse), "Simultane miktarı girilemedi!!!"},
+      {"radreply", "Mikrotik-Rate-Limit", a.rateLimit, "Upload limit miktarı girilemedi!!!"},
   };
   radiusStatement->setConnection(radiusConnection);
   for (const RadiusRow &r : rows) {
     const QString sql = QStringLiteral("insert into %1 (username, attribute, op, value) values (?, ?, ?, ?)")
                             .arg(QLatin1String(r.table));
-    try {
-      radiusStatement->setSql(sql);
-      radiusStatement->setParams({username, QString::fromLatin1(r.attribute), QStringLiteral(":="), r.value});
-      radiusStatement->execSql();
-    } catch (...) {
-      ReportOperationError(std::current_exception(), QString::fromUtf8(r.sentence));
-      showStatement(sql);
-      return;
-    }
+    runStep(
+        withNothingCreated(r.sentence),
+        [&] {
+          radiusStatement->setSql(sql);
+          radiusStatement->setParams({a.username, QString::fromLatin1(r.attribute), QStringLiteral(":="), r.value});
+          radiusStatement->execSql();
+        },
+        sql);
   }
+  runStep(withNothingCreated("Radius MySQL hatası oluştu."), [&] { radiusWrites->commit(); });
 
-  // 8. Done.
-  radiusStatement->close();
-  radiusStatement->setSql(QString());
-  showMessage("Kullanıcı başarıyla oluşturulmuştur!");
+  // The account is live on the server now; the local row follows. Should it not commit, the
+  // server's rows go again, while the lock still keeps the name from any other creation.
+  try {
+    localWrite->commit();
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    try {
+      Transaction undo(*radiusConnection);
+      deleteExactRadiusRows(*radiusConnection, "radcheck", a.username);
+      deleteExactRadiusRows(*radiusConnection, "radreply", a.username);
+      undo.commit();
+    } catch (...) {
+      throw StepFailure{error,
+                        QStringLiteral("Kullanıcı kaydı yazılamadı ve Radius sunucusuna yazılan satırlar geri "
+                                       "alınamadı! Sunucudaki \"%1\" kullanıcısının satırlarını siliniz!!!")
+                            .arg(a.username),
+                        QString()};
+    }
+    throw StepFailure{error, localRowSentence, QString()};
+  }
+  return Outcome::Created;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "İnternet Erişim Radius Ayarları": creates a customer's Internet access account — once the
-// picked RADIUS server is reached and holds no such name, the local row in tarvradiususers,
-// then the account's rows in that server's database.
+// picked RADIUS server is reached and holds no such name, the local row in tarvradiususers
+// and the account's rows in that server's database, all of them or none.
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -47,6 +47,20 @@ public:
 
 protected:
   void FormShow() override;
+
+private:
+  // What the account's rows are written with.
+  struct AccountRows {
+    qint64 musteriid, tarifeid, radiusserverid;
+    QString username, password, rateLimit;
+    int simultaneousUse;
+  };
+  enum class Outcome { Created, Busy, NameHeld };
+  // Writes the local row and the RADIUS rows, under the server's name lock: the RADIUS rows in
+  // one transaction, the local row in one of its own committed after it. Busy: the lock was
+  // not granted in time; NameHeld: the server already holds the name. Nothing is written in
+  // either case, nor when a step fails (StepFailure, thrown once every write is rolled back).
+  Outcome writeAccount(const AccountRows &a);
 };
 
 extern Terisimradiusayarlari *erisimradiusayarlari;

@@ -1,6 +1,7 @@
 #include "customers/tarverisimsonladirma.h"
 
 #include <exception>
+#include <optional>
 
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -113,26 +114,20 @@ void Terisimsonladirma::erisimsil() {
     return;
   }
 
-  // 5. Every check row of exactly this user name, whatever its attribute: the RADIUS
-  // database's own comparison would also take "ALI" for "ali".
-  radiusStatement->setConnection(radiusConnection);
-  const QString exact = QString::fromLatin1(kExactRadiusUser);
+  // 5.-6. Every check and reply row of exactly this user name, whatever its attribute (the
+  // RADIUS database's own comparison would also take "ALI" or "ali " for "ali"), in one
+  // transaction: a failure leaves every row of the account in place.
+  const QString connectionSentence = QStringLiteral("Radius sunucu MySQL bağlantısı sağlanamadı.");
   try {
-    radiusStatement->setSql("delete from radcheck where " + exact);
-    radiusStatement->setParams({username, username});
-    radiusStatement->execSql();
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Radius sunucu MySQL bağlantısı sağlanamadı.");
-    return;
-  }
-
-  // 6. Every reply row of exactly this user name.
-  try {
-    radiusStatement->setSql("delete from radreply where " + exact);
-    radiusStatement->setParams({username, username});
-    radiusStatement->execSql();
-  } catch (...) {
-    ReportOperationError(std::current_exception(), QString());
+    std::optional<Transaction> radiusDeletes;
+    runStep(connectionSentence, [&] {
+      radiusDeletes.emplace(*radiusConnection);
+      deleteExactRadiusRows(*radiusConnection, "radcheck", username);
+    });
+    runStep(QString(), [&] { deleteExactRadiusRows(*radiusConnection, "radreply", username); });
+    runStep(connectionSentence, [&] { radiusDeletes->commit(); });
+  } catch (const StepFailure &f) {
+    ReportOperationError(f.error, f.sentence);
     return;
   }
 

@@ -1,12 +1,21 @@
 // Internet access accounts: creation and removal through their windows, against the business
-// database and two RADIUS databases in FreeRADIUS's own schema; and once against a running
-// FreeRADIUS server.
+// database and two RADIUS databases in FreeRADIUS's own schema; against a running FreeRADIUS
+// server; and two creations racing for one name, the first in a second process of this
+// program (started with kCreateAccountFlag), the second in this one.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QTextStream>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "customers/tarverisimradiusayarlari.h"
+#include "customers/radiusserverdb.h"
 #include "customers/tarverisimsonladirma.h"
 #include "radiusserver.h"
 #include "testdb.h"
@@ -17,6 +26,39 @@ using testsupport::TestDatabase;
 
 static const QString kDone = QStringLiteral("Kullanıcı başarıyla oluşturulmuştur!");
 static const QString kRemoved = QStringLiteral("Kullanıcı bilgileri silinmiştir!");
+static const QString kNameHeld = QStringLiteral("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad "
+                                                "(büyük/küçük harf veya aksan farkıyla) sunucuda zaten kayıtlı! "
+                                                "Başka bir kullanıcı adı seçiniz.");
+static const char *const kCreateAccountFlag = "--create-account";
+
+// Whether a session on `s`'s server sleeps in a statement on `database` (in a trigger that
+// slows a write down).
+static bool sleepsIn(const QSqlDatabase &s, const QString &database) {
+  QSqlQuery q(s);
+  q.prepare("SELECT COUNT(*) FROM information_schema.processlist WHERE state = 'User sleep' AND db = ?");
+  q.addBindValue(database);
+  return q.exec() && q.next() && q.value(0).toInt() > 0;
+}
+
+// A failed step's sentence and what the failure leaves.
+static QString nothingCreated(const QString &sentence) {
+  return sentence + "\nKullanıcı oluşturulmadı: programın veritabanına da Radius sunucusuna da hiçbir kayıt yazılmadı.";
+}
+
+// A session of the test's own on the test server, apart from the test database's, for a lock
+// or a statement held while the window works. Usable in the thread that opened it.
+static QSqlDatabase openSession(const QString &name, const QString &database) {
+  const auto p = testsupport::serverParams();
+  QSqlDatabase s = QSqlDatabase::addDatabase("QMYSQL", name);
+  s.setHostName(p.host);
+  s.setUserName(p.user);
+  s.setPassword(p.password);
+  s.setDatabaseName(database);
+  if (!s.open())
+    qWarning() << "session" << name << s.lastError().text();
+  QSqlQuery(s).exec("SET NAMES utf8mb4");
+  return s;
+}
 
 class TestAccess : public QObject {
   Q_OBJECT
@@ -25,6 +67,7 @@ class TestAccess : public QObject {
   std::unique_ptr<BoxRecorder> boxes;
   QString rad1, rad2;
   int server1 = 0, server2 = 0, customer = 0, tariff = 0;
+  const int defaultLockWait = RadiusNameLock::waitSeconds();
 
   int addServer(const QString &name, const QString &database, const QString &password) {
     const auto p = testsupport::serverParams();
@@ -73,6 +116,7 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) VALUES (?, ?)", {customer, tariff});
   }
   void cleanup() {
+    RadiusNameLock::setWaitSeconds(defaultLockWait);
     boxes.reset();
     db.reset();
   }
@@ -116,9 +160,10 @@ private Q_SLOTS:
     w.createButton->click();
     QCOMPARE(boxes->boxes.size(), 2);
     QVERIFY(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : Duplicate entry"));
-    QCOMPARE(boxes->boxes[1].text, QStringLiteral("Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!"));
+    QCOMPARE(boxes->boxes[1].text, nothingCreated("Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!"));
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 1);
     QVERIFY(radRows(rad1, "radcheck").isEmpty());
+    QVERIFY(radRows(rad1, "radreply").isEmpty());
   }
 
   // The server is reached and the name checked there before the local row is written, so a
@@ -217,42 +262,58 @@ private Q_SLOTS:
     QCOMPARE(boxes->texts(), QStringList{kDone});
   }
 
-  void aRadiusTableThatRefusesTheInsertStopsThere_data() {
-    QTest::addColumn<QString>("refusal");
+  // Each of the account's rows refused in turn by the server: the rows written before it, on
+  // both databases, are rolled back; the account is created whole once the refusal is gone.
+  void aRefusedRowLeavesNothingOnEitherDatabase_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("attribute");
     QTest::addColumn<QString>("sentence");
-    QTest::addColumn<int>("checkRows");
-    QTest::addColumn<QString>("statementTable");
-    QTest::newRow("password row")
-        << "CREATE TRIGGER refuse BEFORE INSERT ON radcheck FOR EACH ROW IF NEW.attribute = 'Cleartext-Password' "
-           "THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'reddedildi'; END IF"
-        << "Radius MySQL hatası oluştu. Oluşturulan kullanıcıyı siliniz!!!" << 0 << "radcheck";
-    QTest::newRow("login-count row")
-        << "CREATE TRIGGER refuse BEFORE INSERT ON radcheck FOR EACH ROW IF NEW.attribute = 'Simultaneous-Use' THEN "
-           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'reddedildi'; END IF"
-        << "Simultane miktarı girilemedi!!!" << 1 << "radcheck";
-    QTest::newRow("rate row") << "CREATE TRIGGER refuse BEFORE INSERT ON radreply FOR EACH ROW SIGNAL SQLSTATE "
-                                 "'45000' SET MESSAGE_TEXT = 'reddedildi'"
-                              << "Upload limit miktarı girilemedi!!!" << 2 << "radreply";
+    QTest::addColumn<QString>("statementTable");   // empty: the step shows no statement box
+    QTest::newRow("local row") << "" << "" << "Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!" << "";
+    QTest::newRow("password row") << "radcheck" << "Cleartext-Password" << "Radius MySQL hatası oluştu." << "radcheck";
+    QTest::newRow("login-count row") << "radcheck" << "Simultaneous-Use" << "Simultane miktarı girilemedi!!!"
+                                     << "radcheck";
+    QTest::newRow("rate row") << "radreply" << "Mikrotik-Rate-Limit" << "Upload limit miktarı girilemedi!!!"
+                              << "radreply";
   }
-  void aRadiusTableThatRefusesTheInsertStopsThere() {
-    QFETCH(QString, refusal);
+  void aRefusedRowLeavesNothingOnEitherDatabase() {
+    QFETCH(QString, table);
+    QFETCH(QString, attribute);
     QFETCH(QString, sentence);
-    QFETCH(int, checkRows);
     QFETCH(QString, statementTable);
-    radExec(rad1, refusal);
+    const QString refusal = QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 FOR EACH ROW IF %2 THEN "
+                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'reddedildi'; END IF");
+    if (table.isEmpty())
+      db->exec(refusal.arg("tarvradiususers", "NEW.username = 'ayse'"));
+    else
+      radExec(rad1, refusal.arg(table, "NEW.attribute = '" + attribute + "'"));
     Terisimradiusayarlari w;
     fill(w, "ayse", "çok gizli", 0);
     w.createButton->click();
-    QCOMPARE(boxes->boxes.size(), 3);
-    QVERIFY(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : "));
-    QCOMPARE(boxes->boxes[1].text, sentence);
-    QCOMPARE(boxes->boxes[2].kind, BoxKind::Input);
-    QVERIFY(boxes->boxes[2].value.contains(statementTable));
-    QVERIFY(!boxes->boxes[2].value.contains("çok gizli"));   // the password is never shown
-    QVERIFY(boxes->boxes[2].caption.isEmpty() && boxes->boxes[2].text.isEmpty());
-    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 1);
-    if (checkRows >= 0)
-      QCOMPARE(radRows(rad1, "radcheck").size(), checkRows);
+    QCOMPARE(boxes->boxes.size(), statementTable.isEmpty() ? 2 : 3);
+    QCOMPARE(boxes->boxes[0].text, QStringLiteral("ESqlError error raised, with message : reddedildi"));
+    QCOMPARE(boxes->boxes[1].text, nothingCreated(sentence));
+    if (!statementTable.isEmpty()) {
+      QCOMPARE(boxes->boxes[2].kind, BoxKind::Input);
+      QVERIFY(boxes->boxes[2].value.contains(statementTable));
+      QVERIFY(!boxes->boxes[2].value.contains("çok gizli"));   // the password is never shown
+      QVERIFY(boxes->boxes[2].caption.isEmpty() && boxes->boxes[2].text.isEmpty());
+    }
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
+    QVERIFY(radRows(rad1, "radcheck").isEmpty());
+    QVERIFY(radRows(rad1, "radreply").isEmpty());
+
+    if (table.isEmpty())
+      db->exec("DROP TRIGGER refuse");
+    else
+      radExec(rad1, "DROP TRIGGER refuse");
+    boxes->clear();
+    w.createButton->click();
+    QCOMPARE(boxes->texts(), QStringList{kDone});
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers WHERE username = 'ayse'"), 1);
+    QCOMPARE(radRows(rad1, "radcheck"), (QList<QVariantList>{{"ayse", "Cleartext-Password", ":=", "çok gizli"},
+                                                              {"ayse", "Simultaneous-Use", ":=", "1"}}));
+    QCOMPARE(radRows(rad1, "radreply"), (QList<QVariantList>{{"ayse", "Mikrotik-Rate-Limit", ":=", "512K/4M"}}));
   }
 
   void twoCreationsInOneWindowGoToTheServersPicked() {
@@ -314,21 +375,74 @@ private Q_SLOTS:
     QCOMPARE(w.accessAccountGrid->model()->rowCount(), 0);
   }
 
-  void aFailedReplyDeleteLeavesTheReplyRowsAndTheLocalRow() {
+  // The check and reply rows go in one transaction: either delete refused leaves every row of
+  // the account, the local row too; once the refusal is gone the removal goes through.
+  void aFailedRadiusDeleteLeavesEveryRow_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("afterConfirmation");
+    const QString error = QStringLiteral("ESqlError error raised, with message : silinemez");
+    QTest::newRow("check rows") << "radcheck" << QStringList{error, "Radius sunucu MySQL bağlantısı sağlanamadı."};
+    QTest::newRow("reply rows") << "radreply" << QStringList{error};   // the error alone: no sentence
+  }
+  void aFailedRadiusDeleteLeavesEveryRow() {
+    QFETCH(QString, table);
+    QFETCH(QStringList, afterConfirmation);
     db->exec("INSERT INTO tarvradiususers (musteriid, username, radiusserverid) VALUES (?, 'ayse', ?)",
              {customer, server1});
-    radExec(rad1, "INSERT INTO radcheck (username, attribute, op, value) VALUES ('ayse', 'Simultaneous-Use', ':=', '1')");
+    radExec(rad1, "INSERT INTO radcheck (username, attribute, op, value) VALUES ('ayse', 'Cleartext-Password', ':=', "
+                  "'x'), ('ayse', 'Simultaneous-Use', ':=', '1')");
     radExec(rad1, "INSERT INTO radreply (username, attribute, op, value) VALUES ('ayse', 'Mikrotik-Rate-Limit', ':=', '1M/2M')");
-    radExec(rad1, "CREATE TRIGGER keep BEFORE DELETE ON radreply FOR EACH ROW "
+    radExec(rad1, "CREATE TRIGGER keep BEFORE DELETE ON " + table + " FOR EACH ROW "
                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'silinemez'");
     Terisimsonladirma w;
     w.show();
     w.endButton->click();
-    QCOMPARE(boxes->boxes.size(), 2);   // the confirmation, then the error alone: no sentence
-    QCOMPARE(boxes->boxes[1].text, QStringLiteral("ESqlError error raised, with message : silinemez"));
-    QVERIFY(radRows(rad1, "radcheck").isEmpty());
+    QCOMPARE(boxes->texts().mid(1), afterConfirmation);
+    QCOMPARE(radRows(rad1, "radcheck").size(), 2);
     QCOMPARE(radRows(rad1, "radreply").size(), 1);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 1);
+    QCOMPARE(w.accessAccountGrid->model()->rowCount(), 1);
+
+    radExec(rad1, "DROP TRIGGER keep");
+    boxes->clear();
+    w.endButton->click();
+    QCOMPARE(boxes->texts().last(), kRemoved);
+    QVERIFY(radRows(rad1, "radcheck").isEmpty());
+    QVERIFY(radRows(rad1, "radreply").isEmpty());
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
+  }
+
+  // Names that differ in trailing blanks alone are two accounts to the removal, though the
+  // server's collations (its _bin ones too) take them for one.
+  void removalTakesTheRowsOfExactlyItsName_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("ali, ali blank stays") << "ali" << "ali ";
+    QTest::newRow("ali blank, ali stays") << "ali " << "ali";
+    QTest::newRow("ayşe, two blanks stay") << "ayşe" << "ayşe  ";
+  }
+  void removalTakesTheRowsOfExactlyItsName() {
+    QFETCH(QString, account);
+    QFETCH(QString, other);
+    db->exec("INSERT INTO tarvradiususers (musteriid, username, radiusserverid) VALUES (?, ?, ?)",
+             {customer, account, server1});
+    for (const QString &name : {account, other}) {
+      db->exec(QStringLiteral("INSERT INTO `%1`.radcheck (username, attribute, op, value) VALUES (?, "
+                              "'Cleartext-Password', ':=', ?), (?, 'Simultaneous-Use', ':=', '1')").arg(rad1),
+               {name, name, name});
+      db->exec(QStringLiteral("INSERT INTO `%1`.radreply (username, attribute, op, value) VALUES (?, "
+                              "'Mikrotik-Rate-Limit', ':=', '1M/2M')").arg(rad1),
+               {name});
+    }
+    Terisimsonladirma w;
+    w.show();
+    QCOMPARE(w.accessAccounts->fieldByName("username").asString(), account);
+    w.endButton->click();
+    QCOMPARE(boxes->texts().last(), kRemoved);
+    QCOMPARE(radRows(rad1, "radcheck"), (QList<QVariantList>{{other, "Cleartext-Password", ":=", other},
+                                                              {other, "Simultaneous-Use", ":=", "1"}}));
+    QCOMPARE(radRows(rad1, "radreply"), (QList<QVariantList>{{other, "Mikrotik-Rate-Limit", ":=", "1M/2M"}}));
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
   }
 
   void removalReportsAServerThatCannotBeReached() {
@@ -425,7 +539,182 @@ private Q_SLOTS:
     const auto answer = radius.authenticate(first, "birinci");
     QVERIFY2(answer.accepted, qPrintable(answer.output));
   }
+
+  // The server's name lock, held here as another program creating an account in the same
+  // RADIUS database holds it: the creation waits for its time limit, writes nothing and says
+  // so. Another RADIUS database's lock is another name. Once the lock is free the same
+  // creation goes through.
+  void aCreationWithoutTheNameLockWritesNothing() {
+    RadiusNameLock::setWaitSeconds(1);
+    {
+      QSqlDatabase holder = openSession("lockholder", rad1);
+      QSqlQuery lock(holder);
+      QVERIFY(lock.exec("SELECT GET_LOCK(CONCAT('tarvolo.radius.', DATABASE()), 0)") && lock.next());
+      QCOMPARE(lock.value(0).toInt(), 1);
+      Terisimradiusayarlari w;
+      fill(w, "ayse", "x", 0);
+      QElapsedTimer waited;
+      waited.start();
+      w.createButton->click();
+      QVERIFY(waited.elapsed() >= 900);
+      QCOMPARE(boxes->texts(), QStringList{"Bu Radius sunucusunda şu anda başka bir kullanıcı oluşturuluyor; 1 saniye "
+                                           "içinde sıra gelmedi. Kullanıcı oluşturulmadı, hiçbir kayıt yazılmadı. Biraz "
+                                           "sonra yeniden deneyiniz."});
+      QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
+      QVERIFY(radRows(rad1, "radcheck").isEmpty() && radRows(rad1, "radreply").isEmpty());
+
+      boxes->clear();
+      w.userNameBox->setText("mehmet");
+      w.serverChoice->chooseIndex(1);
+      w.createButton->click();
+      QCOMPARE(boxes->texts(), QStringList{kDone});
+
+      QVERIFY(lock.exec("SELECT RELEASE_LOCK(CONCAT('tarvolo.radius.', DATABASE()))"));
+      boxes->clear();
+      w.userNameBox->setText("ayse");
+      w.serverChoice->chooseIndex(0);
+      w.createButton->click();
+      QCOMPARE(boxes->texts(), QStringList{kDone});
+      QCOMPARE(radRows(rad1, "radcheck").size(), 2);
+      QCOMPARE(radRows(rad1, "radreply").size(), 1);
+    }
+    QSqlDatabase::removeDatabase("lockholder");
+  }
+
+  // Two operators create, at the same moment, names the RADIUS database takes for one: the
+  // first in a second process, its rate-limit row slowed so that the second starts while the
+  // first is writing its rows. The second waits for the first one's commit, then finds the
+  // name taken: one account, one refusal.
+  void racingCreationsOfOneNameGiveOneAccount_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("accent") << "ayse" << "ayşe";
+    QTest::newRow("case") << "ali" << "ALI";
+    QTest::newRow("dotless i") << "ali" << "alı";
+  }
+  void racingCreationsOfOneNameGiveOneAccount() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    Terisimradiusayarlari w;
+    fill(w, second, "ikinci", 0);
+    radExec(rad1, "CREATE TRIGGER slow BEFORE INSERT ON radreply FOR EACH ROW SET @slept = SLEEP(2)");
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kCreateAccountFlag), db->name(), first, "birinci"});
+    QVERIFY(other.waitForStarted());
+    {
+      // The first one is in the middle of writing its rows.
+      QSqlDatabase watcher = openSession("watcher", QString());
+      QElapsedTimer t;
+      t.start();
+      bool writing = false;
+      while (!(writing = sleepsIn(watcher, rad1)) && t.elapsed() < 20000 && other.state() == QProcess::Running)
+        QTest::qWait(10);
+      QVERIFY2(writing, qPrintable(other.readAllStandardError()));
+    }
+    QSqlDatabase::removeDatabase("watcher");
+
+    QElapsedTimer waited;
+    waited.start();
+    w.createButton->click();
+    const qint64 waitedMs = waited.elapsed();
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()).trimmed(), kDone);
+    QCOMPARE(boxes->texts(), QStringList{kNameHeld});
+    QVERIFY2(waitedMs >= 500, qPrintable(QString::number(waitedMs)));   // it waited for the first one's commit
+    QCOMPARE(db->scalar("SELECT GROUP_CONCAT(username) FROM tarvradiususers").toString(), first);
+    QCOMPARE(radRows(rad1, "radcheck"), (QList<QVariantList>{{first, "Cleartext-Password", ":=", "birinci"},
+                                                              {first, "Simultaneous-Use", ":=", "1"}}));
+    QCOMPARE(radRows(rad1, "radreply"), (QList<QVariantList>{{first, "Mikrotik-Rate-Limit", ":=", "512K/4M"}}));
+  }
+
+  // The local row commits after the RADIUS rows. When its session is lost in between (killed
+  // here while the rate-limit row is being written), the RADIUS rows committed meanwhile are
+  // taken back: the account is live nowhere, and creating it again writes it whole.
+  void aLostLocalSessionTakesTheRadiusRowsBack() {
+    radExec(rad1, "CREATE TRIGGER slow BEFORE INSERT ON radreply FOR EACH ROW SET @slept = SLEEP(2)");
+    const int testSession = db->scalar("SELECT CONNECTION_ID()").toInt();
+    const QString business = db->name();
+    const QString radius = rad1;
+    std::atomic<bool> killed{false};
+    std::atomic<bool> stop{false};
+    std::thread killer([&] {
+      {
+        QSqlDatabase s = openSession("killer", QString());
+        QSqlQuery q(s);
+        while (!killed && !stop) {
+          if (sleepsIn(s, radius)) {
+            q.prepare("SELECT id FROM information_schema.processlist WHERE db = ? AND id <> ? AND id <> CONNECTION_ID()");
+            q.addBindValue(business);
+            q.addBindValue(testSession);
+            q.exec();
+            QList<qint64> sessions;
+            while (q.next())
+              sessions << q.value(0).toLongLong();
+            for (qint64 id : sessions)
+              QSqlQuery(s).exec("KILL " + QString::number(id));
+            killed = !sessions.isEmpty();
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+      }
+      QSqlDatabase::removeDatabase("killer");
+    });
+    Terisimradiusayarlari w;
+    fill(w, "ayse", "x", 0);
+    w.createButton->click();
+    stop = true;
+    killer.join();
+    QVERIFY(killed);
+    QCOMPARE(boxes->boxes.size(), 2);
+    QVERIFY2(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : "), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(boxes->boxes[1].text, nothingCreated("Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!"));
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
+    QVERIFY(radRows(rad1, "radcheck").isEmpty());
+    QVERIFY(radRows(rad1, "radreply").isEmpty());
+
+    radExec(rad1, "DROP TRIGGER slow");
+    boxes->clear();
+    w.createButton->click();
+    QCOMPARE(boxes->texts(), QStringList{kDone});
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 1);
+    QCOMPARE(radRows(rad1, "radcheck").size(), 2);
+    QCOMPARE(radRows(rad1, "radreply").size(), 1);
+  }
 };
 
-QTEST_MAIN(TestAccess)
+// The first of two racing creations, in a process of its own: the account typed into a
+// creation window on the first server, by the arguments (database, user name, password); the
+// boxes it showed go to standard output.
+static int createAccountInThisProcess(const QStringList &args) {
+  const auto p = testsupport::serverParams();
+  tarvglobals::dbhost = p.host;
+  tarvglobals::dbuser = p.user;
+  tarvglobals::dbpassword = p.password;
+  tarvglobals::dbname = args.at(2);
+  tarvglobals::currentuser = QStringLiteral("ikinci operatör");
+  BoxRecorder boxes;
+  {
+    Terisimradiusayarlari w;
+    w.show();
+    w.cariarama->customerGrid->clickRow(0);
+    w.userNameBox->setText(args.at(3));
+    w.passwordBox->setText(args.at(4));
+    w.serverChoice->chooseIndex(0);
+    w.createButton->click();
+  }
+  QTextStream(stdout) << boxes.texts().join('\n') << Qt::endl;
+  return 0;
+}
+
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  const QStringList args = app.arguments();
+  if (args.size() == 5 && args.at(1) == QLatin1String(kCreateAccountFlag))
+    return createAccountInThisProcess(args);
+  TestAccess test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_access.moc"

@@ -137,6 +137,8 @@ private Q_SLOTS:
     QVERIFY2(boxes->texts().join('\n').contains(QStringLiteral("Data too long")), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM `%1`.radcheck WHERE attribute = 'Cleartext-Password'").arg(radius)),
              0);
+    // Nothing of the account is left, the local row neither.
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
   }
 
   // ------------------------------------------------------------ whole numbers
