@@ -1,7 +1,9 @@
 #include "frame/dbcontrols.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <QCollator>
 #include <QKeyEvent>
@@ -226,18 +228,34 @@ QString dateMask(const QString &format) {
   return mask + u';' + kEmptyPlace;
 }
 
+// The drop-down arrow of the style, as a combo box shows it.
+QIcon dropDownArrow(const QWidget *w) {
+  QPixmap arrow(12, 12);
+  arrow.fill(Qt::transparent);
+  QPainter painter(&arrow);
+  QStyleOption option;
+  option.initFrom(w);
+  option.rect = arrow.rect();
+  w->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, w);
+  return QIcon(arrow);
+}
+
 } // namespace
 
 DateEdit::DateEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {
   setObjectName(objectName);
   setDisplayFormat(regionalDateFormat());
   // The drop-down button; the calendar it opens is the dialog's.
-  QAction *calendarButton = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+  QAction *calendarButton = addAction(dropDownArrow(this), QLineEdit::TrailingPosition);
   calendarButton->setObjectName(objectName + QStringLiteral("_calendar"));
   connect(calendarButton, &QAction::triggered, this, [this] { openCalendar(); });
-  setMinimumWidth(fontMetrics().horizontalAdvance(QString(format_.size() + 1, u'0')) + 2 * sizeHint().height());
+  // As wide as its pattern and the button, growing only where a layout gives room.
+  setMinimumWidth(fontMetrics().horizontalAdvance(QString(format_.size() + 1, u'0')) + 2 * QLineEdit::sizeHint().height());
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setDate(today());
 }
+
+QSize DateEdit::sizeHint() const { return {minimumWidth(), QLineEdit::sizeHint().height()}; }
 
 void DateEdit::setDisplayFormat(const QString &format) {
   const QDate held = date();

@@ -145,6 +145,7 @@ public:
   bool directInput() const { return directInput_; }
   // Opens the calendar dialog (a child of the box, closed again when it is answered).
   void openCalendar();
+  QSize sizeHint() const override;
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
