@@ -1,7 +1,6 @@
 #include "accounts/tarvkasaunit.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "core/tarvglobals.h"
@@ -25,14 +24,8 @@ Ttarvkasa::Ttarvkasa(QWidget *parent) : Window(parent) {
   // The box starts empty, so that picking any day, today's too, narrows the list.
   dateBox = new DateEdit(this, "dateBox");
   dateBox->clearDate();
-  connect(dateBox, &QDateEdit::dateChanged, this, [this] { showDay(); });
-  // A text being typed that is not (yet) a whole date changes no date but counts as a change
-  // too, to today; so does its becoming whole again on the date it held before.
-  if (QLineEdit *text = dateText())
-    connect(text, &QLineEdit::textChanged, this, [this] {
-      if (!typedDateIsWhole() || incomplete_)
-        showDay();
-    });
+  // Every change of the text, typed or picked, reads the day anew.
+  connect(dateBox, &QLineEdit::textChanged, this, [this] { showDay(); });
 
   movementGrid = new DBGrid(this, "movementGrid");
   movementGrid->setDataSet(movements);
@@ -70,19 +63,9 @@ void Ttarvkasa::showDay() {
   guarded([this] {
     movements->close();
     // While the text is empty, incomplete or not a date, the day is today.
-    incomplete_ = !typedDateIsWhole();
-    const QDate day = incomplete_ ? today() : dateBox->dateValue();
+    const QDate day = dateBox->dateValue();
     // The day as "yyyy-mm-dd", bound and read as a date by the server.
     movements->setFilter("tarih = CAST(? AS DATE)", {tarvglobals::SqlDateText(day)});
     movements->open();
   });
-}
-
-QLineEdit *Ttarvkasa::dateText() const {
-  return dateBox->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-bool Ttarvkasa::typedDateIsWhole() const {
-  const QLineEdit *text = dateText();
-  return !text || QDate::fromString(text->text(), dateBox->displayFormat()).isValid();
 }

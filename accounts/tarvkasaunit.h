@@ -19,7 +19,7 @@ public:
 
   frame::Connection *connection;
   frame::Table *movements;  // tarvkasahareket
-  frame::DateEdit *dateBox; // the day to show; an empty date stands for today
+  frame::DateEdit *dateBox; // the day to show; a text that is not a date stands for today
   frame::DBGrid *movementGrid;
   QPushButton *closeButton; // "&Close"
 
@@ -28,11 +28,6 @@ public:
 
 protected:
   void FormShow() override;
-
-private:
-  QLineEdit *dateText() const;
-  bool typedDateIsWhole() const;
-  bool incomplete_ = false; // the day shown is today for a text that is not a whole date
 };
 
 // The instance while it exists.

@@ -1,10 +1,13 @@
 #include "frame/dbcontrols.h"
 
-#include <QStyleOptionComboBox>
+#include <QAction>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <QCollator>
 #include <QKeyEvent>
 #include <QTextCursor>
-#include <QWheelEvent>
 #include <QRegularExpressionValidator>
 
 #include "frame/calendardialog.h"
@@ -204,39 +207,105 @@ DBText::DBText(QWidget *parent, const QString &objectName) : QLabel(parent) {
 
 // ---------------------------------------------------------------- unbound boxes
 
-DateEdit::DateEdit(QWidget *parent, const QString &objectName) : QDateEdit(parent) {
+namespace {
+
+constexpr QChar kEmptyPlace = u'_';
+
+// The input mask of a date format: a digit place for each day, month and year letter, every
+// other character a separator of its own.
+QString dateMask(const QString &format) {
+  static const QString maskSigns = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
+  QString mask;
+  for (const QChar c : format) {
+    if (c == u'd' || c == u'M' || c == u'y')
+      mask += u'9';
+    else {
+      if (maskSigns.contains(c) || c.isLetter())
+        mask += u'\\';
+      mask += c;
+    }
+  }
+  return mask + u';' + kEmptyPlace;
+}
+
+// The drop-down arrow of the style, as a combo box shows it.
+QIcon dropDownArrow(const QWidget *w) {
+  QPixmap arrow(12, 12);
+  arrow.fill(Qt::transparent);
+  QPainter painter(&arrow);
+  QStyleOption option;
+  option.initFrom(w);
+  option.rect = arrow.rect();
+  w->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, w);
+  return QIcon(arrow);
+}
+
+} // namespace
+
+DateEdit::DateEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {
   setObjectName(objectName);
-  setCalendarPopup(true); // the drop-down button; the calendar it opens is the dialog's
-  // Dates in the regional settings (the dialog's month and day names follow the program's locale).
-  setLocale(regionalLocale());
   setDisplayFormat(regionalDateFormat());
-  setMinimumDate(emptyDate());
-  setSpecialValueText(QStringLiteral(" "));
+  // The drop-down button; the calendar it opens is the dialog's.
+  QAction *calendarButton = addAction(dropDownArrow(this), QLineEdit::TrailingPosition);
+  calendarButton->setObjectName(objectName + QStringLiteral("_calendar"));
+  connect(calendarButton, &QAction::triggered, this, [this] { openCalendar(); });
+  // As wide as its pattern and the button, growing only where a layout gives room.
+  setMinimumWidth(fontMetrics().horizontalAdvance(QString(format_.size() + 1, u'0')) + 2 * QLineEdit::sizeHint().height());
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setDate(today());
 }
 
-QDate DateEdit::emptyDate() { return QDate(1753, 1, 1); }
+QSize DateEdit::sizeHint() const { return {minimumWidth(), QLineEdit::sizeHint().height()}; }
+
+void DateEdit::setDisplayFormat(const QString &format) {
+  const QDate held = date();
+  format_ = format;
+  setInputMask(dateMask(format));
+  setDate(held);
+}
+
+QDate DateEdit::date() const {
+  const QString shown = displayText();
+  if (shown.contains(kEmptyPlace))
+    return {};
+  return QDate::fromString(shown, format_);
+}
+
+void DateEdit::setDate(const QDate &d) {
+  if (!d.isValid()) {
+    clearDate();
+    return;
+  }
+  setText(d.toString(format_));
+}
 
 QDate DateEdit::dateValue() const {
   const QDate d = date();
-  if (!d.isValid() || d == emptyDate())
-    return today();
-  return d;
+  return d.isValid() ? d : today();
 }
 
-void DateEdit::clearDate() { setDate(emptyDate()); }
+void DateEdit::clearDate() {
+  setText(QString());
+  setCursorPosition(0);
+}
 
-bool DateEdit::hasDate() const { return date().isValid() && date() != emptyDate(); }
+bool DateEdit::hasDate() const { return date().isValid(); }
+
+bool DateEdit::isBlank() const {
+  const QString shown = displayText();
+  return std::none_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); });
+}
 
 void DateEdit::setDirectInput(bool v) {
   directInput_ = v;
-  lineEdit()->setReadOnly(!v);
+  setReadOnly(!v);
 }
 
 void DateEdit::openCalendar() {
-  if (isReadOnly() || !isEnabled())
+  if (!isEnabled())
     return;
-  auto *dialog = new CalendarDialog(this, hasDate() ? date() : QDate(), emptyDate().addDays(1), maximumDate());
+  // The range of the database's DATE column.
+  auto *dialog = new CalendarDialog(this, date(), QDate(1000, 1, 1), QDate(9999, 12, 31));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, dialog] {
     setDate(dialog->selectedDate());
@@ -245,24 +314,16 @@ void DateEdit::openCalendar() {
   dialog->open();
 }
 
-bool DateEdit::allSelected() const {
-  const QLineEdit *le = lineEdit();
-  return le->hasSelectedText() && le->selectedText() == le->text();
-}
+bool DateEdit::allSelected() const { return hasSelectedText() && selectedText() == text(); }
 
 void DateEdit::mousePressEvent(QMouseEvent *e) {
-  QStyleOptionComboBox opt;
-  opt.initFrom(this);
-  opt.editable = true;
-  opt.subControls = QStyle::SC_All;
-  if (e->button() == Qt::LeftButton &&
-      style()->hitTestComplexControl(QStyle::CC_ComboBox, &opt, e->position().toPoint(), this) ==
-          QStyle::SC_ComboBoxArrow) {
+  // The button's end of the box, its margin included.
+  if (e->button() == Qt::LeftButton && e->position().x() >= width() - height()) {
     e->accept();
     openCalendar();
     return;
   }
-  QDateEdit::mousePressEvent(e);
+  QLineEdit::mousePressEvent(e);
 }
 
 void DateEdit::keyPressEvent(QKeyEvent *e) {
@@ -270,33 +331,11 @@ void DateEdit::keyPressEvent(QKeyEvent *e) {
     openCalendar();
     return;
   }
-  if (e->matches(QKeySequence::SelectAll)) {
-    lineEdit()->selectAll();
-    return;
-  }
-  if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && allSelected() && !isReadOnly()) {
+  if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && allSelected()) {
     clearDate();
-    lineEdit()->selectAll();
     return;
   }
-  if (!directInput_) {
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-      QDateEdit::keyPressEvent(e);
-    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape)
-      e->ignore(); // left to the window (default and cancel buttons)
-    else
-      e->accept();
-    return;
-  }
-  QDateEdit::keyPressEvent(e);
-}
-
-void DateEdit::wheelEvent(QWheelEvent *e) {
-  if (!directInput_) {
-    e->ignore();
-    return;
-  }
-  QDateEdit::wheelEvent(e);
+  QLineEdit::keyPressEvent(e);
 }
 
 CurrencyEdit::CurrencyEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {

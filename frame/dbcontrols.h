@@ -1,7 +1,6 @@
 #pragma once
 // Controls bound to one field of a dataset's current row, and the unbound entry boxes.
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -111,33 +110,50 @@ private:
   FieldLink *link_;
 };
 
-// A date box with a calendar button, bound to nothing. The button (or F4, Alt+Down) opens the
-// calendar dialog: its OK takes the day chosen, its Cancel leaves the box as it was. Select all
-// and Delete (or Backspace) empty the box. An empty or invalid date reads as today, read at the
-// moment the date is asked for.
-class DateEdit : public QDateEdit {
+// A date box with a calendar button, bound to nothing, in a fixed pattern of digit places and
+// separators taken from its display format ("dd.MM.yyyy" in the regional settings, or one the
+// window sets, "dd/MM/yyyy"); empty places show "_". Typing goes where it is typed: the digits
+// overwrite the places from the cursor on, day, month and year in order, skipping the
+// separators (a typed separator moves past its place); typing over a selection replaces it;
+// Backspace and Delete empty places. The box never changes a digit by itself: no day is clamped
+// to its month, nothing is fixed up when the focus leaves, the arrow keys and the wheel step
+// nothing. The button (or F4, Alt+Down) opens the calendar dialog: its OK takes the day chosen,
+// its Cancel leaves the box as it was. Select all and Delete (or Backspace) empty the box. A
+// box that is empty, partly filled or names no day of the calendar (31.02.2026) has no date;
+// dateValue() reads it as today, read at the moment the date is asked for.
+class DateEdit : public QLineEdit {
   Q_OBJECT
 public:
   DateEdit(QWidget *parent, const QString &objectName);
+  // The day, month and year order and the separators; a date the box holds is kept, anything
+  // else is emptied.
+  void setDisplayFormat(const QString &format);
+  QString displayFormat() const { return format_; }
+  // The date the box reads as: invalid while a digit place is empty or the digits name no day.
+  QDate date() const;
+  // Shows the date; an invalid date empties the box.
+  void setDate(const QDate &d);
+  // The date, or today where the box has none.
   QDate dateValue() const;
   void clearDate();
-  // False while the box is empty (cleared, or never given a date).
+  // True when the box reads as a date.
   bool hasDate() const;
-  // Off: the date is picked with the calendar only; typing, the arrow keys and the mouse wheel
-  // do not change it. On by default.
+  // True while every digit place is empty (cleared, or never given a date).
+  bool isBlank() const;
+  // Off: the date is picked with the calendar only; typing does not change it. On by default.
   void setDirectInput(bool v);
   bool directInput() const { return directInput_; }
   // Opens the calendar dialog (a child of the box, closed again when it is answered).
   void openCalendar();
+  QSize sizeHint() const override;
 
 protected:
   void keyPressEvent(QKeyEvent *e) override;
   void mousePressEvent(QMouseEvent *e) override;
-  void wheelEvent(QWheelEvent *e) override;
 
 private:
-  static QDate emptyDate();
   bool allSelected() const;
+  QString format_;
   bool directInput_ = true;
 };
 

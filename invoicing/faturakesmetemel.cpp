@@ -338,8 +338,14 @@ void Tfaturakesmetemel::writeInvoice() {
     showMessage("Fatura no alanı boş olmaz!");
     return;
   }
-  if (!dateBox->hasDate()) {
+  if (dateBox->isBlank()) {
     showMessage("Tarih alanı boş olmaz!");
+    return;
+  }
+  // A date typed but not whole, or naming no day (31/02/2026), is the operator's to correct:
+  // no other day is put on the invoice in its place.
+  if (!dateBox->hasDate()) {
+    showMessage(QStringLiteral("%1 geçerli bir tarih değil! Fatura tarihini düzeltiniz.").arg(dateBox->displayText()));
     return;
   }
   // A line still being typed is posted (an untouched new one is dropped); a line refused there

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "frame/dialogs.h"
+#include "frame/regional.h"
 #include "invoicing/faturaortak.h"
 
 using namespace frame;
@@ -123,7 +124,10 @@ void Tfaturalistesi::search() {
     invoices->setParams({QStringLiteral("fatura"), faturaortak::invoiceNumber(searchBox->text())});
   } else if (mode == kByDate) {
     invoices->setSql(baseStatement(QStringLiteral(" and tarvfaturalar.tarih = ?")));
-    invoices->setParams({QStringLiteral("fatura"), searchBox->text()});
+    // The date as the grid shows it (16.12.2026) or as 2026-12-16, bound as a date; a text that
+    // is neither binds no date, which no invoice's date equals.
+    const QDate day = readDate(searchBox->text());
+    invoices->setParams({QStringLiteral("fatura"), day.isValid() ? QVariant(day) : QVariant(QMetaType::fromType<QDate>())});
   } else {
     invoices->setSql(baseStatement());
     invoices->setParams({QStringLiteral("fatura")});

@@ -107,7 +107,7 @@ private Q_SLOTS:
     Entry e = makeEntry(window);
     e.window->show();
     QVERIFY(!e.date->hasDate());
-    QCOMPARE(e.date->text().trimmed(), QString());
+    QVERIFY(e.date->isBlank());
     const QString table = e.table;
     for (const char *amount : {"1", "2"}) {
       startRow(e);

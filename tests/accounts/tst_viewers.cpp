@@ -1,5 +1,6 @@
 // The bank accounts editor, the editable customer list and the viewers of customer, cash book
 // and bank account movements.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 #include "boxrecorder.h"
 #include "drive.h"
 #include "frame/calendardialog.h"
+#include "frame/clock.h"
 #include "testdb.h"
 
 using namespace frame;
@@ -173,25 +175,55 @@ private Q_SLOTS:
     QCOMPARE(shown(w.movementGrid, 2), (QStringList{"B1", "B2"}));
     w.dateBox->clearDate();
     QCOMPARE(shown(w.movementGrid, 2), QStringList{"T1"});
-    // A text being typed that is not yet a whole date stands for today.
-    w.dateBox->setDate(QDate(2024, 3, 2));
-    QCOMPARE(shown(w.movementGrid, 2), (QStringList{"B1", "B2"}));
-    auto *text = w.dateBox->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(text);
-    text->setText("0.03.2024");
-    QCOMPARE(shown(w.movementGrid, 2), QStringList{"T1"});
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // A day typed key by key into the box (which has the focus and is empty when the window
+  // opens) narrows the list to that day's rows; a text that is not (yet) a date stands for today.
+  void theCashBookShowsTheTypedDay_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("listed");
+    const QStringList day{"D1", "D2"}, today{"T1"};
+    QTest::newRow("with its points") << "15.12.2026" << "15.12.2026" << day;
+    QTest::newRow("digits only") << "15122026" << "15.12.2026" << day;
+    QTest::newRow("over another day") << "16.12.2026A15.12.2026" << "15.12.2026" << day;
+    QTest::newRow("the day retyped") << "16.12.2026H15" << "15.12.2026" << day;
+    QTest::newRow("the other day") << "16.12.2026" << "16.12.2026" << QStringList{"E1"};
+    QTest::newRow("a day with no rows") << "17.12.2026" << "17.12.2026" << QStringList{};
+    QTest::newRow("halfway") << "15.12" << "15.12.____" << today;
+    QTest::newRow("no day of the calendar") << "31.02.2026" << "31.02.2026" << today;
+    QTest::newRow("emptied again") << "15.12.2026A>" << "__.__.____" << today;
+  }
+  void theCashBookShowsTheTypedDay() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, listed);
+    setTodayFunction([] { return QDate(2031, 7, 14); });
+    const auto restore = qScopeGuard([] { setTodayFunction({}); });
+    db->exec("INSERT INTO tarvkasahareket (tarih, evrakno, tutar) VALUES ('2026-12-15', 'D1', 1), "
+             "('2026-12-16', 'E1', 1), ('2026-12-15', 'D2', 1), ('2031-07-14', 'T1', 1), ('2024-03-02', 'B1', 1)");
+    Ttarvkasa w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.dateBox);
+    QCOMPARE(w.movements->rowCount(), 5);
+    pressKeys(w.dateBox, keys);
+    QCOMPARE(w.dateBox->displayText(), shown);
+    QCOMPARE(::shown(w.movementGrid, 2), listed);
     QVERIFY(boxes->boxes.isEmpty());
   }
 
   // The date box's calendar, titled "Bir Tarih Seçiniz", names the months as the regional
   // settings do; its OK takes the day chosen, its Cancel leaves the box and the list as they were.
   void theCashBookCalendarTakesTheDayOnOkOnly_data() {
-    QTest::addColumn<bool>("byMouse");
-    QTest::newRow("calendar button") << true;
-    QTest::newRow("F4") << false;
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("calendar button") << "button";
+    QTest::newRow("the box's button end") << "end";
+    QTest::newRow("F4") << "F4";
   }
   void theCashBookCalendarTakesTheDayOnOkOnly() {
-    QFETCH(bool, byMouse);
+    QFETCH(QString, opener);
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
@@ -202,10 +234,16 @@ private Q_SLOTS:
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.dateBox->setDate(QDate(2024, 3, 2));
     auto openCalendar = [&]() -> CalendarDialog * {
-      if (byMouse)
+      if (opener == QLatin1String("button")) {
+        auto *button = w.dateBox->findChild<QToolButton *>();
+        if (!button || !button->isVisible())
+          return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else if (opener == QLatin1String("end")) {
         QTest::mouseClick(w.dateBox, Qt::LeftButton, {}, QPoint(w.dateBox->width() - 4, w.dateBox->height() / 2));
-      else
+      } else {
         QTest::keyClick(w.dateBox, Qt::Key_F4);
+      }
       auto *dialog = w.dateBox->findChild<CalendarDialog *>();
       return dialog && dialog->isVisible() ? dialog : nullptr;
     };

@@ -680,7 +680,8 @@ private Q_SLOTS:
     QTest::keyClick(&d, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&d, Qt::Key(key));
     QVERIFY(!d.hasDate());
-    QCOMPARE(d.text().trimmed(), QString());
+    QVERIFY(d.isBlank());
+    QCOMPARE(d.displayText(), QStringLiteral("__.__.____"));
     setTodayFunction([] { return QDate(2031, 7, 14); });
     QCOMPARE(d.dateValue(), QDate(2031, 7, 14));
     setTodayFunction([] { return QDate(2031, 7, 15); });

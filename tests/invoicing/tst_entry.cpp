@@ -465,11 +465,69 @@ private Q_SLOTS:
     w->dateBox->setFocus();
     QTest::keyClick(w->dateBox, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w->dateBox, Qt::Key_Delete);
-    QCOMPARE(w->dateBox->text().trimmed(), QString());
+    QVERIFY(w->dateBox->isBlank());
+    QCOMPARE(w->dateBox->displayText(), QStringLiteral("__/__/____"));
     QTest::mouseClick(w->saveButton, Qt::LeftButton);
     QCOMPARE(boxes->texts(), QStringList{"Tarih alanı boş olmaz!"});
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
     QCOMPARE(movements(), 0);
+  }
+
+  // The date box takes each digit where it is typed and keeps it as typed, also when the focus
+  // leaves it; the save writes a whole date of the calendar and refuses any other, naming it,
+  // before anything is written.
+  void theDateBoxKeepsWhatIsTyped_data() {
+    QTest::addColumn<QString>("keys"); // pressed in a box holding 16/12/2026
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("saved"); // the invoice's date, or empty where the save refuses
+    QTest::addColumn<QString>("refusal");
+    const QString notADate = QStringLiteral(" geçerli bir tarih değil! Fatura tarihini düzeltiniz.");
+    const QString empty = QStringLiteral("Tarih alanı boş olmaz!");
+    QTest::newRow("over a selection") << "A15122026" << "15/12/2026" << "2026-12-15" << "";
+    QTest::newRow("slashes typed too") << "A15/12/2026" << "15/12/2026" << "2026-12-15" << "";
+    QTest::newRow("letters take no place") << "A1x5a122026" << "15/12/2026" << "2026-12-15" << "";
+    QTest::newRow("a leap day") << "A29022028" << "29/02/2028" << "2028-02-29" << "";
+    QTest::newRow("the year backspaced and retyped") << "E<<<<2027" << "16/12/2027" << "2027-12-16" << "";
+    QTest::newRow("every place backspaced, a date typed")
+        << "E<<<<<<<<31012027" << "31/01/2027" << "2027-01-31" << "";
+    // Four places take four digits: a whole date typed where the year was fills the year.
+    QTest::newRow("a whole date typed into the emptied year")
+        << "E<<<<31022026" << "16/12/3102" << "3102-12-16" << "";
+    QTest::newRow("a place emptied with Delete and retyped") << "H>2" << "26/12/2026" << "2026-12-26" << "";
+    QTest::newRow("arrow keys step nothing") << "H^^vE^" << "16/12/2026" << "2026-12-16" << "";
+    QTest::newRow("day 31, then month 02") << "H3102" << "31/02/2026" << "" << "31/02/2026" + notADate;
+    QTest::newRow("a day of no month") << "A32012026" << "32/01/2026" << "" << "32/01/2026" + notADate;
+    QTest::newRow("no 29 February in 2027") << "A29022027" << "29/02/2027" << "" << "29/02/2027" + notADate;
+    QTest::newRow("typed in part") << "A1512" << "15/12/____" << "" << "15/12/____" + notADate;
+    QTest::newRow("a place emptied") << "H>" << "_6/12/2026" << "" << "_6/12/2026" + notADate;
+    QTest::newRow("emptied with select all and Backspace") << "A<" << "__/__/____" << "" << empty;
+    QTest::newRow("emptied place by place") << "E<<<<<<<<" << "__/__/____" << "" << empty;
+  }
+  void theDateBoxKeepsWhatIsTyped() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+    QFETCH(QString, refusal);
+    Tfaturakesmehizmet w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    addLine(w, "Internet", "1", "10");
+    QTest::keyClicks(w.numberBox, "5");
+    w.dateBox->setDate(QDate(2026, 12, 16));
+    w.dateBox->setFocus();
+    pressKeys(w.dateBox, keys);
+    QCOMPARE(w.dateBox->displayText(), shown);
+    QTest::mouseClick(w.saveButton, Qt::LeftButton);
+    QCOMPARE(w.dateBox->displayText(), shown);
+    if (refusal.isEmpty()) {
+      QCOMPARE(boxes->texts(), QStringList{kSaved});
+      QCOMPARE(rowTexts(db->rows("SELECT DISTINCT tarih FROM tarvfaturalar")), QStringList{saved});
+      QCOMPARE(rowTexts(db->rows("SELECT tarih FROM tarvcarihareket")), QStringList{saved});
+    } else {
+      QCOMPARE(boxes->texts(), QStringList{refusal});
+      QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
+      QCOMPARE(movements(), 0);
+    }
   }
 
   // A new line that was never typed into is dropped as soon as the focus leaves the lines grid;

@@ -101,8 +101,15 @@ private Q_SLOTS:
     QTest::newRow("number: every invoice with it") << 1 << "7" << QStringList{"7", "7"} << 0;
     QTest::newRow("number with leading zeros") << 1 << "008" << QStringList{"8"} << 0;
     QTest::newRow("number not whole") << 1 << "7'" << QStringList{} << 1;
-    QTest::newRow("date") << 2 << "2026-03-06" << QStringList{"8"} << 0;
-    QTest::newRow("date the database does not read") << 2 << "06.03.2026" << QStringList{} << 0;
+    QTest::newRow("date as yyyy-mm-dd") << 2 << "2026-03-06" << QStringList{"8"} << 0;
+    QTest::newRow("date as the grid shows it") << 2 << "06.03.2026" << QStringList{"8"} << 0;
+    QTest::newRow("date with one-digit day and month") << 2 << "7.3.2026" << QStringList{"7"} << 0;
+    QTest::newRow("date of no invoice") << 2 << "09.03.2026" << QStringList{} << 0;
+    // Texts that are no date list nothing, whatever the server would make of them.
+    QTest::newRow("no day of the calendar") << 2 << "31.02.2026" << QStringList{} << 0;
+    QTest::newRow("day and month only") << 2 << "06.03" << QStringList{} << 0;
+    QTest::newRow("another separator") << 2 << "2026/03/06" << QStringList{} << 0;
+    QTest::newRow("no date at all") << 2 << "Ara..." << QStringList{} << 0;
   }
   void search() {
     QFETCH(int, mode);

@@ -23,6 +23,23 @@ inline void typeText(QWidget *w, const QString &text) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
+// Presses keys in `w` one by one, as written in `keys`: "A" select all (Ctrl+A), "H" Home,
+// "E" End, "<" Backspace, ">" Delete, "^" Up, "v" Down; any other character is typed.
+inline void pressKeys(QWidget *w, const QString &keys) {
+  for (const QChar ch : keys) {
+    switch (ch.unicode()) {
+    case 'A': QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); break;
+    case 'H': QTest::keyClick(w, Qt::Key_Home); break;
+    case 'E': QTest::keyClick(w, Qt::Key_End); break;
+    case '<': QTest::keyClick(w, Qt::Key_Backspace); break;
+    case '>': QTest::keyClick(w, Qt::Key_Delete); break;
+    case '^': QTest::keyClick(w, Qt::Key_Up); break;
+    case 'v': QTest::keyClick(w, Qt::Key_Down); break;
+    default: QTest::keyClick(w, ch.toLatin1()); break;
+    }
+  }
+}
+
 // Replaces the text of a line edit as the operator does: select all, delete, type.
 inline void retype(QLineEdit *e, const QString &text) {
   e->setFocus();
