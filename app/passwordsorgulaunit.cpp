@@ -100,7 +100,7 @@ void Tpasswordsorgula::logIn() {
   // A name of blanks or nothing names no operator, whatever rows the table holds.
   QVariant id;
   QString stored;
-  int matches = 0;
+  int matches = 0, checked = 0;
   bool old = false;
   if (!name.trimmed().isEmpty()) {
     // The name is bound as typed; the password stays in the program, which checks it against
@@ -114,6 +114,7 @@ void Tpasswordsorgula::logIn() {
     for (int r = 0; r < usersQuery->rowCount(); ++r) {
       const QString value = usersQuery->rowValue(r, passwordCol).toString();
       const auto check = app::password::verify(value, typed);
+      ++checked;
       if (check == app::password::Check::Wrong)
         continue;
       ++matches;
@@ -123,6 +124,10 @@ void Tpasswordsorgula::logIn() {
     }
     usersQuery->close();
   }
+  // A name that matches no row is refused after as long as a wrong password takes, so that
+  // the time of a refusal does not tell which names are operators'.
+  if (checked == 0)
+    app::password::verifyAgainstNoOne(typed);
   if (matches != 1) {
     refusalLabel->setText("Hatalı kullanıcı adı veya şifre!");
     return;
