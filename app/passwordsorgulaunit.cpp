@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 
+#include "core/configuration.h"
 #include "core/operatorpassword.h"
 #include "core/tarvglobals.h"
 #include "frame/application.h"
@@ -75,7 +76,12 @@ Tpasswordsorgula::Tpasswordsorgula(QWidget *parent) : Window(parent) {
 
 Tpasswordsorgula::~Tpasswordsorgula() { passwordsorgula = nullptr; }
 
-void Tpasswordsorgula::FormShow() { ApplyConnectionSettings(*connection); }
+void Tpasswordsorgula::FormShow() {
+  // Without a server, user or database the client library would try a local socket and
+  // report that instead of what is wrong.
+  app::requireConnectionSettings();
+  ApplyConnectionSettings(*connection);
+}
 
 bool Tpasswordsorgula::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
@@ -95,6 +101,7 @@ bool Tpasswordsorgula::moveFocusOnEnter(QKeyEvent *key) {
 
 void Tpasswordsorgula::logIn() {
   tarvglobals::loginok = false;
+  app::requireConnectionSettings();
   const QString name = userNameEdit->text();
   const QString typed = passwordEdit->text();
   // A name of blanks or nothing names no operator, whatever rows the table holds.
