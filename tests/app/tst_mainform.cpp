@@ -766,7 +766,7 @@ private Q_SLOTS:
       QVERIFY2(b.text.contains(u"Eksik ya da boş anahtarlar: "_s + missing + u'\n'), qPrintable(b.text));
       QVERIFY2(b.text.contains(QDir::toNativeSeparators(path)), qPrintable(b.text));
       QVERIFY2(!b.text.contains("socket", Qt::CaseInsensitive), qPrintable(b.text));
-      QVERIFY2(!b.text.contains(p.password), "the password is never shown");
+      QVERIFY2(p.password.isEmpty() || !b.text.contains(p.password), "the password is never shown");
     }
     QCOMPARE(boxes->boxes[1].text, boxes->boxes[0].text);
     QVERIFY(!tarvglobals::loginok);
