@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 
+#include "core/configuration.h"
 #include "core/operatorpassword.h"
 #include "core/tarvglobals.h"
 #include "frame/application.h"
@@ -75,7 +76,12 @@ Tpasswordsorgula::Tpasswordsorgula(QWidget *parent) : Window(parent) {
 
 Tpasswordsorgula::~Tpasswordsorgula() { passwordsorgula = nullptr; }
 
-void Tpasswordsorgula::FormShow() { ApplyConnectionSettings(*connection); }
+void Tpasswordsorgula::FormShow() {
+  // Without a server, user or database the client library would try a local socket and
+  // report that instead of what is wrong.
+  app::requireConnectionSettings();
+  ApplyConnectionSettings(*connection);
+}
 
 bool Tpasswordsorgula::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
@@ -95,12 +101,13 @@ bool Tpasswordsorgula::moveFocusOnEnter(QKeyEvent *key) {
 
 void Tpasswordsorgula::logIn() {
   tarvglobals::loginok = false;
+  app::requireConnectionSettings();
   const QString name = userNameEdit->text();
   const QString typed = passwordEdit->text();
   // A name of blanks or nothing names no operator, whatever rows the table holds.
   QVariant id;
   QString stored;
-  int matches = 0;
+  int matches = 0, checked = 0;
   bool old = false;
   if (!name.trimmed().isEmpty()) {
     // The name is bound as typed; the password stays in the program, which checks it against
@@ -114,6 +121,7 @@ void Tpasswordsorgula::logIn() {
     for (int r = 0; r < usersQuery->rowCount(); ++r) {
       const QString value = usersQuery->rowValue(r, passwordCol).toString();
       const auto check = app::password::verify(value, typed);
+      ++checked;
       if (check == app::password::Check::Wrong)
         continue;
       ++matches;
@@ -123,6 +131,10 @@ void Tpasswordsorgula::logIn() {
     }
     usersQuery->close();
   }
+  // A name that matches no row is refused after as long as a wrong password takes, so that
+  // the time of a refusal does not tell which names are operators'.
+  if (checked == 0)
+    app::password::verifyAgainstNoOne(typed);
   if (matches != 1) {
     refusalLabel->setText("Hatalı kullanıcı adı veya şifre!");
     return;

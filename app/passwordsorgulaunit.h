@@ -2,7 +2,10 @@
 // "Kullanıcı Giriş": the login dialog shown before the main window can be used. A user name and
 // password are checked against tarvusers, where the password is kept as an Argon2id string (or,
 // for rows from before it, an MD5 digest, rewritten at the first login); the check runs in the
-// program. Closing the dialog without a successful login ends the program.
+// program, and a refusal takes one Argon2id check whether the name is an operator's or not.
+// Without a server, user or database in the configuration the dialog says which keys of
+// tarvolo.conf are missing instead of connecting. Closing the dialog without a successful
+// login ends the program.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,9 +34,10 @@ public:
   frame::Connection *connection;
   frame::ReadOnlyQuery *usersQuery;
 
-  // Connects the dialog's connection with the shared parameters; opens no dataset.
+  // Connects the dialog's connection with the shared parameters, or throws the Turkish error
+  // that names the keys tarvolo.conf lacks; opens no dataset.
   void FormShow() override;
-  // The login check.
+  // The login check; throws the missing-settings error before anything else.
   void logIn();
   // The password-change notice.
   void showPasswordChangeNotice();

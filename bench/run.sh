@@ -5,6 +5,7 @@
 #   bench/run.sh                      builds into build/ and runs the customer search benchmark
 #   bench/run.sh build/bench/bench_table [rows]
 #   bench/run.sh build/bench/bench_scale [scale]      every window on a big and an empty database
+#   bench/run.sh build/bench/bench_login [tries]      the login for a known and an unknown name
 #   BUILD_DIR=/tmp/b bench/run.sh
 set -euo pipefail
 
@@ -12,7 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build_dir" -G Ninja >/dev/null
-cmake --build "$build_dir" --target bench_cariarama bench_table bench_scale bench_paint
+cmake --build "$build_dir" --target bench_cariarama bench_table bench_scale bench_paint bench_login
 
 if [ $# -eq 0 ]; then
   set -- "$build_dir/bench/bench_cariarama"

@@ -4,6 +4,8 @@
 // What it accepts:
 //  - The whole file is read when the reader is made; it is decoded as UTF-8, a UTF-8
 //    byte-order mark at its start is dropped, and LF, CR LF and a lone CR all end a line.
+//    UTF-16 text is not decoded: its NUL bytes stay inside the lines, so that it names no
+//    section that a lookup finds.
 //  - Each line is trimmed of blanks and control characters (U+0000..U+0020, U+007F..U+009F);
 //    empty lines are skipped, and a line starting with ";" is a comment.
 //  - "[name]" opens a section called exactly `name` (not trimmed further); lines before the

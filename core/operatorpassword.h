@@ -18,7 +18,18 @@ enum class Check {
   RightOld    // the password, stored as an old MD5 digest: store hash(password) instead
 };
 
-// Compares a typed password with a stored value of either form.
+// Compares a typed password with a stored value of either form. Every call costs one Argon2id
+// verification of the current parameters, whatever `stored` holds (an old MD5 digest, an empty
+// or malformed value): how long a refusal takes tells nothing about the row it came from.
 Check verify(const QString &stored, const QString &password);
+
+// The time of verify() spent on no operator: `password` is checked against a fixed Argon2id
+// string, made with the same parameters as hash() from a password nobody knows, and the
+// result dropped. For a typed name that matches no row, so that it is refused after as long
+// as a known name with a wrong password.
+void verifyAgainstNoOne(const QString &password);
+
+// The fixed string verifyAgainstNoOne() checks against.
+QString noOnesHash();
 
 } // namespace app::password

@@ -1,6 +1,7 @@
 // The login dialog against a real users table: the count check, Enter moving the focus, an
 // unreachable server, the password-change notice and the end of the program on a failed login.
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,6 +181,49 @@ private Q_SLOTS:
     QCOMPARE(app::password::verify(b, "gizli1"), app::password::Check::Right);
     QCOMPARE(app::password::verify(a, "gizli2"), app::password::Check::Wrong);
     QCOMPARE(app::password::verify(QString(), QString()), app::password::Check::Wrong);
+  }
+
+  // The fixed string an unknown name is checked against has the parameters of stored hashes,
+  // so that it costs what a real check costs, and no password opens it.
+  void unknownNamesAreCheckedLikeKnownOnes() {
+    const QString fixed = app::password::noOnesHash();
+    const QString real = app::password::hash("gizli1");
+    QCOMPARE(fixed.section(u'$', 0, 3), real.section(u'$', 0, 3));   // "$argon2id$v=19$m=...,t=...,p=..."
+    QVERIFY(fixed != real);
+    for (const QString &typed : {QString(), u"gizli1"_s, fixed})
+      QCOMPARE(app::password::verify(fixed, typed), app::password::Check::Wrong);
+    QCOMPARE(app::password::noOnesHash(), fixed);   // one string for the whole run
+  }
+
+  // Rows whose password is of no known form log nobody in, whatever is typed.
+  void unusableStoredPasswordsAreRefused_data() {
+    QTest::addColumn<QVariant>("storedPassword");
+    QTest::addColumn<QString>("typed");
+    const QString real = app::password::hash("gizli1");
+    QTest::newRow("NULL") << QVariant(QMetaType::fromType<QString>()) << QString();
+    QTest::newRow("empty") << QVariant(u""_s) << QString();
+    QTest::newRow("the password in plain text") << QVariant(u"gizli1"_s) << u"gizli1"_s;
+    QTest::newRow("malformed Argon2id") << QVariant(u"$argon2id$v=19$kirik"_s) << u"gizli1"_s;
+    QTest::newRow("Argon2id cut short") << QVariant(real.left(real.size() - 10)) << u"gizli1"_s;
+    QTest::newRow("MD5 digest of 31 digits") << QVariant(QString::fromLatin1(
+                                                 QCryptographicHash::hash("gizli1", QCryptographicHash::Md5).toHex().left(31)))
+                                             << u"gizli1"_s;
+    QTest::newRow("the unknown names' string") << QVariant(app::password::noOnesHash()) << u"gizli1"_s;
+  }
+
+  void unusableStoredPasswordsAreRefused() {
+    QFETCH(QVariant, storedPassword);
+    QFETCH(QString, typed);
+    db->exec("INSERT INTO tarvusers (username, password) VALUES ('ayse', ?)", {storedPassword});
+    Tpasswordsorgula d;
+    d.show();
+    attempt(d, "ayse", typed);
+    QVERIFY(!tarvglobals::loginok);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.refusalLabel->text(), kRefused);
+    QCOMPARE(boxes->texts(), QStringList());
+    // The row is left as it was.
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvusers WHERE BINARY password <=> BINARY ?", {storedPassword}).toInt(), 1);
   }
 
   void twoRowsOfOneUserAreRefused() {

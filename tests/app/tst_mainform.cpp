@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -107,6 +108,56 @@ QStringList clipped(QWidget *window) {
   }
   return faults;
 }
+
+QByteArray utf16le(const QString &text) {
+  QByteArray bytes;
+  for (const QChar c : text)
+    bytes.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+  return bytes;
+}
+
+// A configuration file's contents with "%1" to "%4" replaced by the server, user, password and
+// database: in UTF-8, and in UTF-16 (little-endian) where the contents are in it.
+QByteArray filledIn(QByteArray contents, const testsupport::ServerParams &p, const QString &database) {
+  const QStringList values = {p.host, p.user, p.password, database};
+  for (int i = 0; i < values.size(); ++i) {
+    const QString marker = QStringLiteral("%%1").arg(i + 1);
+    contents.replace(marker.toUtf8(), values[i].toUtf8());
+    contents.replace(utf16le(marker), utf16le(values[i]));
+  }
+  return contents;
+}
+
+void writeConfiguration(const QString &path, const QByteArray &contents) {
+  QFile f(path);
+  QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(f.errorString()));
+  QCOMPARE(f.write(contents), contents.size());
+}
+
+// A MySQL account without a password, allowed into one database, made by the test server's
+// administrator through its socket and dropped again.
+struct AccountWithoutPassword {
+  explicit AccountWithoutPassword(const QString &database) : user(database + u"_nopw"_s) {
+    made = admin(QStringLiteral("CREATE USER '%1'@'127.0.0.1'; GRANT ALL PRIVILEGES ON `%2`.* TO '%1'@'127.0.0.1'")
+                     .arg(user, database));
+  }
+  ~AccountWithoutPassword() {
+    if (made)
+      admin(QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(user));
+  }
+  bool created() const { return made; }
+  static bool admin(const QString &sql) {
+    const QString socket = qEnvironmentVariable("TARVOLO_TEST_ADMIN_SOCKET");
+    if (socket.isEmpty())
+      return false;
+    QProcess p;
+    p.start(u"mariadb"_s, {u"--no-defaults"_s, u"--socket="_s + socket,
+                           u"--user="_s + qEnvironmentVariable("TARVOLO_TEST_ADMIN_USER"), u"-e"_s, sql});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  }
+  QString user;
+  bool made = false;
+};
 
 } // namespace
 
@@ -568,17 +619,39 @@ private Q_SLOTS:
     QVERIFY(!tarvglobals::loginok);
   }
 
+  // Files that give a server, a user and a database, written as installers write them; "%1"
+  // to "%4" stand for the test server, its user, its password and the test's database.
+  void startUpReadsConfigurationAndLogsIn_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("withoutPassword");
+    QTest::newRow("plain") << "[General]\nmysqlserver=%1\nmysqlusername=%2\nmysqlpassword=%3\nmysqldbname=%4\n"_ba
+                           << false;
+    QTest::newRow("byte-order mark, CRLF, other case, quotes, comments, other sections")
+        << "\xEF\xBB\xBF; kurulum\r\n[Other]\r\nmysqlserver=wrong\r\n[general]\r\nMYSQLSERVER = %1 \r\n"
+           "MySqlUserName='%2'\r\nmysqlpassword=\"%3\"\r\nmysqlport=3306\r\nmysqldbname=%4\r\n"_ba
+        << false;
+    // An account without a password is a MySQL account like any other.
+    QTest::newRow("no password key") << "[General]\nmysqlserver=%1\nmysqlusername=%2\nmysqldbname=%4\n"_ba << true;
+    QTest::newRow("empty password") << "[General]\nmysqlserver=%1\nmysqlusername=%2\nmysqlpassword=\nmysqldbname=%4\n"_ba
+                                    << true;
+  }
+
   void startUpReadsConfigurationAndLogsIn() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, withoutPassword);
     db->exec("INSERT INTO tarvusers (username, password, cari, erisim, fatura, kasa, banka, stok, sorun, ayarlar) "
              "VALUES ('ayse', md5('gizli1'), 'Y', 'Y', 'N', 'Y', 'Y', 'Y', 'Y', 'Y')");
-    const testsupport::ServerParams p = testsupport::serverParams();
+    testsupport::ServerParams p = testsupport::serverParams();
+    std::unique_ptr<AccountWithoutPassword> account;
+    if (withoutPassword) {
+      account = std::make_unique<AccountWithoutPassword>(db->name());
+      if (!account->created())
+        QSKIP("needs the test server's administrator socket (scripts/test.sh sets it)");
+      p.user = account->user;
+      p.password.clear();
+    }
     QTemporaryDir dir;
-    QFile f(dir.filePath("tarvolo.conf"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[General]\nmysqlserver=%1\nmysqlusername=%2\nmysqlpassword=%3\nmysqldbname=%4\n")
-                .arg(p.host, p.user, p.password, db->name())
-                .toUtf8());
-    f.close();
+    writeConfiguration(dir.filePath("tarvolo.conf"), filledIn(contents, p, db->name()));
     tarvglobals::reset();
 
     Tmainscreen w;
@@ -599,16 +672,109 @@ private Q_SLOTS:
       });
       w.FormCreate(dir.filePath("tarvolo.conf"));
     }
+    QCOMPARE(boxes->texts(), QStringList());
     QCOMPARE(dialog, u"Tpasswordsorgula"_s);
     QCOMPARE(passwordsorgula, nullptr); // released
+    QCOMPARE(tarvglobals::dbhost, p.host);
+    QCOMPARE(tarvglobals::dbuser, p.user);
+    QCOMPARE(tarvglobals::dbpassword, p.password);
     QCOMPARE(tarvglobals::dbname, db->name());
     QVERIFY(tarvglobals::loginok);
     QCOMPARE(tarvglobals::currentuser, u"ayse"_s);
     QVERIFY(!frame::terminated());
-    QVERIFY(boxes->boxes.isEmpty());
     w.show();
-    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(boxes->texts(), QStringList());
     QCOMPARE(visibleRightsMenus(w), u"11011111"_s);
+    // The login rewrote the old digest through the file's account.
+    QVERIFY(db->scalar("SELECT password FROM tarvusers WHERE username = 'ayse'").toString().startsWith("$argon2id$"));
+  }
+
+  // Files that name no server, user or database: no file at all (a null text), and files that
+  // exist but hold no usable key. The right settings are in each, where a reader could see them.
+  void unusableConfiguration_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("missing");
+    const QString all = u"mysqlserver, mysqlusername, mysqldbname"_s;
+    const QString good = u"[General]\r\nmysqlserver=%1\r\nmysqlusername=%2\r\nmysqlpassword=%3\r\nmysqldbname=%4\r\n"_s;
+    const QByteArray nul(1, '\0');
+    QTest::newRow("no file") << QByteArray() << all;
+    QTest::newRow("empty file") << ""_ba << all;
+    QTest::newRow("garbage bytes") << nul + "\xff\xfe\x80\x9c[Gen" + nul + "eral]\x01\xc3(\nmysqlserver=%1\xe2\x28\xa1\n\x1b" + nul
+                                   << all;
+    // UTF-16 as Windows' Notepad saves "Unicode" text: little-endian with a byte-order mark.
+    QTest::newRow("UTF-16 with byte-order mark") << "\xff\xfe"_ba + utf16le(good) << all;
+    QTest::newRow("no [General]") << "mysqlserver=%1\nmysqlusername=%2\nmysqlpassword=%3\nmysqldbname=%4\n"
+                                     "[Ayarlar]\nmysqlserver=%1\nmysqlusername=%2\nmysqldbname=%4\n"_ba
+                                  << all;
+    QTest::newRow("[ General ] is another section") << "[ General ]\nmysqlserver=%1\nmysqlusername=%2\nmysqldbname=%4\n"_ba
+                                                    << all;
+    QTest::newRow("keys empty") << "[General]\nmysqlserver=\nmysqlusername= \nmysqlpassword=\nmysqldbname=\"\"\n"_ba
+                                << all;
+    QTest::newRow("keys without =") << "[General]\nmysqlserver %1\nmysqlusername\nmysqldbname: %4\n"_ba << all;
+    QTest::newRow("server missing") << "[General]\nmysqlusername=%2\nmysqlpassword=%3\nmysqldbname=%4\n"_ba
+                                    << u"mysqlserver"_s;
+    QTest::newRow("user missing") << "[General]\nmysqlserver=%1\nmysqlpassword=%3\nmysqldbname=%4\n"_ba
+                                  << u"mysqlusername"_s;
+    QTest::newRow("database empty") << "[General]\nmysqlserver=%1\nmysqlusername=%2\nmysqlpassword=%3\nmysqldbname=\n"_ba
+                                    << u"mysqldbname"_s;
+    QTest::newRow("server and database missing") << "[General]\nmysqlusername=%2\nmysqlpassword=%3\n"_ba
+                                                 << u"mysqlserver, mysqldbname"_s;
+  }
+
+  // The login dialog opens all the same, as after any failed connection; it says in Turkish
+  // what the file lacks, instead of what the client library makes of empty settings, when it
+  // opens and again at OK, and closing it ends the program.
+  void unusableConfiguration() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, missing);
+    db->exec("INSERT INTO tarvusers (username, password) VALUES ('ayse', md5('gizli1'))");
+    const testsupport::ServerParams p = testsupport::serverParams();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarvolo.conf");
+    if (!contents.isNull())
+      writeConfiguration(path, filledIn(contents, p, db->name()));
+    tarvglobals::reset();
+
+    Tmainscreen w;
+    int dialogs = 0;
+    QStringList boxesAtOpening;
+    bool connected = true;
+    {
+      ModalWatcher watcher([&](QWidget *m) {
+        auto *d = qobject_cast<Tpasswordsorgula *>(m);
+        if (d && !dialogs++) {
+          boxesAtOpening = boxes->texts();
+          connected = d->connection->connected();
+          d->userNameEdit->setText("ayse");
+          d->passwordEdit->setText("gizli1");
+          d->okButton->click();
+        }
+        m->close();
+      });
+      w.FormCreate(path);
+    }
+    QCOMPARE(dialogs, 1);
+    QVERIFY(!connected);
+    QCOMPARE(boxesAtOpening.size(), 1);
+    QCOMPARE(boxes->boxes.size(), 2);
+    for (const frame::Box &b : boxes->boxes) {
+      QCOMPARE(b.kind, frame::BoxKind::Error);
+      QVERIFY2(b.text.startsWith(contents.isNull() ? u"Programın yanında tarvolo.conf dosyası yok."_s
+                                                   : u"Programın yanındaki tarvolo.conf dosyasında veritabanı "
+                                                     "sunucusu, kullanıcı adı ya da veritabanı adı yok."_s),
+               qPrintable(b.text));
+      QVERIFY2(b.text.contains(u"Eksik ya da boş anahtarlar: "_s + missing + u'\n'), qPrintable(b.text));
+      QVERIFY2(b.text.contains(QDir::toNativeSeparators(path)), qPrintable(b.text));
+      QVERIFY2(!b.text.contains("socket", Qt::CaseInsensitive), qPrintable(b.text));
+      QVERIFY2(p.password.isEmpty() || !b.text.contains(p.password), "the password is never shown");
+    }
+    QCOMPARE(boxes->boxes[1].text, boxes->boxes[0].text);
+    QVERIFY(!tarvglobals::loginok);
+    QCOMPARE(tarvglobals::currentuser, QString());
+    QVERIFY(frame::terminated());
+    // The login changed nothing: the old digest is still there.
+    QCOMPARE(db->scalar("SELECT password FROM tarvusers WHERE username = 'ayse'").toString(),
+             db->scalar("SELECT md5('gizli1')").toString());
   }
 
   void closingLoginEndsProgram() {

@@ -147,6 +147,13 @@ void TestIniFile::readString_data() {
   QTest::newRow("BOM and CRLF") << "\xEF\xBB\xBF[General]\r\nkey=\"v\"\r\n"_ba << g << k
                                 << u"v"_s;
   QTest::newRow("no final line end") << "[General]\nkey=v"_ba << g << k << u"v"_s;
+
+  // Text that is not UTF-8 holds no section of the name.
+  QByteArray utf16("\xff\xfe", 2);
+  for (const char c : "[General]\r\nkey=v\r\n"_ba)
+    utf16.append(c).append('\0');
+  QTest::newRow("UTF-16 is not decoded") << utf16 << g << k << kDefault;
+  QTest::newRow("NUL inside a header") << QByteArray("[Gen\0eral]\nkey=v\n", 17) << g << k << kDefault;
 }
 
 void TestIniFile::readString() {
