@@ -303,39 +303,49 @@ private Q_SLOTS:
     QTest::addColumn<bool>("aFirst");
     QTest::addColumn<int>("laterColumn");
     QTest::addColumn<bool>("conflict");
-    QTest::newRow("same column, A first") << true << int(kName) << true;
-    QTest::newRow("same column, B first") << false << int(kName) << true;
-    QTest::newRow("other column, A first") << true << int(kDescription) << false;
-    QTest::newRow("other column, B first") << false << int(kDescription) << false;
+    QTest::addColumn<QString>("stored");      // the name before either operator typed
+    QTest::addColumn<QString>("firstTyped");  // the name the first operator posts
+    QTest::newRow("same column, A first") << true << int(kName) << true << "Ev" << "Birinci";
+    QTest::newRow("same column, B first") << false << int(kName) << true << "Ev" << "Birinci";
+    QTest::newRow("other column, A first") << true << int(kDescription) << false << "Ev" << "Birinci";
+    QTest::newRow("other column, B first") << false << int(kDescription) << false << "Ev" << "Birinci";
+    // Changes the collations hold for none: letter case, and blanks at the end.
+    QTest::newRow("letter case only") << true << int(kName) << true << "Ali" << "ALI";
+    QTest::newRow("a trailing blank added") << true << int(kName) << true << "Ali" << "Ali ";
+    QTest::newRow("a trailing blank removed") << true << int(kName) << true << "Ali " << "Ali";
+    QTest::newRow("a trailing blank added, other column") << true << int(kDescription) << false << "Ali"
+                                                          << "Ali ";
   }
   void twoOperatorsOnOneRow() {
     QFETCH(bool, aFirst);
     QFETCH(int, laterColumn);
     QFETCH(bool, conflict);
-    db->exec("INSERT INTO tarvtarife (tarifeadi, aciklama) VALUES ('Ev', 'eski')");
+    QFETCH(QString, stored);
+    QFETCH(QString, firstTyped);
+    db->exec("INSERT INTO tarvtarife (tarifeadi, aciklama) VALUES (?, 'eski')", {stored});
     Ttarifeler a, b;
     a.show();
     b.show();
     Ttarifeler &first = aFirst ? a : b;
     Ttarifeler &later = aFirst ? b : a;
-    first.grid->editCell(0, kName, QStringLiteral("Birinci"));
+    first.grid->editCell(0, kName, firstTyped);
     later.grid->editCell(0, laterColumn, QStringLiteral("İkinci"));
     first.navigator->click(NavButton::Post);
     QVERIFY(boxes->boxes.isEmpty());
     later.navigator->click(NavButton::Post);
-    const auto stored = db->rows("SELECT tarifeadi, aciklama FROM tarvtarife");
+    const auto rows = db->rows("SELECT tarifeadi, aciklama FROM tarvtarife");
     if (conflict) {
       verifyOneError(kChangedMeanwhile);
       QCOMPARE(later.table->state(), DataSetState::Edit);
       QCOMPARE(later.table->fieldByName("tarifeadi").asString(), QStringLiteral("İkinci"));
-      QCOMPARE(stored, (QList<QVariantList>{{"Birinci", "eski"}}));
+      QCOMPARE(rows, (QList<QVariantList>{{firstTyped, "eski"}}));
       // Dropping the edit and reading again shows the other operator's change.
       later.navigator->click(NavButton::Cancel);
       later.navigator->click(NavButton::Refresh);
-      QCOMPARE(later.table->fieldByName("tarifeadi").asString(), QStringLiteral("Birinci"));
+      QCOMPARE(later.table->fieldByName("tarifeadi").asString(), firstTyped);
     } else {
       QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-      QCOMPARE(stored, (QList<QVariantList>{{"Birinci", "İkinci"}}));
+      QCOMPARE(rows, (QList<QVariantList>{{firstTyped, "İkinci"}}));
     }
   }
 
