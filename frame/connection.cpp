@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QSqlRecord>
 #include <atomic>
+#include <limits>
 
 #include <mysql.h>
 #include <poll.h>
@@ -25,6 +26,12 @@ constexpr int kServerGoneAway = 2006;    // CR_SERVER_GONE_ERROR
 constexpr int kServerLost = 2013;        // CR_SERVER_LOST (also a read or write time-out)
 constexpr int kServerLostExtended = 2055; // CR_SERVER_LOST_EXTENDED
 constexpr int kOutOfRange = 1264;        // ER_WARN_DATA_OUT_OF_RANGE
+constexpr int kDuplicateKey = 1062;      // ER_DUP_ENTRY
+constexpr int kRowIsReferenced = 1451;   // ER_ROW_IS_REFERENCED_2
+constexpr int kNoReferencedRow = 1452;   // ER_NO_REFERENCED_ROW_2
+constexpr int kDataTooLong = 1406;       // ER_DATA_TOO_LONG
+constexpr int kWrongValueForField = 1366; // ER_TRUNCATED_WRONG_VALUE_FOR_FIELD
+constexpr int kWrongValue = 1292;        // ER_TRUNCATED_WRONG_VALUE
 }
 
 namespace {
@@ -69,13 +76,33 @@ QString sqlErrorText(const QSqlError &e) {
   if (t.isEmpty())
     t = e.text().trimmed();
   t = fromDriverText(t);
-  if (e.nativeErrorCode().toInt() == kOutOfRange) {
-    // "Out of range value for column 'adet' at row 1"
-    static const QRegularExpression column(QStringLiteral("column [`']?(?:[^`' ]*[`']?\\.[`']?)*([^`' ]+)"));
-    const QRegularExpressionMatch m = column.match(t);
-    return outOfRangeMessage(m.hasMatch() ? m.captured(1) : QString());
+  // The column a message names: "... for column 'adet' at row 1", "... for column
+  // `db`.`t`.`kacay` at row 1".
+  static const QRegularExpression columnPattern(QStringLiteral("column [`']?(?:[^`' ]*[`']?\\.[`']?)*([^`' ]+)"));
+  const QRegularExpressionMatch m = columnPattern.match(t);
+  const QString column = m.hasMatch() ? m.captured(1) : QString();
+  // The errors an operator's typing can still meet read in Turkish, the server's own text
+  // after it for whoever looks into it.
+  const auto turkish = [&t](const QString &sentence) { return QStringLiteral("%1 (%2)").arg(sentence, t); };
+  switch (e.nativeErrorCode().toInt()) {
+  case kOutOfRange:
+    return outOfRangeMessage(column);
+  case kDuplicateKey:
+    return turkish(QStringLiteral("Bu değer başka bir kayıtta zaten var; aynı değer ikinci kez yazılamaz."));
+  case kRowIsReferenced:
+    return turkish(QStringLiteral("Bu kayda başka kayıtlar bağlı; kayıt silinemez ya da anahtarı değiştirilemez."));
+  case kNoReferencedRow:
+    return turkish(QStringLiteral("Girilen değerin bağlı olduğu kayıt bulunamadı."));
+  case kDataTooLong:
+    return turkish(column.isEmpty() ? QStringLiteral("Girilen metin alanın alabileceğinden uzun.")
+                                    : QStringLiteral("'%1' alanına girilen metin alanın alabileceğinden uzun.").arg(column));
+  case kWrongValueForField:
+  case kWrongValue:
+    return turkish(column.isEmpty() ? QStringLiteral("Girilen değer geçersiz.")
+                                    : QStringLiteral("'%1' alanına girilen değer geçersiz.").arg(column));
+  default:
+    return t;
   }
-  return t;
 }
 
 ServerAddress parseServerAddress(const QString &address) {
@@ -260,6 +287,29 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &binds) {
   if (q.next())
     return q.value(0);
   return {};
+}
+
+QHash<QString, TextColumnLimit> Connection::textColumnLimits(const QString &table) {
+  const QString cacheKey = database_ + QLatin1Char('.') + table;
+  if (const auto known = textLimits_.constFind(cacheKey); known != textLimits_.cend())
+    return *known;
+  QSqlQuery q = exec(QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, "
+                                    "CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                    "DATABASE() AND TABLE_NAME = ? AND CHARACTER_SET_NAME IS NOT NULL"),
+                     {table});
+  QHash<QString, TextColumnLimit> limits;
+  while (q.next()) {
+    TextColumnLimit l;
+    const qint64 characters = q.value(1).toLongLong(), octets = q.value(2).toLongLong();
+    l.characters = int(qMin<qint64>(characters, std::numeric_limits<int>::max()));
+    // A VARCHAR(n) holds n characters whatever their bytes; a TEXT holds bytes, which a
+    // Turkish letter takes two of and an emoji four.
+    if (q.value(3).toString().startsWith(QLatin1String("utf8mb4")) && octets < 4 * characters)
+      l.bytes = int(qMin<qint64>(octets, std::numeric_limits<int>::max()));
+    limits.insert(q.value(0).toString().toLower(), l);
+  }
+  textLimits_.insert(cacheKey, limits);
+  return limits;
 }
 
 void Connection::beginTransaction() {

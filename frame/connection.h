@@ -10,6 +10,7 @@
 // gives an error instead of a hung window. A connection that was lost (the server restarted,
 // a time limit ran out) is closed at once and opened again, with its session settings, before
 // the next statement; a statement is never sent a second time.
+#include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -25,6 +26,13 @@ struct ConnectionTimeouts {
   // Long enough for the longest statement a window runs (a page, a report, a count).
   int read = 60;
   int write = 60;
+};
+
+// How much a text column holds: characters (code points) and, where the column's limit is in
+// bytes (TEXT), bytes of UTF-8; 0 where there is no such limit.
+struct TextColumnLimit {
+  int characters = 0;
+  int bytes = 0;
 };
 
 class Connection : public QObject {
@@ -68,6 +76,10 @@ public:
   // The first column of the first row, or a null value when there is no row.
   QVariant scalar(const QString &sql, const QVariantList &binds = {});
 
+  // The limits of the text columns of `table` in the connected database, by column name in
+  // lower case: read from the server's catalogue once per table and kept.
+  QHash<QString, TextColumnLimit> textColumnLimits(const QString &table);
+
   QSqlDatabase database() const;
   QString connectionName() const { return connectionName_; }
 
@@ -88,6 +100,7 @@ private:
   QString connectionName_;
   QString hostName_, database_, user_, password_;
   int port_ = 0;
+  QHash<QString, QHash<QString, TextColumnLimit>> textLimits_; // by database and table
   bool inTransaction_ = false;
   // The session of the open transaction was lost: its statements are gone with it, and no
   // statement may run on a new session until the transaction is ended.
@@ -124,8 +137,10 @@ struct ServerAddress {
 };
 ServerAddress parseServerAddress(const QString &address);
 
-// Turns a driver error into the text the operator sees: the server's message where there is one
-// (a value out of its column's range in Turkish).
+// Turns a driver error into the text the operator sees: the server's message where there is one,
+// after a Turkish sentence for the errors typing can meet (a duplicate value, a missing or a
+// referring row, a text too long, a value the column cannot read); a value out of its
+// column's range in Turkish alone.
 QString sqlErrorText(const QSqlError &e);
 // Whether the error says that the connection to the server is gone (or timed out).
 bool isConnectionLost(const QSqlError &e);

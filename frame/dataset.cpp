@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <limits>
 
+#include "frame/connection.h"
 #include "frame/errors.h"
 
 namespace frame {
@@ -48,14 +49,23 @@ QString integerRangeText(const FieldDef &f) {
   return QStringLiteral("%1 ile %2 arası").arg(-qint64(largest) - 1).arg(largest);
 }
 
-// An amount or a date field left holding text it cannot read (an operator's half-typed or
-// mistyped value) is refused before any handler or the database sees the row.
+// A whole number as it may be typed: an optional sign and digits, blanks around them.
+bool isWholeNumberText(const QString &text) {
+  static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+  return wholeNumber.match(text.trimmed()).hasMatch();
+}
+
+// A whole-number, amount or date field left holding text it cannot read (an operator's
+// half-typed or mistyped value: "5.5" or "1e3" in a whole-number field) is refused before any
+// handler or the database sees the row; the server would round or read it silently.
 void refuseUnreadable(const QVector<FieldDef> &fields, const DataSet::Row &buffer, const QSet<int> &modified) {
   for (int i : modified) {
     const QVariant &v = buffer.at(i);
     if (v.metaType().id() != QMetaType::QString)
       continue;
     const QString t = v.toString().trimmed();
+    if (fields[i].kind == FieldKind::Integer && !t.isEmpty() && !isWholeNumberText(t))
+      throw EConvertError(notAWholeNumberMessage(t));
     if (fields[i].kind == FieldKind::Amount && !Amount::parse(t))
       throw EConvertError(QStringLiteral("\"%1\" geçerli bir tutar değil").arg(t));
     if (fields[i].kind == FieldKind::Date && !QDate::fromString(t.left(10), Qt::ISODate).isValid())
@@ -84,7 +94,7 @@ qint64 Field::asLargeInt() const {
     if (!ok && t.isEmpty())
       return 0;
     if (!ok)
-      throw EConvertError(QStringLiteral("\"%1\" geçerli bir tam sayı değil").arg(v.toString()));
+      throw EConvertError(notAWholeNumberMessage(v.toString()));
   }
   return r;
 }
@@ -99,9 +109,8 @@ qint32 Field::asInteger() const {
 bool fitsIntegerColumn(const FieldDef &f, const QVariant &v) {
   if (v.isNull() || v.metaType().id() == QMetaType::Bool)
     return true;
-  static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
   QString t = v.toString().trimmed();
-  if (!wholeNumber.match(t).hasMatch())
+  if (!isWholeNumberText(t))
     return true;
   if (t.startsWith(QLatin1Char('+')))
     t.remove(0, 1);
@@ -370,17 +379,24 @@ void DataSet::setFieldValue(int index, const QVariant &v) {
   if (!editing())
     edit();
   QVariant value = v;
-  // An amount typed with a decimal comma is stored as the exact decimal it stands for;
-  // text that is no amount goes on as typed, for the database to refuse.
+  // An amount typed with a decimal comma is stored as the exact decimal it stands for, a whole
+  // number typed as text as that number; text that is neither stays as typed, and the post
+  // refuses it.
   // A number or date cell emptied by the operator holds no value.
   const FieldKind kind = fields_[index].kind;
   if (kind != FieldKind::Text && kind != FieldKind::Other && v.metaType().id() == QMetaType::QString) {
     const QString t = v.toString().trimmed();
-    if (t.isEmpty())
+    if (t.isEmpty()) {
       value = QVariant();
-    else if (kind == FieldKind::Amount)
+    } else if (kind == FieldKind::Amount) {
       if (const auto a = Amount::parse(t))
         value = a->toString(4);
+    } else if (kind == FieldKind::Integer && isWholeNumberText(t)) {
+      // Bound as the number it is; one past 64 bits stays text, for the range check to refuse.
+      bool ok = false;
+      const qlonglong n = (t.startsWith(QLatin1Char('+')) ? t.mid(1) : t).toLongLong(&ok);
+      value = ok ? QVariant(n) : QVariant(t);
+    }
   }
   buffer_[index] = value;
   modifiedFields_.insert(index);
@@ -454,12 +470,34 @@ void DataSet::checkIntegerRanges() const {
   }
 }
 
+void DataSet::checkTextLengths() const {
+  for (int i = 0; i < fields_.size(); ++i) {
+    const FieldDef &f = fields_[i];
+    const QVariant &v = buffer_.value(i);
+    if (f.kind != FieldKind::Text || (f.columnCharacters <= 0 && f.columnBytes <= 0) ||
+        v.metaType().id() != QMetaType::QString || !(modifiedFields_.contains(i) || presetFields_.contains(i)))
+      continue;
+    const QString text = v.toString();
+    if (const int n = characterCount(text); f.columnCharacters > 0 && n > f.columnCharacters)
+      throw EConvertError(QStringLiteral("'%1' alanı en çok %2 karakter alabilir; girilen metin %3 karakter.")
+                              .arg(f.name)
+                              .arg(f.columnCharacters)
+                              .arg(n));
+    if (const qsizetype n = text.toUtf8().size(); f.columnBytes > 0 && n > f.columnBytes)
+      throw EConvertError(QStringLiteral("'%1' alanı en çok %2 bayt alabilir; girilen metin %3 bayt.")
+                              .arg(f.name)
+                              .arg(f.columnBytes)
+                              .arg(n));
+  }
+}
+
 void DataSet::post() {
   if (!editing())
     return;
-  // A whole number that does not fit its column is refused before anything is written; the
-  // row stays in editing.
+  // A whole number that does not fit its column, or a text longer than its column, is refused
+  // before anything is written; the row stays in editing.
   checkIntegerRanges();
+  checkTextLengths();
   refuseUnreadable(fields_, buffer_, modifiedFields_);
   if (beforePost)
     beforePost(*this);
@@ -630,6 +668,18 @@ void DataSet::setFieldsFromRecord(const QSqlRecord &rec) {
   }
 }
 
+void DataSet::takeTextLimits(Connection &connection, const QString &table) {
+  const QHash<QString, TextColumnLimit> limits = connection.textColumnLimits(table);
+  for (FieldDef &f : fields_) {
+    if (f.kind != FieldKind::Text)
+      continue;
+    if (const auto l = limits.constFind(f.name.toLower()); l != limits.cend()) {
+      f.length = f.columnCharacters = l->characters;
+      f.columnBytes = l->bytes;
+    }
+  }
+}
+
 DataSet::Row DataSet::rowFromQuery(const QSqlQuery &q) const {
   Row r(fields_.size());
   for (int i = 0; i < fields_.size(); ++i)
@@ -638,6 +688,14 @@ DataSet::Row DataSet::rowFromQuery(const QSqlQuery &q) const {
 }
 
 // ---------------------------------------------------------------- values
+
+int characterCount(const QString &text) {
+  int n = 0;
+  for (qsizetype i = 0; i < text.size(); ++i, ++n)
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+      ++i;
+  return n;
+}
 
 QVariant toSqlValue(const QVariant &v) {
   if (v.metaType() == QMetaType::fromType<Amount>())

@@ -33,14 +33,22 @@ enum class FieldKind { Integer, Text, Amount, Float, Date, DateTime, Time, Other
 struct FieldDef {
   QString name;
   FieldKind kind = FieldKind::Text;
-  int length = 0; // maximum length of a text field where the database tells it
+  int length = 0; // maximum length of a text field where the database or the window tells it
   // The width of a whole-number field's column: 8, 16, 24, 32 or 64 bits, signed or not.
   int integerBits = 64;
   bool isUnsigned = false;
+  // What the text column holds, as the server tells it (0: no limit known), which a post
+  // checks: characters (code points, as the column counts them) and bytes of UTF-8.
+  int columnCharacters = 0;
+  int columnBytes = 0;
 };
 
+// The characters of `text` as the database counts them: code points, so that an emoji (two
+// UTF-16 units) counts as one.
+int characterCount(const QString &text);
+
 // Whether `v` fits the whole-number column of `f`. A text that is no whole number counts as
-// fitting: the database refuses it with its own message.
+// fitting: the post refuses it as no whole number.
 bool fitsIntegerColumn(const FieldDef &f, const QVariant &v);
 
 // One column of a dataset's current row (or, for the grid, of any row).
@@ -178,6 +186,8 @@ protected:
   virtual void masterChanged();
 
   void setFieldsFromRecord(const QSqlRecord &rec);
+  // Gives the text fields the lengths of the columns of `table` they are named after.
+  void takeTextLimits(Connection &connection, const QString &table);
   Row rowFromQuery(const QSqlQuery &q) const;
   QVariant masterValue() const;
   QString detailFieldName() const { return detailField_; }
@@ -191,6 +201,7 @@ private:
   friend class Field;
   void setState(DataSetState s);
   void checkIntegerRanges() const;
+  void checkTextLengths() const;
   void moveTo(int row);
   void setFieldValue(int index, const QVariant &v);
   QVariant currentValue(int index) const;

@@ -20,6 +20,57 @@
 
 namespace frame {
 
+namespace {
+
+// The position `count` whole characters before `pos` in `text` (a character outside the
+// Basic Multilingual Plane, an emoji say, is two UTF-16 units); 0 where there are fewer.
+qsizetype charactersBefore(const QString &text, qsizetype pos, int count) {
+  for (; count > 0 && pos > 0; --count) {
+    --pos;
+    if (pos > 0 && text.at(pos).isLowSurrogate() && text.at(pos - 1).isHighSurrogate())
+      --pos;
+  }
+  return pos;
+}
+
+// The position after the first `count` whole characters of `text`.
+qsizetype afterCharacters(const QString &text, int count) {
+  qsizetype pos = 0;
+  for (; count > 0 && pos < text.size(); --count) {
+    ++pos;
+    if (pos < text.size() && text.at(pos).isLowSurrogate() && text.at(pos - 1).isHighSurrogate())
+      ++pos;
+  }
+  return pos;
+}
+
+// A line box's length limit counts UTF-16 units and may cut a pasted text in the middle of a
+// character, leaving half of it, which the database stores as "?". This drops such a half,
+// so that the text ends at the whole character before it.
+class WholeCharacters : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString &input, int &pos) const override {
+    for (qsizetype i = 0; i < input.size();) {
+      const QChar c = input.at(i);
+      if (c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate()) {
+        i += 2;
+      } else if (c.isSurrogate()) {
+        input.remove(i, 1);
+        if (pos > i)
+          --pos;
+      } else {
+        ++i;
+      }
+    }
+    return Acceptable;
+  }
+};
+
+} // namespace
+
+void keepWholeCharacters(QLineEdit *box) { box->setValidator(new WholeCharacters(box)); }
+
 // ---------------------------------------------------------------- FieldLink
 
 FieldLink::FieldLink(QObject *parent, std::function<void(const QVariant &)> show)
@@ -83,6 +134,7 @@ void FieldLink::write(const QVariant &v) {
 
 DBEdit::DBEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {
   setObjectName(objectName);
+  keepWholeCharacters(this);
   link_ = new FieldLink(this, [this](const QVariant &v) { setText(v.isNull() ? QString() : v.toString()); });
   connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { link_->write(t); });
 }
@@ -103,17 +155,20 @@ DBMemo::DBMemo(QWidget *parent, const QString &objectName) : QPlainTextEdit(pare
 bool DBMemo::cutToMaxLength() {
   if (maxLength_ <= 0)
     return false;
-  const int excess = int(toPlainText().size()) - maxLength_;
+  const QString text = toPlainText();
+  const int excess = characterCount(text) - maxLength_;
   if (excess <= 0)
     return false;
-  // The characters just typed or pasted stand before the cursor; drop the excess of them.
+  // The characters just typed or pasted stand before the cursor; drop the excess of them,
+  // whole characters only.
   QTextCursor c = textCursor();
   const int pos = c.position();
-  if (pos >= excess) {
-    c.setPosition(pos - excess);
+  const qsizetype from = charactersBefore(text, pos, excess);
+  if (characterCount(text.mid(from, pos - from)) == excess) {
+    c.setPosition(int(from));
     c.setPosition(pos, QTextCursor::KeepAnchor);
   } else {
-    c.setPosition(maxLength_);
+    c.setPosition(int(afterCharacters(text, maxLength_)));
     c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
   }
   c.removeSelectedText();
@@ -125,6 +180,7 @@ DBComboBox::DBComboBox(QWidget *parent, const QString &objectName) : QComboBox(p
   setObjectName(objectName);
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
+  keepWholeCharacters(lineEdit());
   link_ = new FieldLink(this, [this](const QVariant &v) { setEditText(v.isNull() ? QString() : v.toString()); });
   connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) { link_->write(t); });
   connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { link_->write(itemText(i)); });

@@ -12,6 +12,10 @@ namespace frame {
 
 class DataSet;
 
+// Makes a line box that cuts what is typed or pasted at its length limit end the text at a
+// whole character rather than half of one.
+void keepWholeCharacters(QLineEdit *box);
+
 // Keeps a control showing one field of the current row and writes the operator's changes.
 class FieldLink : public QObject {
   Q_OBJECT
@@ -49,7 +53,8 @@ class DBMemo : public QPlainTextEdit {
 public:
   DBMemo(QWidget *parent, const QString &objectName);
   void bind(DataSet *ds, const QString &fieldName) { link_->bind(ds, fieldName); }
-  // At most `n` characters (line breaks included) may be typed or pasted; 0: no limit.
+  // At most `n` characters (line breaks included, an emoji one character) may be typed or
+  // pasted; what goes beyond is cut at a whole character. 0: no limit.
   void setMaxLength(int n) { maxLength_ = n; }
   int maxLength() const { return maxLength_; }
 

@@ -14,6 +14,7 @@
 
 #include "frame/columnchooser.h"
 #include "frame/dataset.h"
+#include "frame/dbcontrols.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"
 #include "frame/gridfinder.h"
@@ -35,11 +36,15 @@ public:
       cb->setEditable(true);
       cb->addItems(c.pickList);
       cb->setInsertPolicy(QComboBox::NoInsert);
+      keepWholeCharacters(cb->lineEdit());
       return cb;
     }
     QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto *le = qobject_cast<QLineEdit *>(w); le && c.masked)
-      le->setEchoMode(QLineEdit::Password);
+    if (auto *le = qobject_cast<QLineEdit *>(w)) {
+      keepWholeCharacters(le);
+      if (c.masked)
+        le->setEchoMode(QLineEdit::Password);
+    }
     return w;
   }
 

@@ -40,6 +40,11 @@ public:
   QString className() const override { return QStringLiteral("EDataSetError"); }
 };
 
+// The message for a text that a whole-number field cannot take ("5.5", "1e3", letters).
+inline QString notAWholeNumberMessage(const QString &text) {
+  return QStringLiteral("\"%1\" geçerli bir tam sayı değil").arg(text);
+}
+
 // The message for a whole number that does not fit the column `field` (empty: not known).
 inline QString outOfRangeMessage(const QString &field) {
   if (field.isEmpty())

@@ -27,6 +27,8 @@ void Query::doOpen() {
     binds << toSqlValue(v);
   QSqlQuery q = connection_->exec(sql_, binds);
   setFieldsFromRecord(q.record());
+  if (!updateTable_.isEmpty())
+    takeTextLimits(*connection_, updateTable_);
   while (q.next())
     rows_.append(rowFromQuery(q));
 }

@@ -118,13 +118,15 @@ private:
                 .isNull();
   }
 
-  // "column holds the value it had", NULL-safe and exact: texts byte for byte (the Turkish
-  // collation takes "ali" and "ALI" for one), numbers as decimals rather than doubles.
+  // "column holds the value it had", NULL-safe and exact: texts byte for byte, trailing
+  // blanks included (the Turkish collation takes "ali" and "ALI" for one, and it and
+  // utf8mb4_bin pad with blanks, so that "Ali" and "Ali " are one too), numbers as decimals
+  // rather than doubles.
   static QString sameValueCondition(const FieldDef &f) {
     const QString column = quotedIdentifier(f.name);
     switch (f.kind) {
     case FieldKind::Text:
-      return column + QStringLiteral(" <=> (? COLLATE utf8mb4_bin)");
+      return column + QStringLiteral(" <=> (? COLLATE utf8mb4_nopad_bin)");
     case FieldKind::Integer:
     case FieldKind::Amount:
       return column + QStringLiteral(" <=> CAST(? AS DECIMAL(65,30))");

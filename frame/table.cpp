@@ -82,6 +82,7 @@ QVector<Table::Row> Table::readRows(From from, qint64 key, int limit) {
   QSqlQuery q = connection_->exec(statement, binds);
   if (fields_.isEmpty()) {
     setFieldsFromRecord(q.record());
+    takeTextLimits(*connection_, tableName_);
     keyColumn_ = fieldIndex(keyField_);
     if (keyColumn_ < 0)
       throw EDataSetError(QStringLiteral("%1: anahtar alanı bulunamadı: %2").arg(objectName(), keyField_));

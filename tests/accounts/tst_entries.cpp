@@ -8,6 +8,7 @@
 #include "accounts/tarvdigertahsilattediye.h"
 #include "accounts/tarvtahsilattediye.h"
 #include "boxrecorder.h"
+#include "drive.h"
 #include "frame/clock.h"
 #include "testdb.h"
 
@@ -243,6 +244,48 @@ private Q_SLOTS:
     QCOMPARE(e.movements->state(), DataSetState::Browse);
     QCOMPARE(db->rows("SELECT evrakno, CAST(tutar AS CHAR) FROM " + e.table),
              (QList<QVariantList>{{"E-7", "12.0000"}}));
+  }
+
+  // A description longer than its column is refused at the post with the field and its limit
+  // named, before the server sees it; the row stays in editing with what was typed, and a
+  // shorter one then posts. A TEXT column's limit is in bytes, which a Turkish letter takes two of.
+  void aTooLongDescriptionIsRefusedInTurkish_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString over30 = QStringLiteral("Ekim ayı aidatı, iki aylık ödeme"); // 32 characters
+    const QString carihareket = QStringLiteral("'aciklama' alanı en çok 30 karakter alabilir; girilen metin 32 karakter.");
+    QTest::newRow("cari") << "cari" << over30 << carihareket;
+    QTest::newRow("havale") << "havale" << over30 << carihareket;
+    QTest::newRow("diger, TEXT") << "diger" << QString(32768, QChar(u'ş'))
+                                 << "'aciklama' alanı en çok 65535 bayt alabilir; girilen metin 65536 bayt.";
+  }
+  void aTooLongDescriptionIsRefusedInTurkish() {
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Entry e = makeEntry(window);
+    e.window->show();
+    startRow(e);
+    QTest::keyClicks(e.evrakno, "E-7");
+    QTest::keyClicks(e.tutar, "12,00");
+    e.aciklama->setFocus();
+    if (typed.size() < 100)
+      testsupport::typeText(e.aciklama, typed);
+    else
+      e.aciklama->setPlainText(typed); // as a paste would
+    e.nav->click(NavButton::Post);
+    QCOMPARE(boxes->texts(), QStringList{message});
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(e.movements->state(), DataSetState::Insert);
+    QCOMPARE(e.aciklama->toPlainText(), typed);
+    QCOMPARE(count(e.table), 0);
+    boxes->clear();
+    e.aciklama->setPlainText(QStringLiteral("Ekim ayı aidatı"));
+    e.nav->click(NavButton::Post);
+    QVERIFY2(!boxes->texts().contains(message), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(db->rows("SELECT evrakno, aciklama FROM " + e.table),
+             (QList<QVariantList>{{"E-7", "Ekim ayı aidatı"}}));
   }
 
   // The amount box takes an amount typed the Turkish way and shows it so after the post; text

@@ -159,7 +159,10 @@ private Q_SLOTS:
     fill(w, "ayse", "x", 0);
     w.createButton->click();
     QCOMPARE(boxes->boxes.size(), 2);
-    QVERIFY(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : Duplicate entry"));
+    // The server's refusal in Turkish, its own text after it.
+    QVERIFY2(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : Bu değer başka bir kayıtta zaten "
+                                              "var; aynı değer ikinci kez yazılamaz. (Duplicate entry"),
+             qPrintable(boxes->boxes[0].text));
     QCOMPARE(boxes->boxes[1].text, nothingCreated("Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!"));
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 1);
     QVERIFY(radRows(rad1, "radcheck").isEmpty());

@@ -1,4 +1,5 @@
 // The customer card and the authorised persons window.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -75,6 +76,47 @@ private Q_SLOTS:
              (QList<QVariantList>{{"Bayi", "Şükrü", "Işıkçı", "Işıkçı İletişim", QString(250, QLatin1Char('a')),
                                    "12345678901", "Kadıköy", "1234567890", "0216 555 00 00", "sukru@example.com"}}));
     QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // A pasted text that crosses a box's length limit is cut at a whole character: a cut in the
+  // middle of an emoji keeps the text up to the character before it (the database would store
+  // half of one as "?"). The address box counts characters as its column does, an emoji as one.
+  void aPasteIsCutAtAWholeCharacter_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+    const QString emoji = QStringLiteral("😀");
+    QTest::newRow("phone: the limit falls inside the emoji")
+        << "phone" << "telefon" << QString(29, QLatin1Char('5')) + emoji + "1" << QString(29, QLatin1Char('5'));
+    QTest::newRow("phone: the limit falls after it")
+        << "phone" << "telefon" << QString(28, QLatin1Char('5')) + emoji + "12" << QString(28, QLatin1Char('5')) + emoji;
+    QTest::newRow("first name: Turkish letters and an emoji")
+        << "firstName" << "adi" << QString(49, QChar(u'ş')) + emoji << QString(49, QChar(u'ş'));
+    QTest::newRow("address: one emoji is one character")
+        << "address" << "adres" << QString(249, QLatin1Char('a')) + emoji + emoji
+        << QString(249, QLatin1Char('a')) + emoji;
+    QTest::newRow("address: 250 emoji fit")
+        << "address" << "adres" << emoji.repeated(251) << emoji.repeated(250);
+  }
+  void aPasteIsCutAtAWholeCharacter() {
+    QFETCH(QString, box);
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    Tyenimusteri w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget *target = w.findChild<QWidget *>(box);
+    QVERIFY(target);
+    target->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.customers->fieldByName(field).asString(), stored);
+    w.navigator->click(NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(db->scalar("SELECT " + field + " FROM tarvcustomers").toString(), stored);
+    QCOMPARE(db->scalar("SELECT CHAR_LENGTH(" + field + ") FROM tarvcustomers").toInt(), characterCount(stored));
   }
 
   // Tab in the address box moves on to the next box, Shift+Tab back; neither types a tab.

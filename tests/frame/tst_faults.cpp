@@ -20,6 +20,7 @@
 #include "privateserver.h"
 #include "refdata/tariflerunit.h"
 #include "refdata/tarvvergioranlariunit.h"
+#include "stock/tarvstokkartunit.h"
 #include "testdb.h"
 
 using namespace frame;
@@ -96,24 +97,114 @@ private Q_SLOTS:
 
   // ------------------------------------------------------------ strict mode
 
+  // A text over its column's length is refused at the post, before the server sees it (this
+  // server has no strict mode, and would cut it), with the field and its limit named; the
+  // length counts characters as the column does, an emoji as one.
   void aTooLongValueIsRefusedOnANonStrictServer_data() {
     QTest::addColumn<int>("gridColumn");
-    QTest::addColumn<int>("length");
-    QTest::newRow("tarifeno VARCHAR(10)") << int(kNumber) << 11;
-    QTest::newRow("tarifeadi VARCHAR(30)") << int(kName) << 31;
-    QTest::newRow("aciklama VARCHAR(200)") << int(kDescription) << 201;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // empty: the text fits and is stored
+    QTest::newRow("tarifeno VARCHAR(10)")
+        << int(kNumber) << QString(11, QChar(u'ş'))
+        << QStringLiteral("'tarifeno' alanı en çok 10 karakter alabilir; girilen metin 11 karakter.");
+    QTest::newRow("tarifeadi VARCHAR(30)")
+        << int(kName) << QString(31, QChar(u'ş'))
+        << QStringLiteral("'tarifeadi' alanı en çok 30 karakter alabilir; girilen metin 31 karakter.");
+    QTest::newRow("aciklama VARCHAR(200)")
+        << int(kDescription) << QString(201, QChar(u'x'))
+        << QStringLiteral("'aciklama' alanı en çok 200 karakter alabilir; girilen metin 201 karakter.");
+    QTest::newRow("31 emoji in VARCHAR(30)")
+        << int(kName) << QStringLiteral("😀").repeated(31)
+        << QStringLiteral("'tarifeadi' alanı en çok 30 karakter alabilir; girilen metin 31 karakter.");
+    QTest::newRow("30 emoji fit VARCHAR(30)") << int(kName) << QStringLiteral("😀").repeated(30) << QString();
+    QTest::newRow("10 letters fit VARCHAR(10)") << int(kNumber) << QString(10, QChar(u'ğ')) << QString();
   }
   void aTooLongValueIsRefusedOnANonStrictServer() {
     QFETCH(int, gridColumn);
-    QFETCH(int, length);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
     QCOMPARE(db->scalar("SELECT @@GLOBAL.sql_mode").toString(), QString());
     Ttarifeler w;
     w.show();
-    typeNewTariff(w, gridColumn, QString(length, QChar(u'ş')));
+    typeNewTariff(w, gridColumn, text);
     w.navigator->click(NavButton::Post);
-    verifyOneError(QStringLiteral("Data too long"));
+    if (message.isEmpty()) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      const char *columns[] = {"tarifeno", "tarifeadi", "aciklama"};
+      QCOMPARE(column(QStringLiteral("SELECT %1 FROM tarvtarife").arg(QLatin1String(columns[gridColumn]))),
+               QStringList{text});
+      return;
+    }
+    QCOMPARE(boxes->texts(), QStringList{message});
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
     QCOMPARE(w.table->state(), DataSetState::Insert);
+    QCOMPARE(w.table->fieldByName(w.table->fields().at(0).name).isNull(), true);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvtarife"), 0);
+  }
+
+  // A whole-number field takes an optional sign and digits, blanks around them; anything else
+  // ("5.5", which the server would round to 6, "1e3", which it would read as 1000, letters)
+  // is refused at the post with the message the invoice quantity gives, before the server
+  // sees it, and the row stays in editing. In a grid cell of the tariffs and in the stock
+  // card's id box.
+  void aWholeNumberFieldTakesOnlyWholeNumbers_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored"); // null: refused
+    QTest::newRow("a decimal point") << "5.5" << QVariant();
+    QTest::newRow("a decimal comma") << "5,5" << QVariant();
+    QTest::newRow("an exponent") << "1e3" << QVariant();
+    QTest::newRow("letters") << "SADAKAT" << QVariant();
+    QTest::newRow("digits and letters") << "12a" << QVariant();
+    QTest::newRow("a sign alone") << "-" << QVariant();
+    QTest::newRow("blanks around") << " 12 " << QVariant(12);
+    QTest::newRow("a plus sign") << "+7" << QVariant(7);
+    QTest::newRow("a minus sign") << "-3" << QVariant(-3);
+  }
+  void aWholeNumberFieldTakesOnlyWholeNumbers() {
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    const QString refusal = QStringLiteral("\"%1\" geçerli bir tam sayı değil").arg(typed.trimmed());
+    db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) VALUES ('Eski', 1)");
+    {
+      Ttarifeler w;
+      w.show();
+      typeNewTariff(w, kName, QStringLiteral("Ev"));
+      w.grid->editCell(w.table->recNo(), kQuota, typed);
+      w.navigator->click(NavButton::Post);
+      if (stored.isNull()) {
+        QCOMPARE(boxes->texts(), QStringList{refusal});
+        QCOMPARE(w.table->state(), DataSetState::Insert);
+        QCOMPARE(w.grid->dataModel()->cellText(w.table->recNo(), kQuota), typed);
+        // Leaving the row is refused the same way.
+        w.grid->setCurrentIndex(w.grid->model()->index(0, kName));
+        QCOMPARE(boxes->texts(), (QStringList{refusal, refusal}));
+        QCOMPARE(w.table->state(), DataSetState::Insert);
+        QCOMPARE(w.table->recNo(), 1);
+        QCOMPARE(column("SELECT tarifeadi FROM tarvtarife"), QStringList{"Eski"});
+      } else {
+        QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+        QCOMPARE(column("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi = 'Ev'"), QStringList{stored.toString()});
+      }
+    }
+    boxes->clear();
+    if (stored.toInt() < 0)
+      return; // the stock card's id is unsigned
+    Tstokkart card;
+    card.show();
+    card.navigator->click(NavButton::Insert);
+    card.productIdEdit->selectAll();
+    QTest::keyClicks(card.productIdEdit, typed);
+    QTest::keyClicks(card.productNameEdit, "Modem");
+    card.navigator->click(NavButton::Post);
+    if (stored.isNull()) {
+      QCOMPARE(boxes->texts(), QStringList{refusal});
+      QCOMPARE(card.cards->state(), DataSetState::Insert);
+      QCOMPARE(card.productIdEdit->text(), typed);
+      QCOMPARE(count("SELECT COUNT(*) FROM tarvstokkart"), 0);
+    } else {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      QCOMPARE(column("SELECT id FROM tarvstokkart"), QStringList{stored.toString()});
+    }
   }
 
   void aTooLongRadiusPasswordIsNotWritten() {
@@ -253,9 +344,10 @@ private Q_SLOTS:
     db->reconnect();
     QCOMPARE(column("SELECT tarifeadi FROM tarvtarife"), QStringList{"Ev şahane"});
     // The new session has the program's settings again: strict mode on this server without it.
+    QVERIFY(w.connection->scalar("SELECT @@SESSION.sql_mode").toString().contains("STRICT_ALL_TABLES"));
     w.grid->editCell(0, kDescription, QString(201, QLatin1Char('x')));
     w.navigator->click(NavButton::Post);
-    verifyOneError(QStringLiteral("Data too long"));
+    verifyOneError(QStringLiteral("'aciklama' alanı en çok 200 karakter"));
     QCOMPARE(column("SELECT aciklama FROM tarvtarife"), QStringList{"NULL"});
   }
 
@@ -305,39 +397,49 @@ private Q_SLOTS:
     QTest::addColumn<bool>("aFirst");
     QTest::addColumn<int>("laterColumn");
     QTest::addColumn<bool>("conflict");
-    QTest::newRow("same column, A first") << true << int(kName) << true;
-    QTest::newRow("same column, B first") << false << int(kName) << true;
-    QTest::newRow("other column, A first") << true << int(kDescription) << false;
-    QTest::newRow("other column, B first") << false << int(kDescription) << false;
+    QTest::addColumn<QString>("stored");      // the name before either operator typed
+    QTest::addColumn<QString>("firstTyped");  // the name the first operator posts
+    QTest::newRow("same column, A first") << true << int(kName) << true << "Ev" << "Birinci";
+    QTest::newRow("same column, B first") << false << int(kName) << true << "Ev" << "Birinci";
+    QTest::newRow("other column, A first") << true << int(kDescription) << false << "Ev" << "Birinci";
+    QTest::newRow("other column, B first") << false << int(kDescription) << false << "Ev" << "Birinci";
+    // Changes the collations hold for none: letter case, and blanks at the end.
+    QTest::newRow("letter case only") << true << int(kName) << true << "Ali" << "ALI";
+    QTest::newRow("a trailing blank added") << true << int(kName) << true << "Ali" << "Ali ";
+    QTest::newRow("a trailing blank removed") << true << int(kName) << true << "Ali " << "Ali";
+    QTest::newRow("a trailing blank added, other column") << true << int(kDescription) << false << "Ali"
+                                                          << "Ali ";
   }
   void twoOperatorsOnOneRow() {
     QFETCH(bool, aFirst);
     QFETCH(int, laterColumn);
     QFETCH(bool, conflict);
-    db->exec("INSERT INTO tarvtarife (tarifeadi, aciklama) VALUES ('Ev', 'eski')");
+    QFETCH(QString, stored);
+    QFETCH(QString, firstTyped);
+    db->exec("INSERT INTO tarvtarife (tarifeadi, aciklama) VALUES (?, 'eski')", {stored});
     Ttarifeler a, b;
     a.show();
     b.show();
     Ttarifeler &first = aFirst ? a : b;
     Ttarifeler &later = aFirst ? b : a;
-    first.grid->editCell(0, kName, QStringLiteral("Birinci"));
+    first.grid->editCell(0, kName, firstTyped);
     later.grid->editCell(0, laterColumn, QStringLiteral("İkinci"));
     first.navigator->click(NavButton::Post);
     QVERIFY(boxes->boxes.isEmpty());
     later.navigator->click(NavButton::Post);
-    const auto stored = db->rows("SELECT tarifeadi, aciklama FROM tarvtarife");
+    const auto rows = db->rows("SELECT tarifeadi, aciklama FROM tarvtarife");
     if (conflict) {
       verifyOneError(kChangedMeanwhile);
       QCOMPARE(later.table->state(), DataSetState::Edit);
       QCOMPARE(later.table->fieldByName("tarifeadi").asString(), QStringLiteral("İkinci"));
-      QCOMPARE(stored, (QList<QVariantList>{{"Birinci", "eski"}}));
+      QCOMPARE(rows, (QList<QVariantList>{{firstTyped, "eski"}}));
       // Dropping the edit and reading again shows the other operator's change.
       later.navigator->click(NavButton::Cancel);
       later.navigator->click(NavButton::Refresh);
-      QCOMPARE(later.table->fieldByName("tarifeadi").asString(), QStringLiteral("Birinci"));
+      QCOMPARE(later.table->fieldByName("tarifeadi").asString(), firstTyped);
     } else {
       QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-      QCOMPARE(stored, (QList<QVariantList>{{"Birinci", "İkinci"}}));
+      QCOMPARE(rows, (QList<QVariantList>{{firstTyped, "İkinci"}}));
     }
   }
 

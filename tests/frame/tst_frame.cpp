@@ -176,18 +176,18 @@ private Q_SLOTS:
     w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QVERIFY2(boxes->boxes[0].text.contains("kotagigabyte"), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(boxes->boxes[0].text, QStringLiteral("\"çok\" geçerli bir tam sayı değil"));
     QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
     QCOMPARE(w.ZTable2->recNo(), 0);
     QTRY_COMPARE(w.DBGrid2->currentIndex().row(), 0);
     QCOMPARE(db->scalar("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi='A'").toInt(), 1);
-    // A text over the column's length is refused the same way.
+    // A text over the column's length is refused the same way, naming the field and its limit.
     w.ZTable2->cancel();
     boxes->clear();
     w.DBGrid2->editCell(1, 0, QString(31, QLatin1Char('x')));
     w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(0, 0));
-    QCOMPARE(boxes->textsOf(BoxKind::Error).size(), 1);
-    QVERIFY(boxes->boxes[0].text.contains("Data too long"));
+    QCOMPARE(boxes->textsOf(BoxKind::Error),
+             QStringList{"'tarifeadi' alanı en çok 30 karakter alabilir; girilen metin 31 karakter."});
     QCOMPARE(w.ZTable2->recNo(), 1);
     QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
   }
@@ -249,6 +249,59 @@ private Q_SLOTS:
       QFAIL("the duplicate should be refused");
     } catch (const Error &e) {
       QVERIFY2(e.message().contains(QStringLiteral("'ayşe'")), qPrintable(e.message()));
+    }
+  }
+
+  // The server errors an operator's typing can still meet read in Turkish, the server's own
+  // text after it; a value out of range in Turkish alone.
+  void serverErrorsReadInTurkish_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("turkish");
+    QTest::addColumn<QString>("server"); // a part of the server's text; empty: none shown
+    QTest::newRow("duplicate key 1062")
+        << "INSERT INTO tarvusers (username) VALUES ('ayşe')"
+        << "Bu değer başka bir kayıtta zaten var; aynı değer ikinci kez yazılamaz." << "Duplicate entry 'ayşe'";
+    QTest::newRow("no referenced row 1452") << "INSERT INTO h3child (parentid) VALUES (99)"
+                                            << "Girilen değerin bağlı olduğu kayıt bulunamadı."
+                                            << "foreign key constraint fails";
+    QTest::newRow("row is referenced 1451")
+        << "DELETE FROM h3parent"
+        << "Bu kayda başka kayıtlar bağlı; kayıt silinemez ya da anahtarı değiştirilemez."
+        << "foreign key constraint fails";
+    QTest::newRow("too long 1406") << "INSERT INTO tarvtarife (tarifeno) VALUES ('12345678901')"
+                                   << "'tarifeno' alanına girilen metin alanın alabileceğinden uzun."
+                                   << "Data too long for column 'tarifeno'";
+    QTest::newRow("incorrect integer 1366") << "INSERT INTO tarvtarife (kotagigabyte) VALUES ('SADAKAT')"
+                                            << "'kotagigabyte' alanına girilen değer geçersiz."
+                                            << "Incorrect integer value: 'SADAKAT'";
+    QTest::newRow("incorrect date 1292") << "INSERT INTO tarvcarihareket (tarih) VALUES ('2026-02-31')"
+                                         << "'tarih' alanına girilen değer geçersiz." << "Incorrect date value";
+    QTest::newRow("out of range 1264") << "INSERT INTO tarvtarife (kotagigabyte) VALUES (70000)"
+                                       << "'kotagigabyte' alanına girilen sayı alanın izin verdiği aralığın dışında"
+                                       << "";
+  }
+  void serverErrorsReadInTurkish() {
+    QFETCH(QString, statement);
+    QFETCH(QString, turkish);
+    QFETCH(QString, server);
+    db->exec("INSERT INTO tarvusers (username) VALUES ('ayşe')");
+    db->exec("CREATE TABLE h3parent (id INT PRIMARY KEY) ENGINE=InnoDB");
+    db->exec("CREATE TABLE h3child (id INT AUTO_INCREMENT PRIMARY KEY, parentid INT, "
+             "FOREIGN KEY (parentid) REFERENCES h3parent (id)) ENGINE=InnoDB");
+    db->exec("INSERT INTO h3parent VALUES (1)");
+    db->exec("INSERT INTO h3child (parentid) VALUES (1)");
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    try {
+      c.execute(statement);
+      QFAIL("the statement should be refused");
+    } catch (const ESqlError &e) {
+      if (server.isEmpty()) {
+        QCOMPARE(e.message(), turkish);
+      } else {
+        QVERIFY2(e.message().startsWith(turkish + " ("), qPrintable(e.message()));
+        QVERIFY2(e.message().endsWith(QLatin1Char(')')) && e.message().contains(server), qPrintable(e.message()));
+      }
     }
   }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QtTest>
+#include <tuple>
 #include <memory>
 
 #include "boxrecorder.h"
@@ -441,15 +442,15 @@ private Q_SLOTS:
     QCOMPARE(db->rows("SELECT uploadlimit, downloadlimit FROM tarvtarife ORDER BY id LIMIT 1"),
              (QList<QVariantList>{{"7M", "100M/burst"}}));
 
-    // A rate of 11 characters and a text in the quota are refused by the database: the
-    // default error box shows its text, the row stays in editing and nothing is written.
+    // A rate of 11 characters and a text in the quota are refused before the database sees
+    // them: the default error box says why, the row stays in editing and nothing is written.
     const QList<QVariantList> before = db->rows(row1);
     typeIntoCell(w.grid, 0, 5, "100M/burst1");
     w.navigator->click(NavButton::Post);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QVERIFY2(boxes->boxes[0].text.contains("Data too long") && boxes->boxes[0].text.contains("downloadlimit"),
-             qPrintable(boxes->boxes[0].text));
+    QCOMPARE(boxes->boxes[0].text,
+             QStringLiteral("'downloadlimit' alanı en çok 10 karakter alabilir; girilen metin 11 karakter."));
     QCOMPARE(w.table->state(), DataSetState::Edit);
     QCOMPARE(cell(w.grid, 0, 5), QStringLiteral("100M/burst1"));
     w.grid->setCurrentIndex(w.grid->model()->index(1, 0));   // leaving the row fails the same way
@@ -462,8 +463,7 @@ private Q_SLOTS:
     boxes->clear();
     typeIntoCell(w.grid, 0, 3, "elli");
     w.navigator->click(NavButton::Post);
-    QCOMPARE(boxes->textsOf(BoxKind::Error).size(), 1);
-    QVERIFY2(boxes->boxes[0].text.contains("kotagigabyte"), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(boxes->textsOf(BoxKind::Error), QStringList{"\"elli\" geçerli bir tam sayı değil"});
     QCOMPARE(w.table->state(), DataSetState::Edit);
     QVERIFY(w.isVisible());
     QCOMPARE(db->rows(row1), before);
@@ -596,6 +596,63 @@ private Q_SLOTS:
     QCOMPARE(db->scalar("SELECT aciklama FROM " + table + " WHERE " + nameField + " = 'b2'").toString(),
              QStringLiteral("yarim kalan"));
     QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  // What a type's columns cannot hold (letters in "Kaç Ay", a name or a description over its
+  // column's length) is refused in Turkish at the post, before the server sees it; the row
+  // stays in editing and the table keeps what it held.
+  void typedValuesATypeCannotHoldAreRefusedInTurkish_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    for (const auto &[cls, table, nameField] :
+         {std::tuple{"Tindirimturleri", "tarvindirimturleri", "indirimadi"},
+          std::tuple{"Tilaveturleri", "tarvilaveturleri", "ilaveadi"}}) {
+      QTest::addRow("%s: letters in Kaç Ay", cls)
+          << cls << table << 1 << "SADAKAT" << "\"SADAKAT\" geçerli bir tam sayı değil";
+      QTest::addRow("%s: months with a decimal", cls)
+          << cls << table << 1 << "1.5" << "\"1.5\" geçerli bir tam sayı değil";
+      QTest::addRow("%s: a name of 41 characters", cls)
+          << cls << table << 0 << QString(41, QChar(u'ı'))
+          << QStringLiteral("'%1' alanı en çok 40 karakter alabilir; girilen metin 41 karakter.").arg(nameField);
+      QTest::addRow("%s: a description of 51 characters", cls)
+          << cls << table << 4 << QString(51, QChar(u'x'))
+          << "'aciklama' alanı en çok 50 karakter alabilir; girilen metin 51 karakter.";
+    }
+  }
+  void typedValuesATypeCannotHoldAreRefusedInTurkish() {
+    QFETCH(QString, cls);
+    QFETCH(QString, table);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('A')");
+    db->exec("INSERT INTO " + table + " (kacay, aciklama, tarifeid) SELECT 3, 'eski', id FROM tarvtarife");
+    const auto stored = [&] { return db->rows("SELECT kacay, aciklama FROM " + table); };
+    const QList<QVariantList> before = stored();
+    std::unique_ptr<Window> w = makeWindow(cls);
+    w->show();
+    auto *nav = w->findChild<DBNavigator *>("navigator");
+    auto *grid = w->findChild<DBGrid *>("typesGrid");
+    auto *types = w->findChild<Table *>("types");
+    // In the stored row, and in a new one.
+    typeIntoCell(grid, 0, column, typed);
+    nav->click(NavButton::Post);
+    QCOMPARE(boxes->texts(), QStringList{message});
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(types->state(), DataSetState::Edit);
+    QCOMPARE(cell(grid, 0, column), typed);
+    QCOMPARE(stored(), before);
+    nav->click(NavButton::Cancel);
+    boxes->clear();
+    nav->click(NavButton::Insert);
+    typeIntoCell(grid, 1, column, typed);
+    nav->click(NavButton::Post);
+    QCOMPARE(boxes->texts(), QStringList{message});
+    QCOMPARE(types->state(), DataSetState::Insert);
+    QCOMPARE(stored(), before);
   }
 
   // Ctrl+K opens the column chooser of the types grid: unticking hides a column, ticking shows

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QClipboard>
 #include <QtTest>
 #include <memory>
 
@@ -497,6 +498,24 @@ private Q_SLOTS:
     w.navigator->button(NavButton::Post)->click();
     QVERIFY(boxes->boxes.isEmpty());
     QCOMPARE(right("ali", "erisim"), QStringLiteral("n"));
+  }
+
+  // A paste that the one-character limit would cut inside an emoji keeps nothing of it,
+  // rather than half of it (which the database would store as "?").
+  void aPasteIntoARightBoxIsCutAtAWholeCharacter() {
+    addUser("ali", "parola1", "Ali Veli");
+    Tuserrights w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QLineEdit *box = w.accessRightBox->lineEdit();
+    box->setFocus();
+    box->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("😀Y"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.accessRightBox->currentText(), QString());
+    w.navigator->button(NavButton::Post)->click();
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(right("ali", "erisim"), QString());
   }
 };
 

@@ -130,7 +130,10 @@ private Q_SLOTS:
     press(w.navigator, NavButton::Post);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QVERIFY2(boxes->boxes[0].text.contains("Duplicate"), qPrintable(boxes->boxes[0].text));
+    // In Turkish, the server's own text after it.
+    QVERIFY2(boxes->boxes[0].text.startsWith(
+                 "Bu değer başka bir kayıtta zaten var; aynı değer ikinci kez yazılamaz. (Duplicate entry '5'"),
+             qPrintable(boxes->boxes[0].text));
     QCOMPARE(w.cards->state(), DataSetState::Insert);
     QCOMPARE(w.productNameEdit->text(), QStringLiteral("Anten"));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokkart").toInt(), 1);
