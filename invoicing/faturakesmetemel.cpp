@@ -364,13 +364,20 @@ void Tfaturakesmetemel::writeInvoice() {
 
   // The rows of the invoice (lines, taxes, header) and its posting commit together or not at
   // all: a step that fails leaves nothing of the invoice, and pressing the button again writes
-  // it once, whole. The transaction is rolled back on every way out before its commit.
+  // it once, whole. The transaction is rolled back on every way out before its commit, and
+  // before a box is shown, so that no row stays locked while the operator reads it.
   const QString lineSentence = QStringLiteral("Fatura Bilgleri yazılamadı!!!");
   std::optional<Transaction> transaction;
+  // Reports the error being handled as the failure of a step.
+  const auto stepFailed = [&transaction](const QString &sentence) {
+    const std::exception_ptr error = std::current_exception();
+    transaction.reset();
+    ReportOperationError(error, sentence);
+  };
   try {
     transaction.emplace(*connection);
   } catch (...) {
-    ReportOperationError(std::current_exception(), lineSentence);
+    stepFailed(lineSentence);
     return;
   }
 
@@ -386,7 +393,7 @@ void Tfaturakesmetemel::writeInvoice() {
                     invoiceLines->fieldByName("adet").asInteger(),
                     invoiceLines->fieldByName("fiyat").asAmount().toString(4), tur.lineKind});
     } catch (...) {
-      ReportOperationError(std::current_exception(), lineSentence);
+      stepFailed(lineSentence);
       return;
     }
   }
@@ -398,7 +405,7 @@ void Tfaturakesmetemel::writeInvoice() {
       run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
                    kdvBox->value().toString(4), QStringLiteral("kdv")});
     } catch (...) {
-      ReportOperationError(std::current_exception(), "Fatura KDV degeri yazılamadı!!!");
+      stepFailed("Fatura KDV degeri yazılamadı!!!");
       return;
     }
   }
@@ -407,7 +414,7 @@ void Tfaturakesmetemel::writeInvoice() {
       run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
                    oivBox->value().toString(4), QStringLiteral("oiv")});
     } catch (...) {
-      ReportOperationError(std::current_exception(), QString());
+      stepFailed(QString());
       return;
     }
   }
@@ -418,6 +425,7 @@ void Tfaturakesmetemel::writeInvoice() {
   try {
     const qint64 number = invoiceNumber(numberBox->text());
     if (run(QStringLiteral("insert ignore into tarvfaturanolari (faturano) values (?)"), {number}) == 0) {
+      transaction.reset();
       showMessage(QStringLiteral("%1 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; başka bir fatura no "
                                  "giriniz.")
                       .arg(number));
@@ -431,7 +439,7 @@ void Tfaturakesmetemel::writeInvoice() {
         {tarih, cariarama->currentCustomerId(), number, invoiceTotalBox->value().toString(4), description,
          QStringLiteral("fatura")});
   } catch (...) {
-    ReportOperationError(std::current_exception(), QString());
+    stepFailed(QString());
     return;
   }
 
@@ -442,13 +450,13 @@ void Tfaturakesmetemel::writeInvoice() {
         {cariarama->currentCustomerId(), invoiceNumber(numberBox->text()), tarih, QStringLiteral("Fatura"),
          QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
   } catch (...) {
-    ReportOperationError(std::current_exception(), "Fatura Cari Hesaba Geçirilemedi!");
+    stepFailed("Fatura Cari Hesaba Geçirilemedi!");
     return;
   }
   try {
     transaction->commit();
   } catch (...) {
-    ReportOperationError(std::current_exception(), "Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.");
+    stepFailed("Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.");
     return;
   }
 

@@ -185,7 +185,7 @@ void Tfaturalistesi::deleteSelectedInvoice() {
   const qint64 number = invoices->fieldByName("faturano").asLargeInt();
 
   // The postings, the invoice's rows and its number go together or not at all: a step that
-  // fails leaves every row in place.
+  // fails leaves every row in place (rolled back before its message is shown).
   std::optional<Transaction> transaction;
   // The movements carry the number as text; they match it as a number (so "007" is invoice
   // 7), and only where the text is a whole number: a movement without an invoice number (NULL,
@@ -197,6 +197,7 @@ void Tfaturalistesi::deleteSelectedInvoice() {
     deleteStatement->setParams({number});
     deleteStatement->execSql();
   } catch (...) {
+    transaction.reset();
     showMessage("Carihareket tablsundan silinemedi.");
     return;
   }
@@ -210,6 +211,7 @@ void Tfaturalistesi::deleteSelectedInvoice() {
     deleteStatement->execSql();
     transaction->commit();
   } catch (...) {
+    transaction.reset();
     showMessage("Faturalar tablsoundan silinemedi");
     return;
   }

@@ -635,7 +635,13 @@ private Q_SLOTS:
       addLines(*w, {"Modem|1|10", "Kablo|2|5"});
     else
       addLines(*w, {"Internet|1|10", "Hosting|2|5"});
+    // While a box is shown the save holds no transaction, so that no row stays locked.
+    const qint64 session = w->connection->scalar("SELECT CONNECTION_ID()").toLongLong();
+    QList<int> openWhileShown;
+    boxes->whileShown = [&](const Box &) { openWhileShown << db->openTransactions(session); };
     w->saveButton->click();
+    boxes->whileShown = nullptr;
+    QCOMPARE(openWhileShown, QList<int>(boxes->boxes.size(), 0));
     const QStringList shown = boxes->texts();
     QCOMPARE(shown.size(), sentence.isEmpty() ? 1 : 2);
     QVERIFY2(shown[0].startsWith("ESqlError" + kRaised) && shown[0].contains("refused here"), qPrintable(shown[0]));

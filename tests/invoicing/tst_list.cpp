@@ -190,8 +190,14 @@ private Q_SLOTS:
     w.show();
     w.invoiceGrid->clickRow(1); // invoice 8
     db->exec(fault);
+    // No transaction is held while a box is shown.
+    const qint64 session = w.connection->scalar("SELECT CONNECTION_ID()").toLongLong();
+    QList<int> openWhileShown;
+    boxes->whileShown = [&](const Box &) { openWhileShown << db->openTransactions(session); };
     w.deleteButton->click();
+    boxes->whileShown = nullptr;
     QCOMPARE(boxes->texts(), (QStringList{kQuestion, shown}));
+    QCOMPARE(openWhileShown, (QList<int>{0, 0}));
     db->exec(mend);
     QCOMPARE((QList<int>{db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(),
                          db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(),
