@@ -321,6 +321,8 @@ void Connection::beginTransaction() {
 }
 
 void Connection::commitTransaction() {
+  // A session the server ended before the commit is sent has committed nothing.
+  dropIfClosedByServer();
   const bool lostBefore = transactionLost_ || !connected();
   try {
     exec(QStringLiteral("COMMIT"));

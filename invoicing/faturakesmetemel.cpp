@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "core/tarvglobals.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"
@@ -363,8 +365,27 @@ void Tfaturakesmetemel::writeInvoice() {
   auto run = [this](const QString &sql, const QVariantList &params) {
     saveStatement->setSql(sql);
     saveStatement->setParams(params);
-    saveStatement->execSql();
+    return saveStatement->execSql();
   };
+
+  // The rows of the invoice (lines, taxes, header) and its posting commit together or not at
+  // all: a step that fails leaves nothing of the invoice, and pressing the button again writes
+  // it once, whole. The transaction is rolled back on every way out before its commit, and
+  // before a box is shown, so that no row stays locked while the operator reads it.
+  const QString lineSentence = QStringLiteral("Fatura Bilgleri yazılamadı!!!");
+  std::optional<Transaction> transaction;
+  // Reports the error being handled as the failure of a step.
+  const auto stepFailed = [&transaction](const QString &sentence) {
+    const std::exception_ptr error = std::current_exception();
+    transaction.reset();
+    ReportOperationError(error, sentence);
+  };
+  try {
+    transaction.emplace(*connection);
+  } catch (...) {
+    stepFailed(lineSentence);
+    return;
+  }
 
   // The line rows: unit price and quantity.
   const QString lineSql = QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, %1, adet, tutar, "
@@ -378,7 +399,7 @@ void Tfaturakesmetemel::writeInvoice() {
                     invoiceLines->fieldByName("adet").asInteger(),
                     invoiceLines->fieldByName("fiyat").asAmount().toString(4), tur.lineKind});
     } catch (...) {
-      ReportOperationError(std::current_exception(), "Fatura Bilgleri yazılamadı!!!");
+      stepFailed(lineSentence);
       return;
     }
   }
@@ -390,7 +411,7 @@ void Tfaturakesmetemel::writeInvoice() {
       run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
                    kdvBox->value().toString(4), QStringLiteral("kdv")});
     } catch (...) {
-      ReportOperationError(std::current_exception(), "Fatura KDV degeri yazılamadı!!!");
+      stepFailed("Fatura KDV degeri yazılamadı!!!");
       return;
     }
   }
@@ -399,33 +420,49 @@ void Tfaturakesmetemel::writeInvoice() {
       run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
                    oivBox->value().toString(4), QStringLiteral("oiv")});
     } catch (...) {
-      ReportOperationError(std::current_exception(), QString());
+      stepFailed(QString());
       return;
     }
   }
 
-  // The header row.
+  // The header row, with the number it takes. The number's row has a unique key: a number
+  // that another invoice holds adds no row (and one that another operator's save is writing
+  // at this moment waits for that save's end), so the invoice is refused.
   try {
+    const qint64 number = invoiceNumber(numberBox->text());
+    if (run(QStringLiteral("insert ignore into tarvfaturanolari (faturano) values (?)"), {number}) == 0) {
+      transaction.reset();
+      showMessage(QStringLiteral("%1 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; başka bir fatura no "
+                                 "giriniz.")
+                      .arg(number));
+      return;
+    }
     QString description = descriptionBox->text();
     if (description.isNull())
       description = QStringLiteral("");
     run(QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, aciklama, turu) "
                        "values (?, ?, ?, ?, ?, ?)"),
-        {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()), invoiceTotalBox->value().toString(4),
-         description, QStringLiteral("fatura")});
+        {tarih, cariarama->currentCustomerId(), number, invoiceTotalBox->value().toString(4), description,
+         QStringLiteral("fatura")});
   } catch (...) {
-    ReportOperationError(std::current_exception(), QString());
+    stepFailed(QString());
     return;
   }
 
-  // The debit posting in the customer's current account.
+  // The debit posting in the customer's current account, then the commit of the whole invoice.
   try {
     run(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, tarih, hareketturu, borcalacak, tutar) "
                        "values (?, ?, ?, ?, ?, ?)"),
         {cariarama->currentCustomerId(), invoiceNumber(numberBox->text()), tarih, QStringLiteral("Fatura"),
          QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
   } catch (...) {
-    ReportOperationError(std::current_exception(), "Fatura Cari Hesaba Geçirilemedi!");
+    stepFailed("Fatura Cari Hesaba Geçirilemedi!");
+    return;
+  }
+  try {
+    transaction->commit();
+  } catch (...) {
+    stepFailed("Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.");
     return;
   }
 

@@ -2,7 +2,8 @@
 // The invoice entry window: the operator picks a customer, types the date, the number, the
 // description and the lines, and the window shows the VAT ("KDV") and ÖİV totals, the sum of
 // the lines and the invoice total after every posted line. "Faturayı Kaydet" writes the invoice
-// and its current-account posting; "Faturayı Yazdır" prints a saved invoice from the database.
+// and its current-account posting in one transaction, under a number that no other invoice
+// holds; "Faturayı Yazdır" prints a saved invoice from the database.
 //
 // The service and the goods invoice are one design; everything that tells them apart is in
 // FaturaTuru.

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "frame/dialogs.h"
 #include "frame/regional.h"
 #include "invoicing/faturaortak.h"
@@ -186,23 +188,34 @@ void Tfaturalistesi::deleteSelectedInvoice() {
     return;
   const qint64 number = invoices->fieldByName("faturano").asLargeInt();
 
+  // The postings, the invoice's rows and its number go together or not at all: a step that
+  // fails leaves every row in place (rolled back before its message is shown).
+  std::optional<Transaction> transaction;
   // The movements carry the number as text; they match it as a number (so "007" is invoice
   // 7), and only where the text is a whole number: a movement without an invoice number (NULL,
   // empty or any other text) never matches, not even invoice 0. The database keeps that number
   // of each movement in faturanosayi, with an index, so the movements are found through it.
   try {
+    transaction.emplace(*connection);
     deleteStatement->setSql(QStringLiteral("delete from tarvcarihareket where faturanosayi = ?"));
     deleteStatement->setParams({number});
     deleteStatement->execSql();
   } catch (...) {
+    transaction.reset();
     showMessage("Carihareket tablsundan silinemedi.");
     return;
   }
+  // The rows of the invoice, then its number, which another invoice may take from then on.
   try {
     deleteStatement->setSql(QStringLiteral("delete from tarvfaturalar where faturano = ?"));
     deleteStatement->setParams({number});
     deleteStatement->execSql();
+    deleteStatement->setSql(QStringLiteral("delete from tarvfaturanolari where faturano = ?"));
+    deleteStatement->setParams({number});
+    deleteStatement->execSql();
+    transaction->commit();
   } catch (...) {
+    transaction.reset();
     showMessage("Faturalar tablsoundan silinemedi");
     return;
   }

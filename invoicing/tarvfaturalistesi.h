@@ -1,7 +1,8 @@
 #pragma once
 // "Kesilen Faturalar Listesi": the issued invoices with their customers (one row per invoice
 // header), found by number or date; reprints or deletes the selected invoice. An invoice is
-// known by its number alone: reprint and delete act on every row that carries it.
+// known by its number alone: reprint and delete act on every row that carries it. The delete
+// removes the postings, the rows and the number together or not at all.
 #include <QLineEdit>
 #include <QPushButton>
 

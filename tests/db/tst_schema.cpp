@@ -32,6 +32,7 @@ private Q_SLOTS:
   void failedMigrationThrowsWithServerText();
   void tables_data();
   void tables();
+  void invoiceNumbersMigrationKeepsOlderInvoices();
   void uniqueLoginAndAccountNames_data();
   void uniqueLoginAndAccountNames();
   void newUserHasEveryRightDenied();
@@ -122,6 +123,7 @@ void TestSchema::tables_data()
                          "tarih:datetime islemkullaniciadi islemkullaniciid");
   row("tarvfaturalar", "id tarih:date carihesapid faturano:bigint(20) hizmetid stokid adet "
                        "tutar:" + money + " aciklama turu");
+  row("tarvfaturanolari", "id faturano:bigint(20)");
   row("tarvbankalar", "id bankaadi subeadi hesapno aciklama sondurum:" + money);
   row("tarvcarihareket", "id tarih:date carihesapid:bigint(20) hareketturu:varchar(10) "
                          "aciklama:varchar(30) borcalacak:varchar(10) tutar:" + money +
@@ -185,6 +187,35 @@ void TestSchema::tables()
       "WHERE table_schema = DATABASE() AND table_name = ? AND constraint_name = 'PRIMARY'",
       {table});
   QCOMPARE(key.toString(), QStringLiteral("id"));
+}
+
+// The table of the numbers that invoices hold is filled from the invoices already saved; a
+// database where two of them share a number migrates, and both stay as they are.
+void TestSchema::invoiceNumbersMigrationKeepsOlderInvoices()
+{
+  MAKE_DB(t);
+  QSqlDatabase db = t->db();
+  // The database as it was before the table of numbers.
+  t->exec("DROP TABLE tarvfaturanolari");
+  t->exec("DELETE FROM tarvschemaversion WHERE version = 4");
+  t->exec("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) VALUES "
+          "('2026-03-05', 1, 7, 10, 'hizmet'), ('2026-03-05', 1, 7, 11.8, 'fatura'), "
+          "('2026-03-07', 2, 7, 5.9, 'fatura'), ('2026-03-06', 2, 8, 23.6, 'fatura'), "
+          "('2026-03-06', 2, 9, 10, 'hizmet'), ('2026-03-06', 2, NULL, 1, 'fatura')");
+  QVERIFY_THROWS_NO_EXCEPTION(db::migrate(db));
+  QCOMPARE(db::schemaVersion(db), db::latestSchemaVersion());
+  QStringList held;
+  for (const QVariantList &r : t->rows("SELECT faturano FROM tarvfaturanolari ORDER BY faturano"))
+    held << r[0].toString();
+  QCOMPARE(held, (QStringList{"7", "8"}));
+  QCOMPARE(t->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 6);
+  QString message;
+  try {
+    t->exec("INSERT INTO tarvfaturanolari (faturano) VALUES (7)");
+  } catch (const std::runtime_error &e) {
+    message = QString::fromUtf8(e.what());
+  }
+  QVERIFY2(message.contains("Duplicate entry"), qPrintable(message));
 }
 
 void TestSchema::uniqueLoginAndAccountNames_data()

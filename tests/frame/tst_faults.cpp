@@ -1,10 +1,17 @@
 // Faults of the database server and of the data, driven through the program's own windows
 // against a MariaDB server of this suite's own (see privateserver.h): a server without strict
 // mode, whole numbers at and past their columns' ranges, the server killed and started again
-// and frozen while a window is open, and two operators on one row.
+// and frozen while a window is open, two operators on one row, an invoice save whose session is
+// killed in its middle, and two saves racing for one invoice number.
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
@@ -51,6 +58,95 @@ void typeNewTariff(TableEditorForm &w, int column, const QString &text) {
   w.grid->editCell(w.table->recNo(), column, text);
 }
 
+// A session of its own on a thread of its own, for what another operator or an administrator
+// does while a window's statement is running. `work` runs on it; ready() turns true when the
+// work says so (or has ended), and finish() waits for it and gives its error, if any.
+class OtherSession {
+public:
+  OtherSession(const QString &database, std::function<void(OtherSession &)> work) {
+    thread_ = std::thread([this, database, work = std::move(work)] { run(database, work); });
+  }
+  ~OtherSession() { finish(); }
+  OtherSession(const OtherSession &) = delete;
+  OtherSession &operator=(const OtherSession &) = delete;
+
+  bool ready() const { return ready_; }
+  void setReady() { ready_ = true; }
+  QString finish() {
+    if (thread_.joinable())
+      thread_.join();
+    return error_;
+  }
+
+  // Runs a statement on this session; throws std::runtime_error with the server's text.
+  void exec(const QString &sql) {
+    QSqlQuery q(db_);
+    if (!q.exec(sql))
+      throw std::runtime_error(QStringLiteral("%1: %2").arg(sql, q.lastError().text()).toStdString());
+  }
+  // Runs the count `sql` every 20 ms until it is above 0, for at most 20 s.
+  void waitFor(const QString &sql) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+      QSqlQuery q(db_);
+      if (q.exec(sql) && q.next() && q.value(0).toInt() > 0)
+        return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // What the sessions were doing, for the failure's message.
+    QStringList sessions;
+    QSqlQuery q(db_);
+    if (q.exec(QStringLiteral("SELECT ID, COMMAND, STATE, INFO FROM information_schema.PROCESSLIST")))
+      while (q.next())
+        sessions << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), q.value(1).toString(),
+                                                      q.value(2).toString(), q.value(3).toString());
+    throw std::runtime_error(
+        QStringLiteral("waited in vain for: %1\nsessions:\n%2").arg(sql, sessions.join('\n')).toStdString());
+  }
+
+private:
+  void run(const QString &database, const std::function<void(OtherSession &)> &work) {
+    const QString name = QStringLiteral("other_%1").arg(quintptr(this));
+    {
+      const testsupport::ServerParams p = testsupport::serverParams();
+      db_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+      db_.setHostName(p.host);
+      db_.setUserName(p.user);
+      db_.setPassword(p.password);
+      db_.setDatabaseName(database);
+      try {
+        if (!db_.open())
+          throw std::runtime_error(db_.lastError().text().toStdString());
+        work(*this);
+      } catch (const std::exception &e) {
+        error_ = QString::fromUtf8(e.what());
+      }
+      db_.close();
+      db_ = QSqlDatabase();
+    }
+    QSqlDatabase::removeDatabase(name);
+    ready_ = true;
+  }
+
+  std::thread thread_;
+  QSqlDatabase db_;
+  std::atomic<bool> ready_{false};
+  QString error_;
+};
+
+// A service invoice of one line, for the first customer listed, under `number`.
+void composeInvoice(Tfaturakesmehizmet &w, const QString &number) {
+  w.customerGrid->clickRow(0);
+  w.numberBox->setText(number);
+  w.lineGrid->editCell(0, 0, QStringLiteral("Internet"));
+  w.lineGrid->editCell(0, 1, QStringLiteral("2"));
+  w.lineGrid->editCell(0, 2, QStringLiteral("10"));
+  w.lineNavigator->click(NavButton::Post);
+}
+
+const QString kSaved = QStringLiteral("Fatura kayıt edilmiştir");
+
 } // namespace
 
 class TestFaults : public QObject {
@@ -67,6 +163,11 @@ class TestFaults : public QObject {
     return r;
   }
   int count(const QString &sql) { return db->scalar(sql).toInt(); }
+  // Two customers and the service an invoice's line names.
+  void addInvoiceReferences() {
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ayşe', 'Yılmaz'), ('Ali', 'Veli')");
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99)");
+  }
   void verifyOneError(const QString &part) {
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
@@ -481,7 +582,115 @@ private Q_SLOTS:
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(w.table->state(), DataSetState::Browse);
   }
+
+  // ------------------------------------------------------------ an invoice saved whole, once
+
+  // The window's session is killed from another connection while the save runs: in the header's
+  // insert (held there by a trigger that sleeps), or while its commit waits (held by a backup
+  // lock that blocks commits). Nothing of the invoice is left, and the save pressed again, on a
+  // new session, writes it once, whole.
+  void aSaveWhoseSessionIsKilledLeavesNothing_data() {
+    QTest::addColumn<bool>("atCommit");
+    QTest::newRow("in the header's insert") << false;
+    QTest::newRow("waiting for its commit") << true;
+  }
+  void aSaveWhoseSessionIsKilledLeavesNothing() {
+    QFETCH(bool, atCommit);
+    addInvoiceReferences();
+    if (!atCommit)
+      db->exec("CREATE TRIGGER sleepy BEFORE INSERT ON tarvfaturalar FOR EACH ROW "
+               "IF NEW.turu = 'fatura' THEN SET @slept = SLEEP(30); END IF");
+    Tfaturakesmehizmet w;
+    w.show();
+    composeInvoice(w, QStringLiteral("7"));
+    const qint64 session = w.connection->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+    OtherSession admin(db->name(), [=](OtherSession &s) {
+      if (atCommit) {
+        s.exec(QStringLiteral("BACKUP STAGE START"));
+        s.exec(QStringLiteral("BACKUP STAGE BLOCK_COMMIT"));
+      }
+      s.setReady();
+      s.waitFor(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 AND %2")
+                    .arg(session)
+                    .arg(atCommit ? QStringLiteral("INFO = 'COMMIT'") : QStringLiteral("STATE = 'User sleep'")));
+      s.exec(QStringLiteral("KILL %1").arg(session));
+      if (atCommit) {
+        // Ended while it waits: a commit that was let through first would have gone on.
+        s.waitFor(QStringLiteral("SELECT COUNT(*) = 0 FROM information_schema.PROCESSLIST WHERE ID = %1").arg(session));
+        s.exec(QStringLiteral("BACKUP STAGE END"));
+      }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(admin.ready(), 20000);
+    w.saveButton->click();
+    const QString adminError = admin.finish();
+    QVERIFY2(adminError.isEmpty(), qPrintable(adminError));
+    const QStringList shown = boxes->texts();
+    QCOMPARE(shown.size(), atCommit ? 2 : 1);
+    QVERIFY2(shown[0].startsWith(QStringLiteral("ESqlError error raised, with message : ")) &&
+                 shown[0].contains(QStringLiteral("bağlantı")),
+             qPrintable(shown[0]));
+    if (atCommit)
+      QCOMPARE(shown[1], QStringLiteral("Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi."));
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturalar"), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturanolari"), 0);
+
+    if (!atCommit)
+      db->exec("DROP TRIGGER sleepy");
+    boxes->clear();
+    w.saveButton->click();
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    QCOMPARE(column("SELECT turu FROM tarvfaturalar ORDER BY id"), (QStringList{"hizmet", "kdv", "oiv", "fatura"}));
+    QCOMPARE(column("SELECT tutar FROM tarvcarihareket"), QStringList{"20.0000"});
+    QCOMPARE(column("SELECT faturano FROM tarvfaturanolari"), QStringList{"7"});
+    QVERIFY(w.connection->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong() != session);
+  }
+
+  // Another operator's save has taken number 7 and not committed yet when this window saves
+  // under it: this save waits for the other one's end, and is refused when the other one
+  // committed, or saved when it was rolled back.
+  void twoSavesRaceForOneNumber_data() {
+    QTest::addColumn<bool>("otherCommits");
+    QTest::newRow("the other save commits") << true;
+    QTest::newRow("the other save is rolled back") << false;
+  }
+  void twoSavesRaceForOneNumber() {
+    QFETCH(bool, otherCommits);
+    addInvoiceReferences();
+    Tfaturakesmehizmet w;
+    w.show();
+    composeInvoice(w, QStringLiteral("7"));
+    const qint64 session = w.connection->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+    OtherSession other(db->name(), [=](OtherSession &s) {
+      s.exec(QStringLiteral("START TRANSACTION"));
+      s.exec(QStringLiteral("INSERT INTO tarvfaturanolari (faturano) VALUES (7)"));
+      s.exec(QStringLiteral("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) "
+                            "VALUES ('2026-03-05', 2, 7, 5, 'fatura')"));
+      s.setReady();
+      // The window's save has come to the number, which the other save holds.
+      s.waitFor(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 "
+                               "AND INFO LIKE 'insert ignore into tarvfaturanolari%'")
+                    .arg(session));
+      s.exec(otherCommits ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(other.ready(), 20000);
+    w.saveButton->click();
+    const QString otherError = other.finish();
+    QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
+    if (otherCommits) {
+      QCOMPARE(boxes->texts(), QStringList{QStringLiteral("7 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; "
+                                                         "başka bir fatura no giriniz.")});
+      QCOMPARE(column("SELECT carihesapid FROM tarvfaturalar"), QStringList{"2"});
+      QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 0);
+    } else {
+      QCOMPARE(boxes->texts(), QStringList{kSaved});
+      QCOMPARE(column("SELECT DISTINCT carihesapid FROM tarvfaturalar"), QStringList{"1"});
+      QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 1);
+    }
+    QCOMPARE(column("SELECT faturano FROM tarvfaturanolari"), QStringList{"7"});
+  }
 };
 
 QTEST_MAIN(TestFaults)
+
 #include "tst_faults.moc"

@@ -1,5 +1,5 @@
-// Invoice entry and save: line totals, the tax boxes, the rows the save writes, the failure
-// reports of its steps.
+// Invoice entry and save: line totals, the tax boxes, the rows the save writes (whole or not at
+// all, one invoice per number), the failure reports of its steps.
 #include <QtTest>
 
 #include "core/tarvglobals.h"
@@ -19,6 +19,11 @@ namespace {
 
 const QString kRaised = QStringLiteral(" error raised, with message : ");
 const QString kSaved = QStringLiteral("Fatura kayıt edilmiştir");
+
+QString numberTaken(qint64 number) {
+  return QStringLiteral("%1 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; başka bir fatura no giriniz.")
+      .arg(number);
+}
 
 // A line typed into the grid and posted with the navigator; a null name leaves the name
 // column untouched.
@@ -83,6 +88,12 @@ private:
     return r;
   }
   int movements() { return db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(); }
+  QStringList numbersHeld() {
+    QStringList r;
+    for (const QVariantList &row : db->rows("SELECT faturano FROM tarvfaturanolari ORDER BY faturano"))
+      r << row[0].toString();
+    return r;
+  }
 
 private Q_SLOTS:
   void init() {
@@ -345,10 +356,56 @@ private Q_SLOTS:
     QCOMPARE(boxTexts(*w), (QStringList{"8,51", "2,36", "47,29", "58,16"}));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket").toInt(), 0);
 
-    // Pressing again writes the whole invoice a second time.
+    QCOMPARE(numbersHeld(), QStringList{"7"});
+
+    // Pressing again is refused: number 7 is this invoice's now, and nothing more is written.
+    boxes->clear();
     w->saveButton->click();
-    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar WHERE faturano = 7").toInt(), 10);
-    QCOMPARE(movements(), 2);
+    QCOMPARE(boxes->texts(), QStringList{numberTaken(7)});
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar WHERE faturano = 7").toInt(), 5);
+    QCOMPARE(movements(), 1);
+    QCOMPARE(numbersHeld(), QStringList{"7"});
+  }
+
+  // Two operators, each in a window of their own on a connection of its own, save under one
+  // number: the later save is refused and writes nothing.
+  void oneNumberHoldsOneInvoice_data() {
+    QTest::addColumn<QString>("firstNumber");
+    QTest::addColumn<QString>("secondNumber");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the same number") << "7" << "7" << true;
+    QTest::newRow("typed with leading zeros") << "7" << "007" << true;
+    QTest::newRow("another number") << "7" << "8" << false;
+  }
+  void oneNumberHoldsOneInvoice() {
+    QFETCH(QString, firstNumber);
+    QFETCH(QString, secondNumber);
+    QFETCH(bool, refused);
+    Tfaturakesmehizmet first;
+    Tfaturakesmemal second;
+    first.show();
+    second.show();
+    QVERIFY(first.connection->scalar("SELECT CONNECTION_ID()") != second.connection->scalar("SELECT CONNECTION_ID()"));
+    first.customerGrid->clickRow(0);
+    first.numberBox->setText(firstNumber);
+    addLine(first, "Internet", "1", "10");
+    second.customerGrid->clickRow(1);
+    second.numberBox->setText(secondNumber);
+    addLine(second, "Modem", "2", "5");
+    first.saveButton->click();
+    second.saveButton->click();
+    if (refused) {
+      QCOMPARE(boxes->texts(), (QStringList{kSaved, numberTaken(7)}));
+      QCOMPARE(rowTexts(db->rows("SELECT DISTINCT carihesapid, faturano FROM tarvfaturalar")), QStringList{"1|7"});
+      QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano FROM tarvcarihareket")), QStringList{"1|7"});
+      QCOMPARE(numbersHeld(), QStringList{"7"});
+    } else {
+      QCOMPARE(boxes->texts(), (QStringList{kSaved, kSaved}));
+      QCOMPARE(rowTexts(db->rows("SELECT DISTINCT carihesapid, faturano FROM tarvfaturalar ORDER BY faturano")),
+               (QStringList{"1|7", "2|8"}));
+      QCOMPARE(movements(), 2);
+      QCOMPARE(numbersHeld(), (QStringList{"7", "8"}));
+    }
   }
 
   void theTaxRowsFollowTheTicksAtTheSave_data() {
@@ -603,43 +660,64 @@ private Q_SLOTS:
     QCOMPARE(w.invoiceLines->recNo(), 1);
   }
 
-  void aFailedStepStopsTheSaveAndKeepsEarlierRows_data() {
-    QTest::addColumn<QString>("refused");   // turu refused by a trigger, or "posting"
+  // A step refused by the server leaves nothing of the invoice; pressing the button again once
+  // the fault is gone writes the invoice once, whole.
+  void aFailedStepLeavesNothingAndTheSaveAgainWritesItOnce_data() {
+    QTest::addColumn<QString>("window");    // turu of the window's line rows
+    QTest::addColumn<QString>("table");     // the table whose insert a trigger refuses
+    QTest::addColumn<QString>("refused");   // the turu refused there; empty: every row
     QTest::addColumn<QString>("sentence");  // empty: the error's box alone
-    QTest::addColumn<QStringList>("kept");
-    QTest::newRow("line") << "hizmet" << "Fatura Bilgleri yazılamadı!!!" << QStringList{};
-    QTest::newRow("VAT") << "kdv" << "Fatura KDV degeri yazılamadı!!!" << QStringList{"hizmet", "hizmet"};
-    QTest::newRow("ÖİV") << "oiv" << "" << QStringList{"hizmet", "hizmet", "kdv"};
-    QTest::newRow("header") << "fatura" << "" << QStringList{"hizmet", "hizmet", "kdv", "oiv"};
-    QTest::newRow("posting") << "posting" << "Fatura Cari Hesaba Geçirilemedi!"
-                             << QStringList{"hizmet", "hizmet", "kdv", "oiv", "fatura"};
+    const QString lines = QStringLiteral("Fatura Bilgleri yazılamadı!!!");
+    QTest::newRow("service line") << "hizmet" << "tarvfaturalar" << "hizmet" << lines;
+    QTest::newRow("goods line") << "emtia" << "tarvfaturalar" << "emtia" << lines;
+    QTest::newRow("VAT") << "hizmet" << "tarvfaturalar" << "kdv" << "Fatura KDV degeri yazılamadı!!!";
+    QTest::newRow("ÖİV") << "emtia" << "tarvfaturalar" << "oiv" << "";
+    QTest::newRow("header") << "hizmet" << "tarvfaturalar" << "fatura" << "";
+    QTest::newRow("number") << "emtia" << "tarvfaturanolari" << "" << "";
+    QTest::newRow("posting") << "hizmet" << "tarvcarihareket" << "" << "Fatura Cari Hesaba Geçirilemedi!";
   }
-  void aFailedStepStopsTheSaveAndKeepsEarlierRows() {
+  void aFailedStepLeavesNothingAndTheSaveAgainWritesItOnce() {
+    QFETCH(QString, window);
+    QFETCH(QString, table);
     QFETCH(QString, refused);
     QFETCH(QString, sentence);
-    QFETCH(QStringList, kept);
-    if (refused == QLatin1String("posting"))
-      db->exec("RENAME TABLE tarvcarihareket TO tarvcarihareket_away");
+    const QString condition = refused.isEmpty() ? QStringLiteral("TRUE") : QStringLiteral("NEW.turu = '%1'").arg(refused);
+    db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 FOR EACH ROW IF %2 THEN "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused here'; END IF")
+                 .arg(table, condition));
+    auto w = makeWindow(window);
+    w->show();
+    w->customerGrid->clickRow(1);
+    w->numberBox->setText("4");
+    if (window == QLatin1String("emtia"))
+      addLines(*w, {"Modem|1|10", "Kablo|2|5"});
     else
-      db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tarvfaturalar FOR EACH ROW "
-                              "IF NEW.turu = '%1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused here'; "
-                              "END IF")
-                   .arg(refused));
-    Tfaturakesmehizmet w;
-    w.show();
-    w.numberBox->setText("4");
-    addLines(w, {"Internet|1|10", "Hosting|2|5"});
-    w.saveButton->click();
+      addLines(*w, {"Internet|1|10", "Hosting|2|5"});
+    // While a box is shown the save holds no transaction, so that no row stays locked.
+    const qint64 session = w->connection->scalar("SELECT CONNECTION_ID()").toLongLong();
+    QList<int> openWhileShown;
+    boxes->whileShown = [&](const Box &) { openWhileShown << db->openTransactions(session); };
+    w->saveButton->click();
+    boxes->whileShown = nullptr;
+    QCOMPARE(openWhileShown, QList<int>(boxes->boxes.size(), 0));
     const QStringList shown = boxes->texts();
     QCOMPARE(shown.size(), sentence.isEmpty() ? 1 : 2);
-    QVERIFY2(shown[0].startsWith("ESqlError" + kRaised), qPrintable(shown[0]));
-    if (refused != QLatin1String("posting"))
-      QVERIFY2(shown[0].contains("refused here"), qPrintable(shown[0]));
+    QVERIFY2(shown[0].startsWith("ESqlError" + kRaised) && shown[0].contains("refused here"), qPrintable(shown[0]));
     if (!sentence.isEmpty())
       QCOMPARE(shown[1], sentence);
-    QCOMPARE(invoiceKinds(), kept);
-    if (refused != QLatin1String("posting"))
-      QCOMPARE(movements(), 0);
+    QCOMPARE(invoiceKinds(), QStringList{});
+    QCOMPARE(movements(), 0);
+    QCOMPARE(numbersHeld(), QStringList{});
+
+    db->exec("DROP TRIGGER refuse");
+    boxes->clear();
+    w->saveButton->click();
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    QCOMPARE(invoiceKinds(), (QStringList{window, window, "kdv", "oiv", "fatura"}));
+    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tutar FROM tarvcarihareket")),
+             QStringList{"2|4|24.6000"});
+    QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), "24.6000");
+    QCOMPARE(numbersHeld(), QStringList{"4"});
   }
 };
 

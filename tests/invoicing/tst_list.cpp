@@ -1,9 +1,10 @@
 // The list of issued invoices: search by number and date, delete with the current-account
-// postings.
+// postings and the invoice's number, whole or not at all.
 #include <QtTest>
 
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
+#include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturalistesi.h"
 #include "testdb.h"
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
              "('2026-03-06', 2, 8, 1, 2, 10, 'hizmet'), ('2026-03-06', 2, 8, NULL, NULL, 23.6, 'fatura'), "
              "('2026-03-07', 2, 7, 1, 1, 5, 'hizmet'), ('2026-03-07', 2, 7, NULL, NULL, 5.9, 'fatura'), "
              "('2026-03-08', 1, 0, NULL, NULL, 1, 'fatura')");
+    // The numbers these invoices hold, as the schema's migration finds them.
+    db->exec("INSERT IGNORE INTO tarvfaturanolari (faturano) SELECT faturano FROM tarvfaturalar WHERE turu = 'fatura'");
     // Movements: the postings of the invoices (one written with leading zeros), and receipts
     // that carry no invoice number.
     db->exec("INSERT INTO tarvcarihareket (carihesapid, faturano, hareketturu, borcalacak, tutar) VALUES "
@@ -129,19 +132,22 @@ private Q_SLOTS:
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("invoices");  // numbers of the rows left
     QTest::addColumn<QStringList>("movements"); // faturano of the movements left
+    QTest::addColumn<QStringList>("numbers");   // the numbers held afterwards
     const QStringList receipts{"NULL", "", "abc", " "};
     QTest::newRow("invoice 7, both of them, and 007")
-        << "7" << true << QStringList{"8", "8", "0"} << QStringList{"8", "0"} + receipts;
+        << "7" << true << QStringList{"8", "8", "0"} << QStringList{"8", "0"} + receipts << QStringList{"0", "8"};
     QTest::newRow("invoice 0 leaves the receipts")
-        << "0" << true << QStringList{"7", "7", "8", "8", "7", "7"} << QStringList{"7", "8", "007"} + receipts;
+        << "0" << true << QStringList{"7", "7", "8", "8", "7", "7"} << QStringList{"7", "8", "007"} + receipts
+        << QStringList{"7", "8"};
     QTest::newRow("answered no") << "8" << false << QStringList{"7", "7", "8", "8", "7", "7", "0"}
-                                 << QStringList{"7", "8", "007", "0"} + receipts;
+                                 << QStringList{"7", "8", "007", "0"} + receipts << QStringList{"0", "7", "8"};
   }
   void deleteRemovesTheInvoiceAndItsPostingsOnly() {
     QFETCH(QString, number);
     QFETCH(bool, yes);
     QFETCH(QStringList, invoices);
     QFETCH(QStringList, movements);
+    QFETCH(QStringList, numbers);
     Tfaturalistesi w;
     w.show();
     ::search(w, 1, number);  // the delete lists every invoice again afterwards
@@ -152,6 +158,7 @@ private Q_SLOTS:
     QCOMPARE(boxes->boxes[0].kind, BoxKind::YesNo);
     QCOMPARE(column("SELECT faturano FROM tarvfaturalar ORDER BY id"), invoices);
     QCOMPARE(column("SELECT faturano FROM tarvcarihareket ORDER BY id"), movements);
+    QCOMPARE(column("SELECT faturano FROM tarvfaturanolari ORDER BY faturano"), numbers);
     if (yes) {
       QCOMPARE(listed(w.invoices, "faturano").size(),
                db->scalar("SELECT COUNT(*) FROM tarvfaturalar WHERE turu = 'fatura'").toInt());
@@ -160,32 +167,78 @@ private Q_SLOTS:
     }
   }
 
+  // A delete step refused by the server says which step failed and leaves every row in place:
+  // the postings are deleted only together with the invoice.
   void aFailedDeleteStepSaysWhich_data() {
-    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("mend");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("invoices");
-    QTest::addColumn<int>("movements");
-    QTest::newRow("movements") << "tarvcarihareket" << "Carihareket tablsundan silinemedi." << 7 << -1;
-    QTest::newRow("invoices") << "tarvfaturalar" << "Faturalar tablsoundan silinemedi" << -1 << 7;
-    QTest::newRow("reload") << "tarvcustomers" << "Tablo eski haline getirilemedi." << 5 << 7;
+    QTest::addColumn<QList<int>>("left");   // invoice rows, movements and numbers left
+    const auto refuse = [](const char *table) {
+      return QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused here'")
+          .arg(QLatin1String(table));
+    };
+    const QString unrefuse = QStringLiteral("DROP TRIGGER refuse");
+    const QList<int> all{7, 8, 3};
+    QTest::newRow("movements") << refuse("tarvcarihareket") << unrefuse << "Carihareket tablsundan silinemedi." << all;
+    QTest::newRow("invoice rows") << refuse("tarvfaturalar") << unrefuse << "Faturalar tablsoundan silinemedi" << all;
+    QTest::newRow("number") << refuse("tarvfaturanolari") << unrefuse << "Faturalar tablsoundan silinemedi" << all;
+    QTest::newRow("reload") << "RENAME TABLE tarvcustomers TO tarvcustomers_away"
+                            << "RENAME TABLE tarvcustomers_away TO tarvcustomers" << "Tablo eski haline getirilemedi."
+                            << QList<int>{5, 7, 2};
   }
   void aFailedDeleteStepSaysWhich() {
-    QFETCH(QString, broken);
+    QFETCH(QString, fault);
+    QFETCH(QString, mend);
     QFETCH(QString, shown);
-    QFETCH(int, invoices);
-    QFETCH(int, movements);
+    QFETCH(QList<int>, left);
     Tfaturalistesi w;
     w.show();
     w.invoiceGrid->clickRow(1); // invoice 8
-    db->exec(QStringLiteral("RENAME TABLE %1 TO %1_away").arg(broken));
+    db->exec(fault);
+    // No transaction is held while a box is shown.
+    const qint64 session = w.connection->scalar("SELECT CONNECTION_ID()").toLongLong();
+    QList<int> openWhileShown;
+    boxes->whileShown = [&](const Box &) { openWhileShown << db->openTransactions(session); };
     w.deleteButton->click();
+    boxes->whileShown = nullptr;
     QCOMPARE(boxes->texts(), (QStringList{kQuestion, shown}));
-    db->exec(QStringLiteral("RENAME TABLE %1_away TO %1").arg(broken));
-    if (invoices >= 0)
-      QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), invoices);
-    if (movements >= 0)
-      QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(), movements);
+    QCOMPARE(openWhileShown, (QList<int>{0, 0}));
+    db->exec(mend);
+    QCOMPARE((QList<int>{db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(),
+                         db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(),
+                         db->scalar("SELECT COUNT(*) FROM tarvfaturanolari").toInt()}),
+             left);
     QVERIFY(w.isVisible());
+  }
+
+  // A number is free again once its invoice is deleted.
+  void aDeletedInvoicesNumberCanBeSavedAgain() {
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi) VALUES ('Internet')");
+    Tfaturakesmehizmet entry;
+    entry.show();
+    entry.numberBox->setText("8");
+    entry.lineGrid->editCell(0, 0, "Internet");
+    entry.lineGrid->editCell(0, 1, "1");
+    entry.lineGrid->editCell(0, 2, "10");
+    entry.lineNavigator->click(NavButton::Post);
+    entry.saveButton->click();
+    QCOMPARE(boxes->texts(),
+             QStringList{"8 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; başka bir fatura no giriniz."});
+
+    Tfaturalistesi list;
+    list.show();
+    list.invoiceGrid->clickRow(1); // invoice 8
+    list.deleteButton->click();
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar WHERE faturano = 8").toInt(), 0);
+
+    boxes->clear();
+    entry.saveButton->click();
+    QCOMPARE(boxes->texts(), QStringList{"Fatura kayıt edilmiştir"});
+    QCOMPARE(column("SELECT turu FROM tarvfaturalar WHERE faturano = 8 ORDER BY id"),
+             (QStringList{"hizmet", "kdv", "oiv", "fatura"}));
+    QCOMPARE(column("SELECT faturano FROM tarvfaturanolari ORDER BY faturano"), (QStringList{"0", "7", "8"}));
   }
 
   void anEmptyListDeletesAndPrintsNothing() {

@@ -3,6 +3,7 @@
 // from a script (OK / Yes by default).
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "frame/dialogs.h"
 
@@ -15,6 +16,8 @@ public:
 
   frame::BoxAnswer show(const frame::Box &box) override {
     boxes.append(box);
+    if (whileShown)
+      whileShown(box);
     if (!answers.isEmpty())
       return answers.takeFirst();
     return {true, box.value};
@@ -40,6 +43,8 @@ public:
 
   QList<frame::Box> boxes;
   QList<frame::BoxAnswer> answers;
+  // Runs while each box is shown, as if the operator had left it open meanwhile.
+  std::function<void(const frame::Box &)> whileShown;
 };
 
 } // namespace testsupport

@@ -227,6 +227,13 @@ QList<QVariantList> TestDatabase::rows(const QString &sql, const QVariantList &b
   return result;
 }
 
+int TestDatabase::openTransactions(qint64 session)
+{
+  return scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_mysql_thread_id = ?"),
+                {session})
+      .toInt();
+}
+
 void TestDatabase::setGlobals() const
 {
   const ServerParams p = serverParams();

@@ -51,6 +51,9 @@ public:
   // Every row; decimals come back as their exact text.
   QList<QVariantList> rows(const QString &sql, const QVariantList &binds = {});
 
+  // The transactions the server's session `session` (its CONNECTION_ID()) has open: 0 or 1.
+  int openTransactions(qint64 session);
+
   // Opens the test's own connections again, after the server was restarted.
   void reconnect();
 

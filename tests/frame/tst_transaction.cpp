@@ -1,0 +1,128 @@
+// A transaction on a window's connection: its rows commit together or not at all, and a session
+// lost inside it ends it without a new session taking over the rest of its statements.
+#include <QtTest>
+
+#include "core/tarvglobals.h"
+#include "boxrecorder.h"
+#include "frame/connection.h"
+#include "frame/errors.h"
+#include "frame/window.h"
+#include "testdb.h"
+
+using namespace frame;
+using testsupport::BoxRecorder;
+using testsupport::TestDatabase;
+
+namespace {
+
+const QString kInsert = QStringLiteral("INSERT INTO tarvtarife (tarifeadi) VALUES (?)");
+
+} // namespace
+
+class TestTransaction : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestDatabase> db;
+  std::unique_ptr<BoxRecorder> boxes;
+
+  int tariffs() { return db->scalar("SELECT COUNT(*) FROM tarvtarife").toInt(); }
+
+private Q_SLOTS:
+  void init() {
+    db = std::make_unique<TestDatabase>();
+    db->setGlobals();
+    boxes = std::make_unique<BoxRecorder>();
+  }
+  void cleanup() {
+    boxes.reset();
+    db.reset();
+    tarvglobals::reset();
+  }
+
+  void theRowsCommitTogetherOrNotAtAll_data() {
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("committed") << "commit" << 2;
+    QTest::newRow("left without a commit") << "leave" << 0;
+    QTest::newRow("left by a refused statement") << "refused" << 0;
+  }
+  void theRowsCommitTogetherOrNotAtAll() {
+    QFETCH(QString, end);
+    QFETCH(int, kept);
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    QString error;
+    try {
+      Transaction t(c);
+      QVERIFY(c.inTransaction());
+      c.execute(kInsert, {QStringLiteral("Ev")});
+      c.execute(kInsert, {QStringLiteral("İş")});
+      // Another session sees none of them before the commit.
+      QCOMPARE(tariffs(), 0);
+      QCOMPARE(c.scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 2);
+      if (end == QLatin1String("refused"))
+        c.execute(QStringLiteral("INSERT INTO tarvtarife (kotagigabyte) VALUES (?)"), {100000});
+      if (end == QLatin1String("commit"))
+        t.commit();
+    } catch (const ESqlError &e) {
+      error = e.message();
+    }
+    QCOMPARE(error.isEmpty(), end != QLatin1String("refused"));
+    QVERIFY(!c.inTransaction());
+    QCOMPARE(tariffs(), kept);
+    // The connection goes on under autocommit.
+    c.execute(kInsert, {QStringLiteral("Kış")});
+    QCOMPARE(tariffs(), kept + 1);
+  }
+
+  void transactionsDoNotNest() {
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    Transaction t(c);
+    QVERIFY_THROWS_EXCEPTION(EDataSetError, [&c] { Transaction inner(c); }());
+    QVERIFY(c.inTransaction());
+  }
+
+  // The session is killed from another connection inside the transaction: what comes next
+  // fails, nothing of the transaction is written, and the connection's next statement after it
+  // runs on a new session.
+  void aSessionLostInsideTheTransaction_data() {
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("a further statement") << false;
+    QTest::newRow("the commit") << true;
+  }
+  void aSessionLostInsideTheTransaction() {
+    QFETCH(bool, commit);
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    const qint64 killed = c.scalar("SELECT CONNECTION_ID()").toLongLong();
+    {
+      Transaction t(c);
+      c.execute(kInsert, {QStringLiteral("Ev")});
+      db->exec(QStringLiteral("KILL %1").arg(killed));
+      QString error;
+      try {
+        if (commit)
+          t.commit();
+        else
+          c.execute(kInsert, {QStringLiteral("İş")});
+      } catch (const ESqlError &e) {
+        error = e.message();
+      }
+      QVERIFY2(error.contains(QStringLiteral("bağlantı")), qPrintable(error));
+      if (!commit) {
+        // Not reopened under the transaction: the rest of it would run without its beginning.
+        QVERIFY_THROWS_EXCEPTION(ESqlError, c.execute(kInsert, {QStringLiteral("Kış")}));
+        QVERIFY(c.inTransaction());
+      }
+    }
+    QVERIFY(!c.inTransaction());
+    QVERIFY(c.scalar("SELECT CONNECTION_ID()").toLongLong() != killed);
+    QCOMPARE(c.scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 0);
+    QCOMPARE(tariffs(), 0);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+  }
+};
+
+QTEST_MAIN(TestTransaction)
+#include "tst_transaction.moc"
