@@ -331,7 +331,7 @@ void Connection::commitTransaction() {
     rollbackTransaction();
     if (lostInCommit)
       // The server may have committed before the session was lost.
-      throw ESqlError(QStringLiteral("Veritabanı sunucusuyla bağlantı işlem onaylanırken kesildi: satırların yazılıp "
+      throw ECommitUncertain(QStringLiteral("Veritabanı sunucusuyla bağlantı işlem onaylanırken kesildi: satırların yazılıp "
                                      "yazılmadığı bilinmiyor; yinelemeden önce denetleyin."));
     throw;
   } catch (...) {

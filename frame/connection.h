@@ -118,8 +118,9 @@ public:
   ~Transaction();
   Transaction(const Transaction &) = delete;
   Transaction &operator=(const Transaction &) = delete;
-  // Commits; throws ESqlError when the server does not confirm it (the transaction is then
-  // rolled back, or was lost with its session).
+  // Commits; throws ESqlError when the server refuses it (the transaction is then rolled back,
+  // or was lost with its session before the commit), ECommitUncertain when the session was lost
+  // after the commit was sent.
   void commit();
 
 private:

@@ -24,6 +24,13 @@ public:
   QString className() const override { return QStringLiteral("ESqlError"); }
 };
 
+// A commit whose session was lost after it was sent: the server may or may not have committed.
+// Shown like any other database error.
+class ECommitUncertain : public ESqlError {
+public:
+  using ESqlError::ESqlError;
+};
+
 // A value that cannot be turned into the wanted type (a text into a number, a negative amount
 // into words, a field name the dataset does not have).
 class EConvertError : public Error {

@@ -461,6 +461,11 @@ void Tfaturakesmetemel::writeInvoice() {
   }
   try {
     transaction->commit();
+  } catch (const ECommitUncertain &) {
+    // Pressing the button again is safe: an invoice that was saved holds its number.
+    stepFailed(QStringLiteral("Faturanın kaydedilip kaydedilmediği bilinmiyor; \"Kesilen Faturalar\" listesinde "
+                              "denetleyiniz ya da yeniden kaydediniz (kaydedilmişse fatura no reddedilir)."));
+    return;
   } catch (...) {
     stepFailed("Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.");
     return;

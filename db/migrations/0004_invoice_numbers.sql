@@ -10,7 +10,9 @@ CREATE TABLE tarvfaturanolari (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci
   COMMENT='Numbers held by the invoices, one row per number';
 
--- The numbers of the invoices saved so far, from their header rows. A number that two older
--- invoices share is held once: those invoices stay as they are, and no further one gets it.
+-- The numbers of the invoices saved so far. A number that two older invoices share is held
+-- once: those invoices stay as they are, and no further one gets it. A number held only by
+-- rows without a header (left by a save that stopped halfway) is held too, so that a new
+-- invoice under it never prints or deletes those rows as its own.
 INSERT IGNORE INTO tarvfaturanolari (faturano)
-  SELECT DISTINCT faturano FROM tarvfaturalar WHERE turu = 'fatura' AND faturano IS NOT NULL;
+  SELECT DISTINCT faturano FROM tarvfaturalar WHERE faturano IS NOT NULL;

@@ -207,7 +207,8 @@ void TestSchema::invoiceNumbersMigrationKeepsOlderInvoices()
   QStringList held;
   for (const QVariantList &r : t->rows("SELECT faturano FROM tarvfaturanolari ORDER BY faturano"))
     held << r[0].toString();
-  QCOMPARE(held, (QStringList{"7", "8"}));
+  // 9 is held only by a line row whose save stopped before its header: held too.
+  QCOMPARE(held, (QStringList{"7", "8", "9"}));
   QCOMPARE(t->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 6);
   QString message;
   try {

@@ -629,8 +629,10 @@ private Q_SLOTS:
     QVERIFY2(shown[0].startsWith(QStringLiteral("ESqlError error raised, with message : ")) &&
                  shown[0].contains(QStringLiteral("bağlantı")),
              qPrintable(shown[0]));
+    // Lost after the commit was sent: from here the outcome cannot be known, and is not claimed.
     if (atCommit)
-      QCOMPARE(shown[1], QStringLiteral("Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi."));
+      QCOMPARE(shown[1], QStringLiteral("Faturanın kaydedilip kaydedilmediği bilinmiyor; \"Kesilen Faturalar\" listesinde "
+                                        "denetleyiniz ya da yeniden kaydediniz (kaydedilmişse fatura no reddedilir)."));
     QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturalar"), 0);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 0);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturanolari"), 0);

@@ -2,6 +2,7 @@
 
 #include "testdb.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -164,8 +165,29 @@ bool PrivateServer::restart(QString *error) { return launch(error); }
 
 void PrivateServer::freeze() {
   if (process_ && process_->state() == QProcess::Running) {
-    ::kill(pid_t(process_->processId()), SIGSTOP);
+    const pid_t pid = pid_t(process_->processId());
+    ::kill(pid, SIGSTOP);
     frozen_ = true;
+    // The signal stops the server's threads a moment later, not at once: until each of them
+    // reads stopped ("T" after the name in /proc/PID/task/TID/stat) the server may still answer
+    // a statement.
+    const auto allStopped = [pid] {
+      const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+      for (const QString &task : tasks) {
+        QFile stat(QStringLiteral("/proc/%1/task/%2/stat").arg(pid).arg(task));
+        if (!stat.open(QIODevice::ReadOnly))
+          continue; // the thread has ended
+        const QByteArray line = stat.readAll();
+        const qsizetype name = line.lastIndexOf(')');
+        if (name < 0 || line.mid(name + 2, 1) != "T")
+          return false;
+      }
+      return true;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000 && !allStopped())
+      QThread::msleep(1);
   }
 }
 
