@@ -267,7 +267,20 @@ Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const Account
         },
         sql);
   }
-  runStep(withNothingCreated("Radius MySQL hatası oluştu."), [&] { radiusWrites->commit(); });
+  try {
+    radiusWrites->commit();
+  } catch (const ECommitUncertain &) {
+    // The session was lost after the commit went out: the server may hold the rows. The local
+    // row is rolled back; the name check of the next try finds rows the server kept.
+    throw StepFailure{std::current_exception(),
+                      QStringLiteral("Radius MySQL hatası oluştu.\nRadius sunucusunun satırları kaydedip kaydetmediği "
+                                     "bilinmiyor; kullanıcı bu programa kaydedilmedi. Sunucuda \"%1\" kullanıcısının "
+                                     "satırları varsa siliniz.")
+                          .arg(a.username),
+                      QString()};
+  } catch (...) {
+    throw StepFailure{std::current_exception(), withNothingCreated("Radius MySQL hatası oluştu."), QString()};
+  }
 
   // The account is live on the server now; the local row follows. Should it not commit, the
   // server's rows go again, while the lock still keeps the name from any other creation.
