@@ -308,7 +308,10 @@ private Q_SLOTS:
     }
   }
 
-  void aTooLongRadiusPasswordIsNotWritten() {
+  // A RADIUS server whose database is on this suite's server, a customer subscribed to a
+  // tariff, and the creation window with that customer clicked, `name` and `password` typed and
+  // the server picked. Gives the RADIUS database's name.
+  QString prepareAccess(Terisimradiusayarlari &w, const QString &name, const QString &password) {
     const QString radius = db->createRadiusDatabase();
     const auto p = testsupport::serverParams();
     db->exec("INSERT INTO tarvradiusservers (servername, hostname, mysqldbname, mysqlserver, mysqlusername, "
@@ -317,12 +320,17 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ayşe', 'Yılmaz')");
     db->exec("INSERT INTO tarvtarife (tarifeadi, uploadlimit, downloadlimit) VALUES ('Ev', '512K', '4M')");
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) SELECT c.id, t.id FROM tarvcustomers c, tarvtarife t");
-    Terisimradiusayarlari w;
     w.show();
     w.cariarama->customerGrid->clickRow(0);
-    w.userNameBox->setText(QStringLiteral("ayse"));
-    w.passwordBox->setText(QString(300, QLatin1Char('p')));
+    w.userNameBox->setText(name);
+    w.passwordBox->setText(password);
     w.serverChoice->chooseIndex(0);
+    return radius;
+  }
+
+  void aTooLongRadiusPasswordIsNotWritten() {
+    Terisimradiusayarlari w;
+    const QString radius = prepareAccess(w, QStringLiteral("ayse"), QString(300, QLatin1Char('p')));
     w.createButton->click();
     QVERIFY2(!boxes->texts().contains(QStringLiteral("Kullanıcı başarıyla oluşturulmuştur!")),
              qPrintable(boxes->texts().join('\n')));
@@ -331,6 +339,39 @@ private Q_SLOTS:
              0);
     // Nothing of the account is left, the local row neither.
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
+  }
+
+  // The RADIUS session is ended while its commit waits: the server may or may not have kept
+  // the rows, which the window says instead of claiming either; no local row is kept.
+  void aRadiusCommitLostInFlightIsReportedAsUnknown() {
+    Terisimradiusayarlari w;
+    const QString radius = prepareAccess(w, QStringLiteral("ayse"), QStringLiteral("gizli"));
+    OtherSession admin(radius, [](OtherSession &s) {
+      s.exec(QStringLiteral("BACKUP STAGE START"));
+      s.exec(QStringLiteral("BACKUP STAGE BLOCK_COMMIT"));
+      s.setReady();
+      const QString committing = QStringLiteral("information_schema.PROCESSLIST WHERE INFO = 'COMMIT' AND DB = DATABASE()");
+      s.waitFor(QStringLiteral("SELECT COUNT(*) FROM ") + committing);
+      s.exec(QStringLiteral("SELECT ID INTO @committing FROM ") + committing + QStringLiteral(" LIMIT 1"));
+      s.exec(QStringLiteral("EXECUTE IMMEDIATE CONCAT('KILL ', @committing)"));
+      s.waitFor(QStringLiteral("SELECT COUNT(*) = 0 FROM information_schema.PROCESSLIST WHERE ID = @committing"));
+      s.exec(QStringLiteral("BACKUP STAGE END"));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(admin.ready(), 20000);
+    w.createButton->click();
+    const QString adminError = admin.finish();
+    QVERIFY2(adminError.isEmpty(), qPrintable(adminError));
+    const QStringList shown = boxes->texts();
+    QVERIFY2(shown.size() == 2, qPrintable(shown.join('|')));
+    QVERIFY2(shown[0].startsWith(QStringLiteral("ESqlError error raised, with message : ")) &&
+                 shown[0].contains(QStringLiteral("bilinmiyor")),
+             qPrintable(shown[0]));
+    QCOMPARE(shown[1], QStringLiteral("Radius MySQL hatası oluştu.\nRadius sunucusunun satırları kaydedip kaydetmediği "
+                                      "bilinmiyor; kullanıcı bu programa kaydedilmedi. Sunucuda \"ayse\" kullanıcısının "
+                                      "satırları varsa siliniz."));
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
+    // The server had not committed when the session ended.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM `%1`.radcheck").arg(radius)), 0);
   }
 
   // ------------------------------------------------------------ whole numbers
