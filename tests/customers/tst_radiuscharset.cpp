@@ -242,6 +242,20 @@ private Q_SLOTS:
     QVERIFY(!radius.authenticate(user, password).accepted);
   }
 
+  // A database without FreeRADIUS's tables has no columns to take the character set from: the
+  // creation stops at the connection step with nothing written.
+  void aDatabaseWithoutTheRadiusTablesWritesNothing() {
+    prepare("latin1", "4M");
+    radiusExec(QStringLiteral("DROP TABLE `%1`.radreply").arg(radiusDb));
+    create("ali", "gizli");
+    QCOMPARE(boxes->texts(),
+             (QStringList{"ESqlError error raised, with message : Radius sunucusunun veritabanında radreply.username "
+                          "metin sütunu bulunamadı; veritabanına FreeRADIUS'un SQL şeması yüklenmiş olmalı.",
+                          "Radius MySQL hatası oluştu."}));
+    QCOMPARE(localRows(), 0);
+    QVERIFY(radRows("radcheck").isEmpty());
+  }
+
   // An account whose name a latin1 database cannot hold has no rows there: converted, its name
   // would be another one ("??kda?"), whose rows the removal leaves alone.
   void removalOfANameTheDatabaseCannotHoldTakesNoOtherRows() {
