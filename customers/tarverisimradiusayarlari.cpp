@@ -220,12 +220,13 @@ void Terisimradiusayarlari::erisimolustur() {
 
 QString Terisimradiusayarlari::charactersRefused(const AccountRows &a, const RadiusColumns &columns) {
   // The name goes into both tables, the password and the login count into radcheck's value,
-  // the rate limit (from the tariff) into radreply's.
+  // the rate limit (from the tariff, not typed here) into radreply's.
   const QList<RadiusValue> values{{a.username, &columns.checkName},
                                   {a.username, &columns.replyName},
                                   {a.password, &columns.checkValue},
                                   {QString::number(a.simultaneousUse), &columns.checkValue},
                                   {a.rateLimit, &columns.replyValue}};
+  const QList<bool> fromTariff{false, false, false, false, true};
   const QList<QStringList> lost = charactersNotHeld(*radiusConnection, values);
   QStringList characters, charsets;
   bool typed = false, tariff = false;
@@ -237,7 +238,7 @@ QString Terisimradiusayarlari::charactersRefused(const AccountRows &a, const Rad
         characters << c;
     if (!charsets.contains(values[i].column->charset))
       charsets << values[i].column->charset;
-    (i == values.size() - 1 ? tariff : typed) = true;
+    (fromTariff[i] ? tariff : typed) = true;
   }
   if (characters.isEmpty())
     return QString();
