@@ -1,7 +1,9 @@
 #pragma once
 // Reaching the database of one RADIUS server, as its row in tarvradiusservers describes it, and
 // the statements every window that writes or deletes an account's rows there shares.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 namespace frame {
@@ -19,21 +21,59 @@ struct RadiusServerSettings {
 // none and is not looked up); throws when the statement fails.
 RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid);
 
+// The character set and comparison of one text column of radcheck or radreply, as the RADIUS
+// database defines it (FreeRADIUS's schema, loaded into a database a default server creates,
+// is latin1). A value bound to a statement is converted to the column's character set, so that
+// it is written as the column holds it and compared by the column's own collation (a utf8mb4
+// value and a latin1 column would be "an illegal mix of collations").
+struct RadiusColumn {
+  QString charset, collation;
+  // The bound value as the column holds it: "convert(? using CHARSET)".
+  QString value() const;
+  // The same, compared by the column's collation.
+  QString compared() const;
+};
+
+// The text columns of the RADIUS tables that the program writes and compares.
+struct RadiusColumns {
+  RadiusColumn checkName, checkValue, replyName, replyValue;
+};
+
+// Reads the columns' character sets and collations from the database's information_schema.
+// Throws when radcheck or radreply lacks its username or value column, or names a character
+// set or collation that is not a plain identifier.
+RadiusColumns readRadiusColumns(frame::Connection &radius);
+
+// One value to be written into a column of the RADIUS database.
+struct RadiusValue {
+  QString text;
+  const RadiusColumn *column;
+};
+
+// For each value, the characters (in order of appearance, each once) that its column cannot
+// hold: the server converts every value to the column's character set and back in one
+// statement, and what comes back different is what would be lost. Throws when the statement
+// fails.
+QList<QStringList> charactersNotHeld(frame::Connection &radius, const QList<RadiusValue> &values);
+
 // Whether the RADIUS database on `radius` holds check or reply rows of `username` by
 // its own comparison of names: FreeRADIUS's schema compares without regard to case, accents
 // or trailing blanks by default, so "ALI", "alı" and "ali " are held where "ali" is, and
 // "ayse" where "ayşe" is. FreeRADIUS finds an account's rows by the same comparison.
-bool radiusHoldsName(frame::Connection &radius, const QString &username);
+bool radiusHoldsName(frame::Connection &radius, const RadiusColumns &columns, const QString &username);
 
-// The condition that picks the rows of exactly `username` in radcheck or radreply (two "?",
-// both the user name): the first uses the username index, the second compares the bytes of
-// the text, so that neither case, accents nor trailing blanks ("ali" and "ali ") are taken for
-// one, whatever the column's collation.
-extern const char *const kExactRadiusUser;
+// The condition that picks the rows of exactly `username` in radcheck or radreply whose
+// username column is `name` (two "?", both the user name): the first uses the username index,
+// the second compares the bytes of the text as the column holds it, so that neither case,
+// accents nor trailing blanks ("ali" and "ali ") are taken for one, whatever the column's
+// collation.
+QString exactRadiusUser(const RadiusColumn &name);
 
-// Deletes every row of exactly `username` from `table` (radcheck or radreply) on `radius`;
-// gives the number of rows deleted. Throws when the statement fails.
-int deleteExactRadiusRows(frame::Connection &radius, const char *table, const QString &username);
+// Deletes every row of exactly `username` from `table` (radcheck or radreply, whose username
+// column is `name`) on `radius`; gives the number of rows deleted. Throws when the statement
+// fails.
+int deleteExactRadiusRows(frame::Connection &radius, const char *table, const RadiusColumn &name,
+                          const QString &username);
 
 // The server's own named lock for one RADIUS database, the same for every program that writes
 // accounts into that database ("tarvolo.radius." and the database's name): taken before a name
@@ -66,9 +106,10 @@ private:
 constexpr int kDefaultRadiusPort = 3306;
 
 // Disconnects `c`, gives it the server's host (and port: `mysqlserver` is "host" or "host:port"),
-// user, password and database, in this order, and connects. Throws when the address is not of
-// those forms or the connection fails.
-void connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s);
+// user, password and database, in this order, connects, and reads the RADIUS tables' columns
+// (readRadiusColumns) for this connection. Throws when the address is not of those forms, the
+// connection fails or the columns are not as the program needs them.
+RadiusColumns connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s);
 
 // A step of an operation on the business and RADIUS databases that failed: its error, the
 // sentence that names the step (none: the error box alone) and, where the operator is shown

@@ -168,8 +168,9 @@ void Terisimradiusayarlari::erisimolustur() {
                 "\"Radius Sunucuları\" altında yeniden tanımlayınız.");
     return;
   }
+  RadiusColumns columns;
   try {
-    connectRadiusServer(*radiusConnection, server);
+    columns = connectRadiusServer(*radiusConnection, server);
   } catch (...) {
     ReportOperationError(std::current_exception(), "Radius MySQL hatası oluştu.");
     return;
@@ -178,9 +179,20 @@ void Terisimradiusayarlari::erisimolustur() {
   simultaneousLogins->interpretText(); // a value still being typed counts, clamped to 1..100
   const AccountRows account{musteriid, tarifeid, radiusserverid, username, password, uploadlimit + "/" + downloadlimit,
                             simultaneousLogins->value()};
+  QString notHeld;
+  try {
+    notHeld = charactersRefused(account, columns);
+  } catch (...) {
+    ReportOperationError(std::current_exception(), "Radius MySQL hatası oluştu.");
+    return;
+  }
+  if (!notHeld.isEmpty()) {
+    showMessage(notHeld);
+    return;
+  }
   Outcome outcome = Outcome::Created;
   try {
-    outcome = writeAccount(account);
+    outcome = writeAccount(account, columns);
   } catch (const StepFailure &f) {
     // Whatever the steps had written is rolled back by now, on both databases.
     ReportOperationError(f.error, f.sentence);
@@ -206,7 +218,40 @@ void Terisimradiusayarlari::erisimolustur() {
   showMessage("Kullanıcı başarıyla oluşturulmuştur!");
 }
 
-Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const AccountRows &a) {
+QString Terisimradiusayarlari::charactersRefused(const AccountRows &a, const RadiusColumns &columns) {
+  // The name goes into both tables, the password and the login count into radcheck's value,
+  // the rate limit (from the tariff, not typed here) into radreply's.
+  const QList<RadiusValue> values{{a.username, &columns.checkName},
+                                  {a.username, &columns.replyName},
+                                  {a.password, &columns.checkValue},
+                                  {QString::number(a.simultaneousUse), &columns.checkValue},
+                                  {a.rateLimit, &columns.replyValue}};
+  const QList<bool> fromTariff{false, false, false, false, true};
+  const QList<QStringList> lost = charactersNotHeld(*radiusConnection, values);
+  QStringList characters, charsets;
+  bool typed = false, tariff = false;
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    if (lost[i].isEmpty())
+      continue;
+    for (const QString &c : lost[i])
+      if (!characters.contains(c))
+        characters << c;
+    if (!charsets.contains(values[i].column->charset))
+      charsets << values[i].column->charset;
+    (fromTariff[i] ? tariff : typed) = true;
+  }
+  if (characters.isEmpty())
+    return QString();
+  QString text = QStringLiteral("Radius sunucusunun veritabanı (%1) şu karakterleri saklayamıyor: %2.")
+                     .arg(charsets.join(", "), characters.join(", "));
+  if (typed)
+    text += QStringLiteral(" Kullanıcı adını ya da şifreyi bu karakterler olmadan yazınız.");
+  if (tariff)
+    text += QStringLiteral(" Tarifenin upload ve download limitlerini bu karakterler olmadan yazınız.");
+  return text;
+}
+
+Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const AccountRows &a, const RadiusColumns &columns) {
   // 3. The RADIUS database compares names its own way (by default without regard to case,
   // accents or trailing blanks): a name it already holds would share that account's rows. The
   // check and the writes after it hold the server's name lock, so that a creation of such a
@@ -221,7 +266,7 @@ Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const Account
     // the lock, under the check or the writes.
     radiusWrites.emplace(*radiusConnection);
     granted = nameLock.acquire(RadiusNameLock::waitSeconds());
-    held = granted && radiusHoldsName(*radiusConnection, a.username);
+    held = granted && radiusHoldsName(*radiusConnection, columns, a.username);
   });
   if (!granted)
     return Outcome::Busy;
@@ -245,19 +290,24 @@ Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const Account
   // checks a login against.
   struct RadiusRow {
     const char *table;
+    const RadiusColumn &name;
     const char *attribute;
+    const RadiusColumn &column;
     QString value;
     const char *sentence;
   };
   const RadiusRow rows[] = {
-      {"radcheck", "Cleartext-Password", a.password, "Radius MySQL hatası oluştu."},
-      {"radcheck", "Simultaneous-Use", QString::number(a.simultaneousUse), "Simultane miktarı girilemedi!!!"},
-      {"radreply", "Mikrotik-Rate-Limit", a.rateLimit, "Upload limit miktarı girilemedi!!!"},
+      {"radcheck", columns.checkName, "Cleartext-Password", columns.checkValue, a.password,
+       "Radius MySQL hatası oluştu."},
+      {"radcheck", columns.checkName, "Simultaneous-Use", columns.checkValue, QString::number(a.simultaneousUse),
+       "Simultane miktarı girilemedi!!!"},
+      {"radreply", columns.replyName, "Mikrotik-Rate-Limit", columns.replyValue, a.rateLimit,
+       "Upload limit miktarı girilemedi!!!"},
   };
   radiusStatement->setConnection(radiusConnection);
   for (const RadiusRow &r : rows) {
-    const QString sql = QStringLiteral("insert into %1 (username, attribute, op, value) values (?, ?, ?, ?)")
-                            .arg(QLatin1String(r.table));
+    const QString sql = QStringLiteral("insert into %1 (username, attribute, op, value) values (%2, ?, ?, %3)")
+                            .arg(QLatin1String(r.table), r.name.value(), r.column.value());
     runStep(
         withNothingCreated(r.sentence),
         [&] {
@@ -290,8 +340,8 @@ Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const Account
     const std::exception_ptr error = std::current_exception();
     try {
       Transaction undo(*radiusConnection);
-      deleteExactRadiusRows(*radiusConnection, "radcheck", a.username);
-      deleteExactRadiusRows(*radiusConnection, "radreply", a.username);
+      deleteExactRadiusRows(*radiusConnection, "radcheck", columns.checkName, a.username);
+      deleteExactRadiusRows(*radiusConnection, "radreply", columns.replyName, a.username);
       undo.commit();
     } catch (...) {
       throw StepFailure{error,

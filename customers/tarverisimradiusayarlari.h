@@ -13,6 +13,8 @@
 #include "frame/memdataset.h"
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
+
+struct RadiusColumns;
 #include "frame/window.h"
 
 class Terisimradiusayarlari : public frame::Window {
@@ -60,7 +62,10 @@ private:
   // one transaction, the local row in one of its own committed after it. Busy: the lock was
   // not granted in time; NameHeld: the server already holds the name. Nothing is written in
   // either case, nor when a step fails (StepFailure, thrown once every write is rolled back).
-  Outcome writeAccount(const AccountRows &a);
+  Outcome writeAccount(const AccountRows &a, const RadiusColumns &columns);
+  // The refusal, in Turkish, of values the RADIUS database cannot hold, naming the characters
+  // it would lose; empty when it holds every value. Throws when its statement fails.
+  QString charactersRefused(const AccountRows &a, const RadiusColumns &columns);
 };
 
 extern Terisimradiusayarlari *erisimradiusayarlari;

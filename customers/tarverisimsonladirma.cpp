@@ -107,8 +107,9 @@ void Terisimsonladirma::erisimsil() {
   }
 
   // 4. The server's database.
+  RadiusColumns columns;
   try {
-    connectRadiusServer(*radiusConnection, server);
+    columns = connectRadiusServer(*radiusConnection, server);
   } catch (...) {
     ReportOperationError(std::current_exception(), "Radius sunucu MySQL bağlantısı sağlanamadı.", " Radius Sunucu error raised, with message : ");
     return;
@@ -117,14 +118,22 @@ void Terisimsonladirma::erisimsil() {
   // 5.-6. Every check and reply row of exactly this user name, whatever its attribute (the
   // RADIUS database's own comparison would also take "ALI" or "ali " for "ali"), in one
   // transaction: a failure leaves every row of the account in place.
+  // A table whose username column cannot hold every character of the name holds no row of it
+  // (converted, the name would be another one: "ay?e" for "ayşe" in latin1).
   const QString connectionSentence = QStringLiteral("Radius sunucu MySQL bağlantısı sağlanamadı.");
   try {
     std::optional<Transaction> radiusDeletes;
+    QList<QStringList> notHeld;
     runStep(connectionSentence, [&] {
+      notHeld = charactersNotHeld(*radiusConnection, {{username, &columns.checkName}, {username, &columns.replyName}});
       radiusDeletes.emplace(*radiusConnection);
-      deleteExactRadiusRows(*radiusConnection, "radcheck", username);
+      if (notHeld[0].isEmpty())
+        deleteExactRadiusRows(*radiusConnection, "radcheck", columns.checkName, username);
     });
-    runStep(QString(), [&] { deleteExactRadiusRows(*radiusConnection, "radreply", username); });
+    runStep(QString(), [&] {
+      if (notHeld[1].isEmpty())
+        deleteExactRadiusRows(*radiusConnection, "radreply", columns.replyName, username);
+    });
     runStep(connectionSentence, [&] { radiusDeletes->commit(); });
   } catch (const StepFailure &f) {
     ReportOperationError(f.error, f.sentence);

@@ -153,6 +153,15 @@ bool PrivateServer::start(QString *error) {
   return true;
 }
 
+ServerParams PrivateServer::params() const {
+  ServerParams p;
+  p.host = QStringLiteral("127.0.0.1");
+  p.port = port_;
+  p.user = user();
+  p.password = password_;
+  return p;
+}
+
 void PrivateServer::kill() {
   if (!process_)
     return;

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "testdb.h"
+
 namespace testsupport {
 
 class PrivateServer {
@@ -38,6 +40,8 @@ public:
   // The account for TCP connections that start() creates (every right).
   QString user() const;
   QString password() const { return password_; }
+  // Host, port, user and password together, for a RadiusServer on this server, say.
+  ServerParams params() const;
   // Runs statements as the server's administrator (through its socket).
   bool admin(const QString &sql, QString *error) const;
   // Creates database `name` in `charset` (empty: the server's default, latin1 on this server)

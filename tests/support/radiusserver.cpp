@@ -49,7 +49,10 @@ QString quotedValue(const QString &v) {
 
 } // namespace
 
-RadiusServer::RadiusServer(const QString &database) : database_(database) {}
+RadiusServer::RadiusServer(const QString &database) : RadiusServer(database, serverParams()) {}
+
+RadiusServer::RadiusServer(const QString &database, const ServerParams &server)
+    : database_(database), server_(server) {}
 
 RadiusServer::~RadiusServer() {
   if (process_ && process_->state() != QProcess::NotRunning) {
@@ -70,9 +73,9 @@ bool RadiusServer::writeConfiguration(QString *error) {
     *error = QStringLiteral("cannot copy %1").arg(kSystemConfig);
     return false;
   }
-  // The sql module, on the test server's RADIUS database.
+  // The sql module, on the RADIUS database.
   QString sql = readText(conf + QStringLiteral("/mods-available/sql"));
-  const ServerParams p = serverParams();
+  const ServerParams &p = server_;
   sql.replace(QStringLiteral("dialect = \"sqlite\""), QStringLiteral("dialect = \"mysql\""));
   sql.replace(QStringLiteral("driver = \"rlm_sql_null\""), QStringLiteral("driver = \"rlm_sql_${dialect}\""));
   const qsizetype mysql = sql.indexOf(QStringLiteral("mysql {"));

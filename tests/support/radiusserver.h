@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "testdb.h"
+
 namespace testsupport {
 
 struct RadiusAnswer {
@@ -18,6 +20,8 @@ class RadiusServer {
 public:
   // `database`: the RADIUS database (from TestDatabase::createRadiusDatabase) on the test server.
   explicit RadiusServer(const QString &database);
+  // `database` on another MariaDB server (a PrivateServer of Role::Other, say).
+  RadiusServer(const QString &database, const ServerParams &server);
   ~RadiusServer();
   RadiusServer(const RadiusServer &) = delete;
   RadiusServer &operator=(const RadiusServer &) = delete;
@@ -31,6 +35,7 @@ public:
 private:
   bool writeConfiguration(QString *error);
   QString database_;
+  ServerParams server_;
   QTemporaryDir dir_;
   std::unique_ptr<QProcess> process_;
   int authPort_ = 0;
