@@ -1,6 +1,7 @@
 #include "frame/dbcontrols.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -389,6 +390,13 @@ void DateEdit::keyPressEvent(QKeyEvent *e) {
   }
   if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && allSelected()) {
     clearDate();
+    return;
+  }
+  const QString typed = e->text();
+  if (directInput_ && typed.size() == 1 && typed.at(0).isDigit() && !hasSelectedText() &&
+      cursorPosition() >= displayText().size()) {
+    QApplication::beep();
+    Q_EMIT digitRefused();
     return;
   }
   QLineEdit::keyPressEvent(e);

@@ -152,6 +152,12 @@ public:
   void openCalendar();
   QSize sizeHint() const override;
 
+Q_SIGNALS:
+  // A digit was typed with no place left for it (after the year's last place): it is not
+  // taken, and the box beeps, so that a date typed over a half-emptied box is not taken as
+  // typed without a word.
+  void digitRefused();
+
 protected:
   void keyPressEvent(QKeyEvent *e) override;
   void mousePressEvent(QMouseEvent *e) override;

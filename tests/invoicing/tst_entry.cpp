@@ -538,33 +538,36 @@ private Q_SLOTS:
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("saved"); // the invoice's date, or empty where the save refuses
     QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("digitsRefused"); // typed with no place left, each with a beep
     const QString notADate = QStringLiteral(" geçerli bir tarih değil! Fatura tarihini düzeltiniz.");
     const QString empty = QStringLiteral("Tarih alanı boş olmaz!");
-    QTest::newRow("over a selection") << "A15122026" << "15/12/2026" << "2026-12-15" << "";
-    QTest::newRow("slashes typed too") << "A15/12/2026" << "15/12/2026" << "2026-12-15" << "";
-    QTest::newRow("letters take no place") << "A1x5a122026" << "15/12/2026" << "2026-12-15" << "";
-    QTest::newRow("a leap day") << "A29022028" << "29/02/2028" << "2028-02-29" << "";
-    QTest::newRow("the year backspaced and retyped") << "E<<<<2027" << "16/12/2027" << "2027-12-16" << "";
+    QTest::newRow("over a selection") << "A15122026" << "15/12/2026" << "2026-12-15" << "" << 0;
+    QTest::newRow("slashes typed too") << "A15/12/2026" << "15/12/2026" << "2026-12-15" << "" << 0;
+    QTest::newRow("letters take no place") << "A1x5a122026" << "15/12/2026" << "2026-12-15" << "" << 0;
+    QTest::newRow("a leap day") << "A29022028" << "29/02/2028" << "2028-02-29" << "" << 0;
+    QTest::newRow("the year backspaced and retyped") << "E<<<<2027" << "16/12/2027" << "2027-12-16" << "" << 0;
     QTest::newRow("every place backspaced, a date typed")
-        << "E<<<<<<<<31012027" << "31/01/2027" << "2027-01-31" << "";
-    // Four places take four digits: a whole date typed where the year was fills the year.
+        << "E<<<<<<<<31012027" << "31/01/2027" << "2027-01-31" << "" << 0;
+    // Four places take four digits: a whole date typed where the year was fills the year, and
+    // the four digits past the box's end are refused aloud.
     QTest::newRow("a whole date typed into the emptied year")
-        << "E<<<<31022026" << "16/12/3102" << "3102-12-16" << "";
-    QTest::newRow("a place emptied with Delete and retyped") << "H>2" << "26/12/2026" << "2026-12-26" << "";
-    QTest::newRow("arrow keys step nothing") << "H^^vE^" << "16/12/2026" << "2026-12-16" << "";
-    QTest::newRow("day 31, then month 02") << "H3102" << "31/02/2026" << "" << "31/02/2026" + notADate;
-    QTest::newRow("a day of no month") << "A32012026" << "32/01/2026" << "" << "32/01/2026" + notADate;
-    QTest::newRow("no 29 February in 2027") << "A29022027" << "29/02/2027" << "" << "29/02/2027" + notADate;
-    QTest::newRow("typed in part") << "A1512" << "15/12/____" << "" << "15/12/____" + notADate;
-    QTest::newRow("a place emptied") << "H>" << "_6/12/2026" << "" << "_6/12/2026" + notADate;
-    QTest::newRow("emptied with select all and Backspace") << "A<" << "__/__/____" << "" << empty;
-    QTest::newRow("emptied place by place") << "E<<<<<<<<" << "__/__/____" << "" << empty;
+        << "E<<<<31022026" << "16/12/3102" << "3102-12-16" << "" << 4;
+    QTest::newRow("a place emptied with Delete and retyped") << "H>2" << "26/12/2026" << "2026-12-26" << "" << 0;
+    QTest::newRow("arrow keys step nothing") << "H^^vE^" << "16/12/2026" << "2026-12-16" << "" << 0;
+    QTest::newRow("day 31, then month 02") << "H3102" << "31/02/2026" << "" << "31/02/2026" + notADate << 0;
+    QTest::newRow("a day of no month") << "A32012026" << "32/01/2026" << "" << "32/01/2026" + notADate << 0;
+    QTest::newRow("no 29 February in 2027") << "A29022027" << "29/02/2027" << "" << "29/02/2027" + notADate << 0;
+    QTest::newRow("typed in part") << "A1512" << "15/12/____" << "" << "15/12/____" + notADate << 0;
+    QTest::newRow("a place emptied") << "H>" << "_6/12/2026" << "" << "_6/12/2026" + notADate << 0;
+    QTest::newRow("emptied with select all and Backspace") << "A<" << "__/__/____" << "" << empty << 0;
+    QTest::newRow("emptied place by place") << "E<<<<<<<<" << "__/__/____" << "" << empty << 0;
   }
   void theDateBoxKeepsWhatIsTyped() {
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QFETCH(QString, saved);
     QFETCH(QString, refusal);
+    QFETCH(int, digitsRefused);
     Tfaturakesmehizmet w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -572,8 +575,10 @@ private Q_SLOTS:
     QTest::keyClicks(w.numberBox, "5");
     w.dateBox->setDate(QDate(2026, 12, 16));
     w.dateBox->setFocus();
+    QSignalSpy refused(w.dateBox, &DateEdit::digitRefused);
     pressKeys(w.dateBox, keys);
     QCOMPARE(w.dateBox->displayText(), shown);
+    QCOMPARE(refused.count(), digitsRefused);
     QTest::mouseClick(w.saveButton, Qt::LeftButton);
     QCOMPARE(w.dateBox->displayText(), shown);
     if (refusal.isEmpty()) {
