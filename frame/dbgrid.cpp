@@ -25,6 +25,24 @@ namespace frame {
 
 namespace {
 
+// The rows of a cell's drop-down list: the font's full height and the style's margins above and
+// below, so that the dots and accents over capitals (İ, Ü, Ö) are not cut off.
+class DropDownRowDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  static int rowHeight(const QFontMetrics &metrics, const QWidget *widget) {
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    return metrics.height() + 2 * style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, widget);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(qMax(size.height(), rowHeight(option.fontMetrics, option.widget)));
+    return size;
+  }
+};
+
 class GridDelegate : public QStyledItemDelegate {
 public:
   GridDelegate(QObject *parent, DataSetModel *model) : QStyledItemDelegate(parent), model_(model) {}
@@ -37,6 +55,7 @@ public:
       cb->addItems(c.pickList);
       cb->setInsertPolicy(QComboBox::NoInsert);
       keepWholeCharacters(cb->lineEdit());
+      cb->setItemDelegate(new DropDownRowDelegate(cb));
       return cb;
     }
     QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
@@ -330,7 +349,13 @@ DBGrid::DBGrid(QWidget *parent, const QString &objectName) : QTableView(parent) 
   });
   horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, &DBGrid::showHeaderMenu);
-  connect(qApp, &QApplication::focusChanged, this, &DBGrid::focusMoved);
+  focusTracking_ = connect(qApp, &QApplication::focusChanged, this, &DBGrid::focusMoved);
+}
+
+DBGrid::~DBGrid() {
+  // QObject's own disconnection comes after QWidget's destructor, which hands the focus of the
+  // grid or its cell editor on and so emits focusChanged to a grid that is no longer one.
+  disconnect(focusTracking_);
 }
 
 void DBGrid::setColumnChooserAndFind(bool v) { toolDialogs_ = v; }
@@ -634,6 +659,12 @@ void DBGrid::keyPressEvent(QKeyEvent *e) {
       setCurrentIndex(model_->index(0, qMax(0, currentIndex().column())));
     }
   }
+  // F4 or Alt+Down on a cell with a drop-down opens its list at the first press.
+  if (state() != EditingState && ((e->key() == Qt::Key_F4 && !(e->modifiers() & ~Qt::KeypadModifier)) ||
+                                  (e->key() == Qt::Key_Down && e->modifiers() == Qt::AltModifier))) {
+    if (openDropDown())
+      return;
+  }
   if (ds_ && model_->windowed() && state() != EditingState) {
     // Ctrl+Home and Ctrl+End go to the dataset's first and last rows, not the window's.
     if ((e->key() == Qt::Key_Home || e->key() == Qt::Key_End) && (e->modifiers() & Qt::ControlModifier)) {
@@ -645,6 +676,48 @@ void DBGrid::keyPressEvent(QKeyEvent *e) {
       followDataSet(ds_->recNo());
   }
   QTableView::keyPressEvent(e);
+}
+
+bool DBGrid::focusFirstEditableCell() {
+  if (!ds_ || !model_ || isReadOnly() || ds_->recNo() < 0)
+    return false;
+  bringIntoWindow(ds_->recNo());
+  const int row = model_->modelRow(ds_->recNo());
+  if (row < 0 || row >= model_->rowCount())
+    return false;
+  const QHeaderView *header = horizontalHeader();
+  for (int shown = 0; shown < header->count(); ++shown) {
+    const int column = header->logicalIndex(shown);
+    const QModelIndex i = model_->index(row, column);
+    if (header->isSectionHidden(column) || !(model_->flags(i) & Qt::ItemIsEditable))
+      continue;
+    setCurrentIndex(i);
+    scrollTo(i);
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return false;
+}
+
+bool DBGrid::openDropDown() {
+  const QModelIndex i = currentIndex();
+  if (!i.isValid() || isReadOnly() || model_->columns().at(i.column()).pickList.isEmpty() ||
+      !(model_->flags(i) & Qt::ItemIsEditable))
+    return false;
+  if (state() != EditingState)
+    edit(i);
+  auto *box = qobject_cast<QComboBox *>(indexWidget(i));
+  if (!box)
+    return false;
+  box->showPopup();
+  return true;
+}
+
+void DBGrid::dropCellEditor() {
+  if (state() != EditingState)
+    return;
+  if (QWidget *editor = indexWidget(currentIndex()))
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void DBGrid::editCell(int row, int column, const QVariant &value) {

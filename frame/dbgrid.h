@@ -118,6 +118,7 @@ class DBGrid : public QTableView {
   Q_OBJECT
 public:
   DBGrid(QWidget *parent, const QString &objectName);
+  ~DBGrid() override;
   void setDataSet(DataSet *ds);
   DataSet *dataSet() const { return ds_; }
   void setColumns(const QVector<GridColumn> &cols);
@@ -145,6 +146,14 @@ public:
   int dataSetRow(const QModelIndex &i) const { return i.isValid() ? model_->dataSetRow(i.row()) : -1; }
   // Makes the cell (row of the dataset, column of the grid) the grid's current cell.
   void showCell(int row, int column);
+
+  // Takes the focus on the first cell of the dataset's current row, in the order the columns are
+  // shown, that takes typing; false (and the focus left where it was) when none does.
+  bool focusFirstEditableCell();
+  // Opens the drop-down of the current cell where its column offers one; false where not.
+  bool openDropDown();
+  // Closes the cell editor, if one is open, without writing its text into the row.
+  void dropCellEditor();
 
   // Types `text` into the cell (row, column of the grid), as an operator finishing a cell edit.
   void editCell(int row, int column, const QVariant &value);
@@ -194,6 +203,9 @@ private:
   FindDialog *finder_ = nullptr;
   QScrollBar *windowBar_ = nullptr; // over all the rows while the model shows a window
   bool windowCheckPending_ = false;
+  // The application's focus changes, followed while the grid is whole: the widgets' destructors
+  // move the focus, and that reaches the application's receivers after ~DBGrid has run.
+  QMetaObject::Connection focusTracking_;
 };
 
 } // namespace frame

@@ -5,6 +5,8 @@
 #include <QStyle>
 
 #include "frame/dataset.h"
+#include "frame/dbcontrols.h"
+#include "frame/dbgrid.h"
 #include "frame/dialogs.h"
 #include "frame/window.h"
 
@@ -95,7 +97,7 @@ void DBNavigator::updateButtons() {
 void DBNavigator::click(NavButton b) {
   if (!ds_ || !visible_.contains(b))
     return;
-  guarded([&] {
+  const bool done = guarded([&] {
     switch (b) {
     case NavButton::First: ds_->first(); break;
     case NavButton::Prior: ds_->prior(); break;
@@ -113,6 +115,39 @@ void DBNavigator::click(NavButton b) {
     }
   });
   updateButtons();
+  if (done && b == NavButton::Insert && ds_->state() == DataSetState::Insert)
+    focusNewRecord();
+}
+
+namespace {
+
+// Whether `w` is a box bound to a field of `ds` that the operator can type into.
+bool typesInto(const QWidget *w, const DataSet *ds) {
+  const auto *link = w->findChild<FieldLink *>(QString(), Qt::FindDirectChildrenOnly);
+  if (!link || link->dataSet() != ds)
+    return false;
+  if (const auto *line = qobject_cast<const QLineEdit *>(w))
+    return !line->isReadOnly();
+  if (const auto *text = qobject_cast<const QPlainTextEdit *>(w))
+    return !text->isReadOnly();
+  return true;
+}
+
+} // namespace
+
+void DBNavigator::focusNewRecord() {
+  QWidget *top = window();
+  for (QWidget *w = top->nextInFocusChain(); w && w != top; w = w->nextInFocusChain()) {
+    if (!w->isEnabled() || !w->isVisibleTo(top) || !(w->focusPolicy() & Qt::TabFocus))
+      continue;
+    if (auto *grid = qobject_cast<DBGrid *>(w)) {
+      if (grid->dataSet() == ds_ && grid->focusFirstEditableCell())
+        return;
+    } else if (typesInto(w, ds_)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 } // namespace frame

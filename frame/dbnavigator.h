@@ -25,6 +25,9 @@ public:
 
 private:
   void updateButtons();
+  // After Insert: the focus goes to the new record's first control that takes typing, in the
+  // window's tab order (a grid on the dataset: its first editable cell of the new row).
+  void focusNewRecord();
   DataSet *ds_ = nullptr;
   QToolButton *buttons_[10] = {};
   QSet<NavButton> visible_;

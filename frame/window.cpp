@@ -8,6 +8,7 @@
 
 #include "core/tarvglobals.h"
 #include "frame/connection.h"
+#include "frame/dbgrid.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"
 
@@ -17,6 +18,15 @@ Window::Window(QWidget *parent) : QDialog(parent) {
   setModal(true);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+Window::~Window() {
+  // A window destroyed while shown is hidden by QDialog's destructor, after the destructors of
+  // the window's own class have run. A cell editor that lost the focus then would hand its text
+  // to its dataset, whose signals reach handlers of the window that no longer exists. The
+  // editors go without handing on their text, as closing a window discards a row in editing.
+  for (DBGrid *grid : findChildren<DBGrid *>())
+    grid->dropCellEditor();
 }
 
 void Window::setDialogBorder(int width, int height) {

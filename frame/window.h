@@ -16,6 +16,7 @@ class Window : public QDialog {
   Q_OBJECT
 public:
   explicit Window(QWidget *parent = nullptr);
+  ~Window() override;
 
   // A dialog border of this client size: not resizable, only the system menu and the close
   // box among the title-bar buttons.

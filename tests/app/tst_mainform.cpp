@@ -1,6 +1,8 @@
 // The main window and the start-up: configuration and login from the creation step, the show
 // steps (chart, rights, tax rates), the chart timer, the menu commands and the end of the program.
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -575,6 +577,65 @@ private Q_SLOTS:
     QCOMPARE(opened, QStringList{cls});
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(boxes->textsOf(frame::BoxKind::Error).isEmpty());
+  }
+
+  // A window opened from the menu and closed with the focus in one of its grids (or in the
+  // drop-down of a cell it edits) goes whole: its grids are not reached once destroyed (the
+  // sanitizer build reports a call on a destroyed grid), and the main window takes its keys.
+  void aWindowClosedFromItsGrid_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<bool>("dropDown");  // F4 opens the current cell's drop-down before the close
+    QTest::newRow("İnternete Erişim Başlat, customers") << "startAccessCommand" << "customerGrid" << false;
+    QTest::newRow("İnternete Erişim Başlat, subscriptions") << "startAccessCommand" << "subscriptionGrid" << false;
+    QTest::newRow("Hizmet Faturası Kesme, lines") << "serviceInvoiceCommand" << "lineGrid" << false;
+    QTest::newRow("Hizmet Faturası Kesme, name drop-down") << "serviceInvoiceCommand" << "lineGrid" << true;
+  }
+  void aWindowClosedFromItsGrid() {
+    QFETCH(QString, action);
+    QFETCH(QString, grid);
+    QFETCH(bool, dropDown);
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Kaya')");
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi) VALUES ('Kurulum Ücreti')");
+    Tmainscreen w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QStringList seen;
+    bool handled = false;
+    {
+      // Once the window is active, as the operator sees it; once only, as the steps below let
+      // the watcher's timer fire again.
+      ModalWatcher watcher([&](QWidget *m) {
+        if (handled || QApplication::activeWindow() != m)
+          return;
+        handled = true;
+        auto *g = m->findChild<frame::DBGrid *>(grid);
+        if (!g) {
+          m->close();
+          return;
+        }
+        const QRect cell = g->visualRect(g->model()->index(0, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.isValid() ? cell.center() : QPoint(5, 5));
+        // A click on the current cell opens its editor once no double click can follow.
+        if (dropDown)
+          QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QWidget *focused = QApplication::focusWidget();
+        seen << (g->isAncestorOf(focused) || focused == g ? QStringLiteral("focused") : QStringLiteral("not focused"));
+        if (dropDown && focused) {
+          QTest::keyClick(focused, Qt::Key_F4);
+          if (auto *box = qobject_cast<QComboBox *>(g->indexWidget(g->currentIndex())); box && box->view()->isVisible())
+            seen << QStringLiteral("drop-down");
+        }
+        m->findChild<QPushButton *>(QStringLiteral("closeButton"))->click();
+      });
+      w.findChild<QAction *>(action)->trigger();
+    }
+    QVERIFY(handled);
+    QCOMPARE(seen, dropDown ? (QStringList{"focused", "drop-down"}) : QStringList{"focused"});
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(20); // whatever was queued for the window's grids
+    QVERIFY(w.isVisible());
+    QVERIFY(boxes->boxes.isEmpty());
   }
 
   // Every window the menu opens shows its grid titles, typical values and labels whole, at the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
+#include "drive.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
@@ -24,7 +26,9 @@
 #include "frame/dbnavigator.h"
 #include "frame/errors.h"
 #include "frame/window.h"
+#include "refdata/tarvhizmetturleri.h"
 #include "serverreads.h"
+#include "stock/tarvstokkartunit.h"
 #include "testdb.h"
 
 using namespace frame;
@@ -781,6 +785,116 @@ private Q_SLOTS:
     QCoreApplication::setApplicationName(name);
     QCOMPARE(seenCaption, shownCaption);
     QVERIFY2(seenWidth >= needed, qPrintable(QStringLiteral("%1 px, %2 needed").arg(seenWidth).arg(needed)));
+  }
+
+  // After the navigator's Insert the operator types at once: the keys land in the new record's
+  // first editable cell or box (past a grid on another dataset), Tab goes on to the next one,
+  // and Post writes what was typed.
+  void typingAfterInsertFillsTheNewRecord_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("first");      // the control that takes the first key
+    QTest::addColumn<QStringList>("typed");  // one text per field, Tab between them
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("table editor") << "hizmetturleri" << "grid" << QStringList{"Kurulum Ücreti", "150"}
+                                  << "SELECT hizmetadi, hizmetbedeli FROM tarvhizmetturleri"
+                                  << QStringList{"Kurulum Ücreti|150.0000"};
+    QTest::newRow("detail grid below its master's") << "detail" << "DBGrid1" << QStringList{"Öğrenci"}
+                                                    << "SELECT indirimadi, tarifeid FROM tarvindirimturleri"
+                                                    << QStringList{"Öğrenci|1"};
+    QTest::newRow("entry window") << "stokkart" << "productIdEdit" << QStringList{"77", "Modem", "Gri"}
+                                  << "SELECT id, urunadi, aciklama FROM tarvstokkart"
+                                  << QStringList{"77|Modem|Gri"};
+  }
+  void typingAfterInsertFillsTheNewRecord() {
+    QFETCH(QString, window);
+    QFETCH(QString, first);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, query);
+    QFETCH(QStringList, stored);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
+    std::unique_ptr<Window> w;
+    if (window == QLatin1String("hizmetturleri"))
+      w = std::make_unique<Thizmetturleri>();
+    else if (window == QLatin1String("stokkart"))
+      w = std::make_unique<Tstokkart>();
+    else
+      w = std::make_unique<TestWindow>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto *navigator = w->findChild<DBNavigator *>();
+    QVERIFY(navigator);
+    QTest::mouseClick(navigator->button(NavButton::Insert), Qt::LeftButton);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), first);
+    if (auto *grid = qobject_cast<DBGrid *>(focused))
+      QCOMPARE(grid->currentIndex(), grid->model()->index(grid->dataSet()->recNo(), 0));
+    for (int i = 0; i < typed.size(); ++i) {
+      if (i > 0)
+        testsupport::pressAtFocus(Qt::Key_Tab);
+      testsupport::typeAtFocus(typed[i]);
+    }
+    QTest::mouseClick(navigator->button(NavButton::Post), Qt::LeftButton);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QStringList rows;
+    for (const QVariantList &row : db->rows(query)) {
+      QStringList cells;
+      for (const QVariant &v : row)
+        cells << v.toString();
+      rows << cells.join(u'|');
+    }
+    QCOMPARE(rows, stored);
+  }
+
+  // A window that goes while one of its grids holds the focus, in the grid itself, in its cell
+  // editor or in the editor's drop-down: nothing reaches the grid once it is destroyed (the
+  // sanitizer build reports a call on a destroyed grid).
+  void aWindowGoesWithTheFocusInItsGrid_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("closedFirst");  // closed with its button, then destroyed
+    QTest::newRow("grid, destroyed") << "grid" << false;
+    QTest::newRow("grid, closed") << "grid" << true;
+    QTest::newRow("cell editor, destroyed") << "editor" << false;
+    QTest::newRow("cell editor, closed") << "editor" << true;
+    QTest::newRow("drop-down, destroyed") << "drop-down" << false;
+    QTest::newRow("drop-down, closed") << "drop-down" << true;
+  }
+  void aWindowGoesWithTheFocusInItsGrid() {
+    QFETCH(QString, focus);
+    QFETCH(bool, closedFirst);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('Yaz', 1)");
+    auto w = std::make_unique<TestWindow>();
+    w->DBGrid1->setColumns({GridColumn(QStringLiteral("indirimadi"), QStringLiteral("İndirim Adı"), 150,
+                                       {QStringLiteral("Yaz"), QStringLiteral("Öğrenci")}),
+                            GridColumn(QStringLiteral("tarifeid"), QStringLiteral("Tarife"))});
+    w->DBGrid1->setDropUntouchedRowOnExit(true);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QPointer<DBGrid> grid = w->DBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTRY_COMPARE(QApplication::focusWidget(), grid.data());
+    if (focus == QLatin1String("editor")) {
+      testsupport::pressAtFocus(Qt::Key_F2);
+      QVERIFY(testsupport::openEditor(grid));
+      QTRY_VERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+    } else if (focus == QLatin1String("drop-down")) {
+      testsupport::pressAtFocus(Qt::Key_F4);
+      auto *box = qobject_cast<QComboBox *>(testsupport::openEditor(grid));
+      QVERIFY(box);
+      QTRY_VERIFY(box->view()->isVisible());
+    }
+    if (closedFirst) {
+      w->BitBtn1->click();
+      QVERIFY(!w->isVisible());
+    }
+    w.reset();
+    QVERIFY(grid.isNull());
+    QTest::qWait(20); // whatever was queued for the grid
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri").toInt(), 1);
+    QVERIFY(boxes->boxes.isEmpty());
   }
 
 private:

@@ -1,5 +1,6 @@
 // Invoice entry and save: line totals, the tax boxes, the rows the save writes (whole or not at
 // all, one invoice per number), the failure reports of its steps.
+#include <QComboBox>
 #include <QtTest>
 
 #include "core/tarvglobals.h"
@@ -642,6 +643,95 @@ private Q_SLOTS:
     w.lineNavigator->click(NavButton::Post);
     QCOMPARE(column(w.invoiceLines, "adet"), (QStringList{"7", "1"}));
     QCOMPARE(column(w.invoiceLines, "hizmetadi"), (QStringList{"Internet", "Hosting"}));
+  }
+
+  // After the navigator's Insert the new line's name cell has the focus: F4 opens its drop-down
+  // at the first press, a name is picked with the keys, Tab goes on to the quantity and the
+  // price, and the save writes the line with the picked card.
+  void aNewLineIsTypedFromTheKeyboard_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("picked");    // the second name of the drop-down
+    QTest::addColumn<QStringList>("lines"); // id|adet|tutar (the price) of the saved line rows
+    QTest::newRow("service") << "hizmet" << "Hosting" << QStringList{"1|2|5.0000", "2|3|12.5000"};
+    QTest::newRow("goods") << "emtia" << "Kablo" << QStringList{"5|2|5.0000", "9|3|12.5000"};
+  }
+  void aNewLineIsTypedFromTheKeyboard() {
+    QFETCH(QString, kind);
+    QFETCH(QString, picked);
+    QFETCH(QStringList, lines);
+    auto w = makeWindow(kind);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->numberBox->setText("21");
+    addLine(*w, kind == QLatin1String("emtia") ? "Modem" : "Internet", "2", "5");
+    QTest::mouseClick(w->lineNavigator->button(NavButton::Insert), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w->lineGrid);
+    QCOMPARE(w->lineGrid->currentIndex(), w->lineGrid->model()->index(1, 0));
+    testsupport::pressAtFocus(Qt::Key_F4);
+    auto *box = qobject_cast<QComboBox *>(openEditor(w->lineGrid));
+    QVERIFY(box);
+    QTRY_VERIFY(box->view()->isVisible());    // at the first press
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(box->currentText(), picked);
+    testsupport::pressAtFocus(Qt::Key_Tab);
+    testsupport::typeAtFocus("3");
+    testsupport::pressAtFocus(Qt::Key_Tab);
+    testsupport::typeAtFocus("12,5");
+    QTest::mouseClick(w->saveButton, Qt::LeftButton);
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    const QString id = kind == QLatin1String("emtia") ? "stokid" : "hizmetid";
+    QCOMPARE(rowTexts(db->rows(QStringLiteral("SELECT %1, adet, tutar FROM tarvfaturalar WHERE turu = ? ORDER BY id")
+                                   .arg(id),
+                               {kind})),
+             lines);
+  }
+
+  // The name drop-down's rows and the cell editor are as tall as the font's full height and the
+  // style's margins, so that the dots of İ, Ü and Ö show.
+  void theNameDropDownShowsTurkishCapitalsWhole() {
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi) VALUES ('Kurulum Ücreti'), ('İnternet Ödemesi')");
+    Tfaturakesmehizmet w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.lineNavigator->button(NavButton::Insert), Qt::LeftButton);
+    testsupport::pressAtFocus(Qt::Key_F4);
+    auto *box = qobject_cast<QComboBox *>(openEditor(w.lineGrid));
+    QVERIFY(box);
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), 5);
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, list);
+    const int needed = QFontMetrics(list->font()).height() + 2 * margin;
+    // The lowest row, once the list has laid its rows out.
+    const auto lowestRow = [&] {
+      QString name;
+      int height = INT_MAX;
+      for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QModelIndex i = list->model()->index(r, 0);
+        if (list->visualRect(i).height() < height) {
+          height = list->visualRect(i).height();
+          name = i.data().toString();
+        }
+      }
+      return std::pair(height, name);
+    };
+    QTRY_VERIFY2(lowestRow().first >= needed, qPrintable(QStringLiteral("\"%1\": %2 px, %3 needed")
+                                                            .arg(lowestRow().second)
+                                                            .arg(lowestRow().first)
+                                                            .arg(needed)));
+    const int editorNeeded = QFontMetrics(box->font()).height() + 2 * margin;
+    QVERIFY2(box->height() >= editorNeeded, qPrintable(QStringLiteral("editor %1 px, %2 needed")
+                                                           .arg(box->height())
+                                                           .arg(editorNeeded)));
+    QVERIFY(list->window()->grab().save(QDir::temp().filePath("tarvolo-name-dropdown.png")));
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentText(), QStringLiteral("Kurulum Ücreti"));
+    QVERIFY(w.lineGrid->grab().save(QDir::temp().filePath("tarvolo-name-cell.png")));
   }
 
   // The lines grid's find dialog searches the lines held in memory.

@@ -1,6 +1,7 @@
 #pragma once
 // What the window tests do as an operator: type, press navigator buttons, search for a
 // customer; and how they read what a dataset holds.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
@@ -38,6 +39,22 @@ inline void pressKeys(QWidget *w, const QString &keys) {
     default: QTest::keyClick(w, ch.toLatin1()); break;
     }
   }
+}
+
+// Types `text` as a keyboard does: each key goes to the widget that has the focus then.
+inline void typeAtFocus(const QString &text) {
+  for (const QChar ch : text) {
+    QWidget *w = QApplication::focusWidget();
+    QVERIFY2(w, "no widget has the focus");
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+}
+
+// Presses a key on the widget that has the focus.
+inline void pressAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget *w = QApplication::focusWidget();
+  QVERIFY2(w, "no widget has the focus");
+  QTest::keyClick(w, key, modifiers);
 }
 
 // Replaces the text of a line edit as the operator does: select all, delete, type.
