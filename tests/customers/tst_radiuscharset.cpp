@@ -55,7 +55,7 @@ class TestRadiusCharset : public QObject {
              charset);
     db->exec("INSERT INTO tarvradiusservers (servername, hostname, mysqldbname, mysqlserver, mysqlusername, "
              "mysqlpassword, radiusecretkey) VALUES ('Merkez', 'nas', ?, ?, ?, ?, 'testing123')",
-             {radiusDb, radiusHost.address(), radiusHost.user(), radiusHost.password()});
+             {radiusDb, radiusHost.params().address(), radiusHost.params().user, radiusHost.params().password});
     server = db->scalar("SELECT MAX(id) FROM tarvradiusservers").toInt();
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ayşe', 'Yılmaz')");
     customer = db->scalar("SELECT MAX(id) FROM tarvcustomers").toInt();

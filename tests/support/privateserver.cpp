@@ -29,9 +29,6 @@ QString socketPath(const QTemporaryDir &dir) { return dir.path() + QStringLitera
 
 PrivateServer::PrivateServer(Role role) : role_(role) {}
 
-QString PrivateServer::address() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
-
-QString PrivateServer::user() const { return kUser; }
 
 PrivateServer::~PrivateServer() {
   if (!process_ || process_->state() == QProcess::NotRunning)
@@ -157,7 +154,7 @@ ServerParams PrivateServer::params() const {
   ServerParams p;
   p.host = QStringLiteral("127.0.0.1");
   p.port = port_;
-  p.user = user();
+  p.user = kUser;
   p.password = password_;
   return p;
 }

@@ -34,13 +34,9 @@ public:
   void freeze();
   void thaw();
 
-  // 127.0.0.1 and the port, as a server row's mysqlserver names it: "127.0.0.1:PORT".
-  QString address() const;
   int port() const { return port_; }
-  // The account for TCP connections that start() creates (every right).
-  QString user() const;
-  QString password() const { return password_; }
-  // Host, port, user and password together, for a RadiusServer on this server, say.
+  // 127.0.0.1, the port, and the account for TCP connections that start() creates (every
+  // right); params().address() is "127.0.0.1:PORT", as a server row's mysqlserver names it.
   ServerParams params() const;
   // Runs statements as the server's administrator (through its socket).
   bool admin(const QString &sql, QString *error) const;
