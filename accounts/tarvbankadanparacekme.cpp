@@ -1,16 +1,11 @@
 #include "accounts/tarvbankadanparacekme.h"
 
-#include "accounts/hareketgirisi.h"
+#include "accounts/movemententryform.h"
 
 using namespace frame;
 
-Tbankadanparacekme *bankadanparacekme = nullptr;
-
 Tbankadanparacekme::Tbankadanparacekme(QWidget *parent)
-    : BankaParaHareketiForm(parent, {"bankadanparacekme", "Bankadan Para Çekme", 618, 201,
+    : BankTransferForm(parent, {"bankadanparacekme", "Bankadan Para Çekme", 618, 201,
                                       {NavButton::Insert, NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel},
-                                      "BTediye", hareketgirisi::kAlacak, true}) {
-  bankadanparacekme = this;
+                                      "BTediye", movemententry::kAlacak, true}) {
 }
-
-Tbankadanparacekme::~Tbankadanparacekme() { bankadanparacekme = nullptr; }

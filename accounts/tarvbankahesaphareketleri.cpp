@@ -4,10 +4,7 @@
 
 using namespace frame;
 
-Tbankahesaphareketleri *bankahesaphareketleri = nullptr;
-
 Tbankahesaphareketleri::Tbankahesaphareketleri(QWidget *parent) : Window(parent) {
-  bankahesaphareketleri = this;
   setObjectName("bankahesaphareketleri");
   setWindowTitle("Banka Hesap Hareketleri");
   setDialogBorder(1077, 490);
@@ -56,8 +53,6 @@ Tbankahesaphareketleri::Tbankahesaphareketleri(QWidget *parent) : Window(parent)
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   accountGrid->setFocus();
 }
-
-Tbankahesaphareketleri::~Tbankahesaphareketleri() { bankahesaphareketleri = nullptr; }
 
 void Tbankahesaphareketleri::FormShow() {
   ApplyConnectionSettings(*connection);

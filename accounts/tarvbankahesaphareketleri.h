@@ -14,7 +14,6 @@ class Tbankahesaphareketleri : public frame::Window {
   Q_OBJECT
 public:
   explicit Tbankahesaphareketleri(QWidget *parent = nullptr);
-  ~Tbankahesaphareketleri() override;
 
   frame::Connection *connection;
   frame::Table *bankAccounts;  // tarvbankalar; the master
@@ -26,6 +25,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tbankahesaphareketleri *bankahesaphareketleri;

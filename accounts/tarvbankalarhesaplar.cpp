@@ -2,8 +2,6 @@
 
 using namespace frame;
 
-Tbankalarhesaplar *bankalarhesaplar = nullptr;
-
 Tbankalarhesaplar::Tbankalarhesaplar(QWidget *parent)
     : TableEditorForm(parent, {"bankalarhesaplar",
                                "Bankalar ve Hesaplar",
@@ -19,7 +17,4 @@ Tbankalarhesaplar::Tbankalarhesaplar(QWidget *parent)
                                },
                                {},
                                true}) {
-  bankalarhesaplar = this;
 }
-
-Tbankalarhesaplar::~Tbankalarhesaplar() { bankalarhesaplar = nullptr; }

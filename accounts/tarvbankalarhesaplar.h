@@ -7,8 +7,4 @@ class Tbankalarhesaplar : public frame::TableEditorForm {
   Q_OBJECT
 public:
   explicit Tbankalarhesaplar(QWidget *parent = nullptr);
-  ~Tbankalarhesaplar() override;
 };
-
-// The instance while it exists.
-extern Tbankalarhesaplar *bankalarhesaplar;

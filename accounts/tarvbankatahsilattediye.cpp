@@ -1,10 +1,7 @@
 #include "accounts/tarvbankatahsilattediye.h"
 
-
 using namespace frame;
-using hareketgirisi::EntryField;
-
-Tbankatahsilattediye *bankatahsilattediye = nullptr;
+using movemententry::EntryField;
 
 Tbankatahsilattediye::Tbankatahsilattediye(QWidget *parent)
     : MovementEntryForm(parent, {.objectName = "bankatahsilattediye",
@@ -19,7 +16,6 @@ Tbankatahsilattediye::Tbankatahsilattediye(QWidget *parent)
                                  .withCustomer = true,
                                  .kinds = {"BTahsilat", "BTediye"},
                                  .creditKind = "BTahsilat"}) {
-  bankatahsilattediye = this;
 
   layOut(entryGrid({{"Tarih: ", dateBox, 0, 0},
                      {"Evrak No: ", documentNumber, 0, 2},
@@ -29,5 +25,3 @@ Tbankatahsilattediye::Tbankatahsilattediye(QWidget *parent)
                      {"Tutar: ", amount, 2, 2, 1, Qt::AlignTop, Qt::AlignTop}},
                     1, 1));
 }
-
-Tbankatahsilattediye::~Tbankatahsilattediye() { bankatahsilattediye = nullptr; }

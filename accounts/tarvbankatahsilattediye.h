@@ -3,14 +3,10 @@
 // customer chosen with the customer search, into that customer's current account
 // (tarvcarihareket), naming the provider's bank account it went through. The window opens
 // on a new, empty transfer; the kind "BTahsilat" is the side "alacak", any other "borc".
-#include "accounts/hareketgirisi.h"
+#include "accounts/movemententryform.h"
 
-class Tbankatahsilattediye : public hareketgirisi::MovementEntryForm {
+class Tbankatahsilattediye : public movemententry::MovementEntryForm {
   Q_OBJECT
 public:
   explicit Tbankatahsilattediye(QWidget *parent = nullptr);
-  ~Tbankatahsilattediye() override;
 };
-
-// The instance while it exists.
-extern Tbankatahsilattediye *bankatahsilattediye;

@@ -1,16 +1,11 @@
 #include "accounts/tarvbankayatirmacekme.h"
 
-#include "accounts/hareketgirisi.h"
+#include "accounts/movemententryform.h"
 
 using namespace frame;
 
-Tbankayaparayatirma *bankayaparayatirma = nullptr;
-
 Tbankayaparayatirma::Tbankayaparayatirma(QWidget *parent)
-    : BankaParaHareketiForm(parent, {"bankayaparayatirma", "Bankaya Para Yatırma", 744, 201,
+    : BankTransferForm(parent, {"bankayaparayatirma", "Bankaya Para Yatırma", 744, 201,
                                       {NavButton::Insert, NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh},
-                                      "BTahsilat", hareketgirisi::kBorc, false}) {
-  bankayaparayatirma = this;
+                                      "BTahsilat", movemententry::kBorc, false}) {
 }
-
-Tbankayaparayatirma::~Tbankayaparayatirma() { bankayaparayatirma = nullptr; }

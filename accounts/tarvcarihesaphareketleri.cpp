@@ -4,10 +4,7 @@
 
 using namespace frame;
 
-Tcarihesaphareketleri *carihesaphareketleri = nullptr;
-
 Tcarihesaphareketleri::Tcarihesaphareketleri(QWidget *parent) : Window(parent) {
-  carihesaphareketleri = this;
   setObjectName("carihesaphareketleri");
   setWindowTitle("Cari Hesap Hareketleri");
   setDialogBorder(979, 587);
@@ -47,8 +44,6 @@ Tcarihesaphareketleri::Tcarihesaphareketleri(QWidget *parent) : Window(parent) {
   lay->addWidget(movementGrid, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
 }
-
-Tcarihesaphareketleri::~Tcarihesaphareketleri() { carihesaphareketleri = nullptr; }
 
 void Tcarihesaphareketleri::FormShow() {
   ApplyConnectionSettings(*connection);

@@ -17,7 +17,6 @@ class Tcarihesaphareketleri : public frame::Window {
   Q_OBJECT
 public:
   explicit Tcarihesaphareketleri(QWidget *parent = nullptr);
-  ~Tcarihesaphareketleri() override;
 
   frame::Connection *connection;
   Cariarama *cariarama;
@@ -32,6 +31,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tcarihesaphareketleri *carihesaphareketleri;

@@ -4,10 +4,7 @@
 
 using namespace frame;
 
-Tcarilistesi *carilistesi = nullptr;
-
 Tcarilistesi::Tcarilistesi(QWidget *parent) : Window(parent) {
-  carilistesi = this;
   setObjectName("carilistesi");
   setWindowTitle("Cari Listesi");
   setDialogBorder(1380, 650);
@@ -49,8 +46,6 @@ Tcarilistesi::Tcarilistesi(QWidget *parent) : Window(parent) {
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
-
-Tcarilistesi::~Tcarilistesi() { carilistesi = nullptr; }
 
 void Tcarilistesi::FormShow() {
   ApplyConnectionSettings(*connection);

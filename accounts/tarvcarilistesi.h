@@ -16,7 +16,6 @@ class Tcarilistesi : public frame::Window {
   Q_OBJECT
 public:
   explicit Tcarilistesi(QWidget *parent = nullptr);
-  ~Tcarilistesi() override;
 
   frame::Connection *connection;
   Cariarama *cariarama;
@@ -30,6 +29,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tcarilistesi *carilistesi;

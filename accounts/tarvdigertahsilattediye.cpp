@@ -3,9 +3,7 @@
 #include <QFormLayout>
 
 using namespace frame;
-using hareketgirisi::EntryField;
-
-Tdigertahsilattediye *digertahsilattediye = nullptr;
+using movemententry::EntryField;
 
 Tdigertahsilattediye::Tdigertahsilattediye(QWidget *parent)
     : MovementEntryForm(parent, {.objectName = "digertahsilattediye",
@@ -19,7 +17,6 @@ Tdigertahsilattediye::Tdigertahsilattediye(QWidget *parent)
                                  .title = "Cari İlişkisi Olmayan Tahsilat / Tediye İşlemleri",
                                  .kinds = {"Tahsilat", "Tediye"},
                                  .creditKind = "Tahsilat"}) {
-  digertahsilattediye = this;
 
   auto *form = new QFormLayout;
   form->addRow("Tarih: ", dateBox);
@@ -30,5 +27,3 @@ Tdigertahsilattediye::Tdigertahsilattediye(QWidget *parent)
 
   layOut(form);
 }
-
-Tdigertahsilattediye::~Tdigertahsilattediye() { digertahsilattediye = nullptr; }

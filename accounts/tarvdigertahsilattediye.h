@@ -2,14 +2,10 @@
 // "Diğer Tahsilat Tediye İşlemleri": books a cash receipt or payment that belongs to no
 // customer into the cash book (tarvkasahareket). The window opens on a new, empty movement;
 // the kind "Tahsilat" is the side "alacak", any other "borc".
-#include "accounts/hareketgirisi.h"
+#include "accounts/movemententryform.h"
 
-class Tdigertahsilattediye : public hareketgirisi::MovementEntryForm {
+class Tdigertahsilattediye : public movemententry::MovementEntryForm {
   Q_OBJECT
 public:
   explicit Tdigertahsilattediye(QWidget *parent = nullptr);
-  ~Tdigertahsilattediye() override;
 };
-
-// The instance while it exists.
-extern Tdigertahsilattediye *digertahsilattediye;

@@ -8,10 +8,7 @@
 
 using namespace frame;
 
-Ttarvkasa *tarvkasa = nullptr;
-
 Ttarvkasa::Ttarvkasa(QWidget *parent) : Window(parent) {
-  tarvkasa = this;
   setObjectName("tarvkasa");
   setWindowTitle("Günlük Kasa Hareketleri");
   setDialogBorder(900, 454);
@@ -51,8 +48,6 @@ Ttarvkasa::Ttarvkasa(QWidget *parent) : Window(parent) {
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   dateBox->setFocus();
 }
-
-Ttarvkasa::~Ttarvkasa() { tarvkasa = nullptr; }
 
 void Ttarvkasa::FormShow() {
   ApplyConnectionSettings(*connection);

@@ -15,7 +15,6 @@ class Ttarvkasa : public frame::Window {
   Q_OBJECT
 public:
   explicit Ttarvkasa(QWidget *parent = nullptr);
-  ~Ttarvkasa() override;
 
   frame::Connection *connection;
   frame::Table *movements;  // tarvkasahareket
@@ -29,6 +28,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Ttarvkasa *tarvkasa;

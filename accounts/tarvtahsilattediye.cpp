@@ -1,10 +1,7 @@
 #include "accounts/tarvtahsilattediye.h"
 
-
 using namespace frame;
-using hareketgirisi::EntryField;
-
-Tcaritahsilattediye *caritahsilattediye = nullptr;
+using movemententry::EntryField;
 
 Tcaritahsilattediye::Tcaritahsilattediye(QWidget *parent)
     : MovementEntryForm(parent, {.objectName = "caritahsilattediye",
@@ -19,7 +16,6 @@ Tcaritahsilattediye::Tcaritahsilattediye(QWidget *parent)
                                  .withCustomer = true,
                                  .kinds = {"Tahsilat", "Tediye"},
                                  .creditKind = "Tahsilat"}) {
-  caritahsilattediye = this;
 
   layOut(entryGrid({{"Tarih: ", dateBox, 0, 0},
                      {"Makbuz Türü: ", kindBox, 1, 0},
@@ -28,5 +24,3 @@ Tcaritahsilattediye::Tcaritahsilattediye(QWidget *parent)
                      {"Tutar: ", amount, 2, 2}},
                     1, 2));
 }
-
-Tcaritahsilattediye::~Tcaritahsilattediye() { caritahsilattediye = nullptr; }

@@ -3,14 +3,10 @@
 // customer chosen with the customer search into that customer's current account
 // (tarvcarihareket). The window opens on a new, empty movement; the kind "Tahsilat" is the
 // side "alacak", any other "borc".
-#include "accounts/hareketgirisi.h"
+#include "accounts/movemententryform.h"
 
-class Tcaritahsilattediye : public hareketgirisi::MovementEntryForm {
+class Tcaritahsilattediye : public movemententry::MovementEntryForm {
   Q_OBJECT
 public:
   explicit Tcaritahsilattediye(QWidget *parent = nullptr);
-  ~Tcaritahsilattediye() override;
 };
-
-// The instance while it exists.
-extern Tcaritahsilattediye *caritahsilattediye;

@@ -7,8 +7,6 @@
 
 using namespace frame;
 
-Tabout *about = nullptr;
-
 namespace {
 
 QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, int pixelSize) {
@@ -61,7 +59,6 @@ QPixmap tarvoloLogo(const QSize &size) {
 }
 
 Tabout::Tabout(QWidget *parent) : Window(parent) {
-  about = this;
   setObjectName("about");
   setWindowTitle("About");
   // A dialog border with the system menu only.
@@ -104,8 +101,6 @@ Tabout::Tabout(QWidget *parent) : Window(parent) {
   versionInfo = new VersionInfo(this, "versionInfo");
   okButton->setFocus();
 }
-
-Tabout::~Tabout() { about = nullptr; }
 
 void Tabout::FormShow() { buildNumberLabel->setText("Build number : " + versionInfo->productVersion() + " "); }
 

@@ -11,7 +11,6 @@ class Tabout : public frame::Window {
   Q_OBJECT
 public:
   explicit Tabout(QWidget *parent = nullptr);
-  ~Tabout() override;
 
   QFrame *panel;
   QLabel *logo;
@@ -30,6 +29,3 @@ public:
 
 // The product logo, drawn at the given size.
 QPixmap tarvoloLogo(const QSize &size);
-
-// The instance while it exists.
-extern Tabout *about;

@@ -13,7 +13,7 @@ int main(int argc, char *argv[]) {
   // settings, and in Turkish where the system has none.
   QLocale::setDefault(frame::regionalLocale());
 
-  Tmainscreen window; // mainscreen names it
+  Tmainscreen window;
   window.FormCreate();
   // An unreadable configuration file or a login that did not succeed ends the program here,
   // before the main window is ever shown.

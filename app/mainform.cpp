@@ -50,8 +50,6 @@
 
 using namespace frame;
 
-Tmainscreen *mainscreen = nullptr;
-
 namespace {
 
 const QString kOpenCalls = QStringLiteral("select count(*) from tarvhatalistesi where durum=\"Aktif\";");
@@ -78,7 +76,6 @@ QIcon groupIcon(const QColor &color) {
 } // namespace
 
 Tmainscreen::Tmainscreen(QWidget *parent) : QMainWindow(parent) {
-  mainscreen = this;
   setObjectName("mainscreen");
   setWindowTitle("mainscreen");
   resize(1238, 431);
@@ -271,7 +268,6 @@ Tmainscreen::~Tmainscreen() {
   readQuery->close();
   connection->disconnect();
   terminateApplication();
-  mainscreen = nullptr;
 }
 
 QList<QMenu *> Tmainscreen::rightsMenus() const {
@@ -279,8 +275,8 @@ QList<QMenu *> Tmainscreen::rightsMenus() const {
 }
 
 void Tmainscreen::FormCreate(const QString &configurationPath) {
-  const QString path = configurationPath.isEmpty() ? app::configurationFilePath() : configurationPath;
-  if (!guarded([&] { app::readConfiguration(path); })) {
+  const QString path = configurationPath.isEmpty() ? core::configurationFilePath() : configurationPath;
+  if (!guarded([&] { core::readConfiguration(path); })) {
     // A configuration file that exists but cannot be read: no login and no main window.
     terminateApplication();
     return;

@@ -131,6 +131,3 @@ private:
   bool shown_ = false;
   bool settingsGiven_ = false; // the connection has had the shared parameters
 };
-
-// The instance while it exists.
-extern Tmainscreen *mainscreen;

@@ -11,10 +11,7 @@
 
 using namespace frame;
 
-Tpasswordsorgula *passwordsorgula = nullptr;
-
 Tpasswordsorgula::Tpasswordsorgula(QWidget *parent) : Window(parent) {
-  passwordsorgula = this;
   setObjectName("passwordsorgula");
   setWindowTitle("Kullanıcı Giriş");
   // A resizable tool window with a close box; tool windows stay out of the taskbar.
@@ -74,12 +71,10 @@ Tpasswordsorgula::Tpasswordsorgula(QWidget *parent) : Window(parent) {
   userNameEdit->setFocus();
 }
 
-Tpasswordsorgula::~Tpasswordsorgula() { passwordsorgula = nullptr; }
-
 void Tpasswordsorgula::FormShow() {
   // Without a server, user or database the client library would try a local socket and
   // report that instead of what is wrong.
-  app::requireConnectionSettings();
+  core::requireConnectionSettings();
   ApplyConnectionSettings(*connection);
 }
 
@@ -101,7 +96,7 @@ bool Tpasswordsorgula::moveFocusOnEnter(QKeyEvent *key) {
 
 void Tpasswordsorgula::logIn() {
   tarvglobals::loginok = false;
-  app::requireConnectionSettings();
+  core::requireConnectionSettings();
   const QString name = userNameEdit->text();
   const QString typed = passwordEdit->text();
   // A name of blanks or nothing names no operator, whatever rows the table holds.
@@ -120,21 +115,21 @@ void Tpasswordsorgula::logIn() {
     const int idCol = usersQuery->fieldIndex("id"), passwordCol = usersQuery->fieldIndex("password");
     for (int r = 0; r < usersQuery->rowCount(); ++r) {
       const QString value = usersQuery->rowValue(r, passwordCol).toString();
-      const auto check = app::password::verify(value, typed);
+      const auto check = core::password::verify(value, typed);
       ++checked;
-      if (check == app::password::Check::Wrong)
+      if (check == core::password::Check::Wrong)
         continue;
       ++matches;
       id = usersQuery->rowValue(r, idCol);
       stored = value;
-      old = check == app::password::Check::RightOld;
+      old = check == core::password::Check::RightOld;
     }
     usersQuery->close();
   }
   // A name that matches no row is refused after as long as a wrong password takes, so that
   // the time of a refusal does not tell which names are operators'.
   if (checked == 0)
-    app::password::verifyAgainstNoOne(typed);
+    core::password::verifyAgainstNoOne(typed);
   if (matches != 1) {
     refusalLabel->setText("Hatalı kullanıcı adı veya şifre!");
     return;
@@ -143,7 +138,7 @@ void Tpasswordsorgula::logIn() {
     // The old MD5 digest is replaced once the password is known to be right; a row changed
     // meanwhile keeps what it holds.
     connection->execute("update tarvusers set password=? where id=? and password=?",
-                          {app::password::hash(typed), id.toLongLong(), stored});
+                          {core::password::hash(typed), id.toLongLong(), stored});
   }
   tarvglobals::loginok = true;
   tarvglobals::currentuser = name;

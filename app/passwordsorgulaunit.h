@@ -21,7 +21,6 @@ class Tpasswordsorgula : public frame::Window {
   Q_OBJECT
 public:
   explicit Tpasswordsorgula(QWidget *parent = nullptr);
-  ~Tpasswordsorgula() override;
 
   QLabel *titleLabel;
   QLabel *userNameLabel;
@@ -54,6 +53,3 @@ private:
   // Enter in either edit box moves the focus on and is consumed; gives true when it was consumed.
   bool moveFocusOnEnter(QKeyEvent *key);
 };
-
-// The instance while it exists.
-extern Tpasswordsorgula *passwordsorgula;

@@ -77,7 +77,7 @@ int main(int argc, char **argv) {
     testsupport::TestDatabase db;
     db.setGlobals();
     testsupport::BoxRecorder boxes;
-    db.exec("INSERT INTO tarvusers (username, password) VALUES ('ayse', ?)", {app::password::hash("gizli1")});
+    db.exec("INSERT INTO tarvusers (username, password) VALUES ('ayse', ?)", {core::password::hash("gizli1")});
     db.exec("INSERT INTO tarvusers (username, password) VALUES ('eski', md5('gizli1'))");
     db.exec("INSERT INTO tarvusers (username, password) VALUES ('bos', '')");
     db.exec("INSERT INTO tarvusers (username, password) VALUES ('bozuk', '$argon2id$v=19$kirik')");

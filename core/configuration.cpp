@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace app {
+namespace core {
 
 namespace {
 // The file the parameters came from, for the message about missing keys.
@@ -57,4 +57,4 @@ void requireConnectionSettings() {
                          .arg(missing.join(QStringLiteral(", ")), path));
 }
 
-} // namespace app
+} // namespace core

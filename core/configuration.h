@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace core {
 
 // The executable's folder followed by "/tarvolo.conf"; the working directory plays no part.
 QString configurationFilePath();
@@ -12,7 +12,7 @@ QString configurationFilePath();
 // Reads General/mysqlserver, mysqlusername, mysqlpassword and mysqldbname, in this order and
 // each with the empty text as default, into tarvglobals::dbhost, dbuser, dbpassword and
 // dbname. A missing file leaves all four empty; a file that exists but cannot be read throws
-// app::EFOpenError.
+// core::EFOpenError.
 void readConfiguration(const QString &path);
 
 // The keys without which no connection can be made, in the file's order: mysqlserver,
@@ -27,4 +27,4 @@ QStringList missingConnectionKeys();
 // socket with empty settings.
 void requireConnectionSettings();
 
-} // namespace app
+} // namespace core

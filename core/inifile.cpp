@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStringView>
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -117,4 +117,4 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
   return def;
 }
 
-} // namespace app
+} // namespace core

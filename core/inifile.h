@@ -22,7 +22,7 @@
 
 #include "frame/errors.h"
 
-namespace app {
+namespace core {
 
 // A file that exists but cannot be opened or read.
 class EFOpenError : public frame::Error {
@@ -61,4 +61,4 @@ private:
   QList<Section> sections_;
 };
 
-} // namespace app
+} // namespace core

@@ -10,7 +10,7 @@
 
 #include "frame/errors.h"
 
-namespace app::password {
+namespace core::password {
 
 namespace {
 
@@ -120,4 +120,4 @@ Check verify(const QString &stored, const QString &password) {
              : Check::Wrong;
 }
 
-} // namespace app::password
+} // namespace core::password

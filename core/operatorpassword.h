@@ -6,7 +6,7 @@
 // still accepted and rewritten at the next successful login.
 #include <QString>
 
-namespace app::password {
+namespace core::password {
 
 // The stored form of `password`: a new random salt each time, libsodium's interactive limits.
 // Throws frame::Error when libsodium cannot run (out of memory).
@@ -32,4 +32,4 @@ void verifyAgainstNoOne(const QString &password);
 // The fixed string verifyAgainstNoOne() checks against.
 QString noOnesHash();
 
-} // namespace app::password
+} // namespace core::password

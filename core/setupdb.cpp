@@ -20,7 +20,7 @@
 #include "frame/connection.h"
 #include "frame/errors.h"
 
-namespace app::setup {
+namespace core::setup {
 
 namespace {
 
@@ -94,7 +94,7 @@ bool createFirstOperator(frame::Connection &c, const QString &username, const QS
   QStringList rights, marks;
   // An empty text is bound as the empty text, not as NULL.
   const auto text = [](const QString &v) { return v.isNull() ? QStringLiteral("") : v; };
-  QVariantList binds{text(username), app::password::hash(password), text(fullname)};
+  QVariantList binds{text(username), core::password::hash(password), text(fullname)};
   for (const char *col : kRightColumns) {
     rights << QString::fromLatin1(col);
     marks << QStringLiteral("?");
@@ -177,4 +177,4 @@ void writeConfiguration(const QString &path, const ServerSettings &s) {
   }
 }
 
-} // namespace app::setup
+} // namespace core::setup

@@ -8,7 +8,7 @@ namespace frame {
 class Connection;
 }
 
-namespace app::setup {
+namespace core::setup {
 
 struct ServerSettings {
   QString host;
@@ -49,4 +49,4 @@ QString randomPassword(int length = 16);
 // for values with a line break, which the file cannot hold.
 void writeConfiguration(const QString &path, const ServerSettings &s);
 
-} // namespace app::setup
+} // namespace core::setup

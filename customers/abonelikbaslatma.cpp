@@ -9,10 +9,7 @@
 
 using namespace frame;
 
-Tabonelikbaslatmaform *abonelikbaslatmaform = nullptr;
-
 Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : Window(parent) {
-  abonelikbaslatmaform = this;
   setObjectName("abonelikbaslatmaform");
   setWindowTitle("Abonelik Başlatma İşlemleri");
   resize(900, 640);
@@ -72,8 +69,6 @@ Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : Window(parent) {
   lay->addLayout(dateRow);
   lay->addLayout(buttons);
 }
-
-Tabonelikbaslatmaform::~Tabonelikbaslatmaform() { abonelikbaslatmaform = nullptr; }
 
 void Tabonelikbaslatmaform::FormShow() {
   ApplyConnectionSettings(*connection);

@@ -17,7 +17,6 @@ class Tabonelikbaslatmaform : public frame::Window {
   Q_OBJECT
 public:
   explicit Tabonelikbaslatmaform(QWidget *parent = nullptr);
-  ~Tabonelikbaslatmaform() override;
 
   frame::Connection *connection;
   frame::Table *newSubscription;    // tarvaboneler, for the new row only
@@ -46,6 +45,3 @@ protected:
 private:
   qint64 currentTariffId() const;
 };
-
-// The instance while it exists.
-extern Tabonelikbaslatmaform *abonelikbaslatmaform;

@@ -7,8 +7,6 @@
 
 using namespace frame;
 
-Taboneliksonlandirmaform *aboneliksonlandirmaform = nullptr;
-
 namespace {
 
 // A customer's subscriptions whose tariff still exists; the customer's id is bound.
@@ -18,11 +16,9 @@ const char *const kSubscriptions =
     "tarvtarife.fiyat  FROM tarvaboneler, tarvtarife  where tarvaboneler.tarifeid=tarvtarife.id and  "
     "tarvaboneler.carihesapid=?";
 
-
 } // namespace
 
 Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : Window(parent) {
-  aboneliksonlandirmaform = this;
   setObjectName("aboneliksonlandirmaform");
   setWindowTitle("Abonelik Sonlandırma");
   resize(900, 600);
@@ -64,8 +60,6 @@ Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : Window(par
   lay->addWidget(subscriptionGrid, 2);
   lay->addLayout(buttons);
 }
-
-Taboneliksonlandirmaform::~Taboneliksonlandirmaform() { aboneliksonlandirmaform = nullptr; }
 
 void Taboneliksonlandirmaform::FormShow() {
   ApplyConnectionSettings(*connection);

@@ -14,7 +14,6 @@ class Taboneliksonlandirmaform : public frame::Window {
   Q_OBJECT
 public:
   explicit Taboneliksonlandirmaform(QWidget *parent = nullptr);
-  ~Taboneliksonlandirmaform() override;
 
   frame::Connection *connection;
   Cariarama *cariarama;
@@ -39,6 +38,3 @@ private:
   void loadSubscriptions(const QVariant &customerId);
   qint64 currentSubscriptionId() const;
 };
-
-// The instance while it exists.
-extern Taboneliksonlandirmaform *aboneliksonlandirmaform;

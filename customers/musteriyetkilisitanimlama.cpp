@@ -4,18 +4,14 @@
 
 using namespace frame;
 
-Tmusteriyetkilisitanimlama *musteriyetkilisitanimlama = nullptr;
-
 namespace {
 
 const QStringList kAuthorityLevels = {"Tüm Yetkiler",   "Ödeme-Genel",   "Teknik-Genel",   "Teknik-Domain",
                                       "Teknik-Hosting", "Teknik-Sunucu", "Teknik-VPS-VDS", "Destek-Genel"};
 
-
 } // namespace
 
 Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : Window(parent) {
-  musteriyetkilisitanimlama = this;
   setObjectName("musteriyetkilisitanimlama");
   setWindowTitle("Müşteri Yetkilisi Tanımla");
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -53,8 +49,6 @@ Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : Window
   lay->addWidget(personsGrid, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
 }
-
-Tmusteriyetkilisitanimlama::~Tmusteriyetkilisitanimlama() { musteriyetkilisitanimlama = nullptr; }
 
 void Tmusteriyetkilisitanimlama::FormShow() {
   ApplyConnectionSettings(*connection);

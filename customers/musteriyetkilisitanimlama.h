@@ -16,7 +16,6 @@ class Tmusteriyetkilisitanimlama : public frame::Window {
   Q_OBJECT
 public:
   explicit Tmusteriyetkilisitanimlama(QWidget *parent = nullptr);
-  ~Tmusteriyetkilisitanimlama() override;
 
   frame::Connection *connection;
   Cariarama *cariarama;
@@ -32,6 +31,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tmusteriyetkilisitanimlama *musteriyetkilisitanimlama;

@@ -17,8 +17,6 @@
 
 using namespace frame;
 
-Terisimradiusayarlari *erisimradiusayarlari = nullptr;
-
 namespace {
 
 // The statement box: the statement that failed, for the operator to copy. The statements
@@ -36,7 +34,6 @@ QString withNothingCreated(const char *sentence) {
 } // namespace
 
 Terisimradiusayarlari::Terisimradiusayarlari(QWidget *parent) : Window(parent) {
-  erisimradiusayarlari = this;
   setObjectName("erisimradiusayarlari");
   setWindowTitle("İnternet Erişim Radius Ayarları");
   setDialogBorder(960, 482);
@@ -97,8 +94,6 @@ Terisimradiusayarlari::Terisimradiusayarlari(QWidget *parent) : Window(parent) {
   if (QRadioButton *first = cariarama->searchModes->button(0))
     first->setFocus();
 }
-
-Terisimradiusayarlari::~Terisimradiusayarlari() { erisimradiusayarlari = nullptr; }
 
 void Terisimradiusayarlari::FormShow() {
   ApplyConnectionSettings(*connection);

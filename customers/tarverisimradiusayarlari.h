@@ -21,7 +21,6 @@ class Terisimradiusayarlari : public frame::Window {
   Q_OBJECT
 public:
   explicit Terisimradiusayarlari(QWidget *parent = nullptr);
-  ~Terisimradiusayarlari() override;
 
   frame::Connection *connection;
   frame::Connection *radiusConnection; // the picked server's database
@@ -67,5 +66,3 @@ private:
   // it would lose; empty when it holds every value. Throws when its statement fails.
   QString charactersRefused(const AccountRows &a, const RadiusColumns &columns);
 };
-
-extern Terisimradiusayarlari *erisimradiusayarlari;

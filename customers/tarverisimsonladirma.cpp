@@ -14,10 +14,7 @@
 
 using namespace frame;
 
-Terisimsonladirma *erisimsonladirma = nullptr;
-
 Terisimsonladirma::Terisimsonladirma(QWidget *parent) : Window(parent) {
-  erisimsonladirma = this;
   setObjectName("erisimsonladirma");
   setWindowTitle("Erişim Sonlandırma");
   setDialogBorder(993, 555);
@@ -59,8 +56,6 @@ Terisimsonladirma::Terisimsonladirma(QWidget *parent) : Window(parent) {
   if (QRadioButton *first = cariarama->searchModes->button(0))
     first->setFocus();
 }
-
-Terisimsonladirma::~Terisimsonladirma() { erisimsonladirma = nullptr; }
 
 void Terisimsonladirma::FormShow() {
   ApplyConnectionSettings(*connection);

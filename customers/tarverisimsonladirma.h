@@ -15,7 +15,6 @@ class Terisimsonladirma : public frame::Window {
   Q_OBJECT
 public:
   explicit Terisimsonladirma(QWidget *parent = nullptr);
-  ~Terisimsonladirma() override;
 
   frame::Connection *connection;
   frame::Connection *radiusConnection; // the database of the account's server
@@ -37,5 +36,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-extern Terisimsonladirma *erisimsonladirma;

@@ -6,8 +6,6 @@
 
 using namespace frame;
 
-Tyenimusteri *yenimusteri = nullptr;
-
 namespace {
 DBEdit *edit(QWidget *parent, const QString &name, DataSet *ds, const QString &field, int maxLength) {
   auto *e = new DBEdit(parent, name);
@@ -19,7 +17,6 @@ DBEdit *edit(QWidget *parent, const QString &name, DataSet *ds, const QString &f
 } // namespace
 
 Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
-  yenimusteri = this;
   setObjectName("yenimusteri");
   setWindowTitle("Yeni Cari Kartı");
   resize(760, 400);
@@ -104,8 +101,6 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
-
-Tyenimusteri::~Tyenimusteri() { yenimusteri = nullptr; }
 
 void Tyenimusteri::FormShow() {
   ApplyConnectionSettings(*connection);

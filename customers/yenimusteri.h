@@ -14,7 +14,6 @@ class Tyenimusteri : public frame::Window {
   Q_OBJECT
 public:
   explicit Tyenimusteri(QWidget *parent = nullptr);
-  ~Tyenimusteri() override;
 
   frame::Connection *connection;
   frame::Table *customers;          // tarvcustomers
@@ -40,6 +39,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tyenimusteri *yenimusteri;

@@ -1,11 +1,9 @@
 #include "invoicing/tarvfaturakesme.h"
 
-Tfaturakesmehizmet *faturakesmehizmet = nullptr;
-
 namespace {
 
-FaturaTuru hizmetFaturasi() {
-  FaturaTuru t;
+InvoiceKind hizmetFaturasi() {
+  InvoiceKind t;
   t.objectName = "faturakesmehizmet";
   t.caption = "Hizmet Faturası Kesme";
   t.size = QSize(960, 656);
@@ -23,8 +21,5 @@ FaturaTuru hizmetFaturasi() {
 
 } // namespace
 
-Tfaturakesmehizmet::Tfaturakesmehizmet(QWidget *parent) : Tfaturakesmetemel(hizmetFaturasi(), parent) {
-  faturakesmehizmet = this;
+Tfaturakesmehizmet::Tfaturakesmehizmet(QWidget *parent) : InvoiceEntryForm(hizmetFaturasi(), parent) {
 }
-
-Tfaturakesmehizmet::~Tfaturakesmehizmet() { faturakesmehizmet = nullptr; }

@@ -1,13 +1,9 @@
 #pragma once
 // "Hizmet Faturası Kesme": the service invoice, whose lines name service types.
-#include "invoicing/faturakesmetemel.h"
+#include "invoicing/invoiceentryform.h"
 
-class Tfaturakesmehizmet : public Tfaturakesmetemel {
+class Tfaturakesmehizmet : public InvoiceEntryForm {
   Q_OBJECT
 public:
   explicit Tfaturakesmehizmet(QWidget *parent = nullptr);
-  ~Tfaturakesmehizmet() override;
 };
-
-// The instance while it exists.
-extern Tfaturakesmehizmet *faturakesmehizmet;

@@ -1,11 +1,9 @@
 #include "invoicing/tarvfaturakesmemal.h"
 
-Tfaturakesmemal *faturakesmemal = nullptr;
-
 namespace {
 
-FaturaTuru emtiaFaturasi() {
-  FaturaTuru t;
+InvoiceKind emtiaFaturasi() {
+  InvoiceKind t;
   t.objectName = "faturakesmemal";
   t.caption = "Emtia Faturası Kesme";
   t.size = QSize(963, 652);
@@ -23,8 +21,5 @@ FaturaTuru emtiaFaturasi() {
 
 } // namespace
 
-Tfaturakesmemal::Tfaturakesmemal(QWidget *parent) : Tfaturakesmetemel(emtiaFaturasi(), parent) {
-  faturakesmemal = this;
+Tfaturakesmemal::Tfaturakesmemal(QWidget *parent) : InvoiceEntryForm(emtiaFaturasi(), parent) {
 }
-
-Tfaturakesmemal::~Tfaturakesmemal() { faturakesmemal = nullptr; }

@@ -1,14 +1,10 @@
 #pragma once
 // "Emtia Faturası Kesme": the goods invoice, whose lines name stock cards. It records no stock
 // movement.
-#include "invoicing/faturakesmetemel.h"
+#include "invoicing/invoiceentryform.h"
 
-class Tfaturakesmemal : public Tfaturakesmetemel {
+class Tfaturakesmemal : public InvoiceEntryForm {
   Q_OBJECT
 public:
   explicit Tfaturakesmemal(QWidget *parent = nullptr);
-  ~Tfaturakesmemal() override;
 };
-
-// The instance while it exists.
-extern Tfaturakesmemal *faturakesmemal;

@@ -10,11 +10,9 @@
 
 #include "frame/dialogs.h"
 #include "frame/regional.h"
-#include "invoicing/faturaortak.h"
+#include "invoicing/invoicecommon.h"
 
 using namespace frame;
-
-Tfaturalistesi *faturalistesi = nullptr;
 
 namespace {
 
@@ -25,7 +23,6 @@ constexpr int kByDate = 2;
 } // namespace
 
 Tfaturalistesi::Tfaturalistesi(QWidget *parent) : Window(parent) {
-  faturalistesi = this;
   setObjectName("faturalistesi");
   setWindowTitle("Kesilen Faturalar Listesi");
   setDialogBorder(980, 540);
@@ -34,7 +31,7 @@ Tfaturalistesi::Tfaturalistesi(QWidget *parent) : Window(parent) {
   invoices = new Query(this, connection, "invoices");
   deleteStatement = new Query(this, connection, "deleteStatement");
   printStatement = new ReadOnlyQuery(this, connection, "printStatement");
-  printTotals = faturaortak::createTotalsDataSet(this, false);
+  printTotals = invoicecommon::createTotalsDataSet(this, false);
   report = new Report(this, "report");
   report->setTitle("Rapor");
 
@@ -84,8 +81,6 @@ Tfaturalistesi::Tfaturalistesi(QWidget *parent) : Window(parent) {
     first->setFocus();
 }
 
-Tfaturalistesi::~Tfaturalistesi() { faturalistesi = nullptr; }
-
 QString Tfaturalistesi::baseStatement(const QString &condition) {
   return QStringLiteral("select tarvfaturalar.id, tarvfaturalar.tarih, tarvfaturalar.carihesapid, "
                         "tarvfaturalar.faturano, tarvfaturalar.tutar, tarvfaturalar.turu, tarvcustomers.adi, "
@@ -123,7 +118,7 @@ void Tfaturalistesi::search() {
   invoices->close();
   if (mode == kByNumber) {
     invoices->setSql(baseStatement(QStringLiteral(" and tarvfaturalar.faturano = ?")));
-    invoices->setParams({QStringLiteral("fatura"), faturaortak::invoiceNumber(searchBox->text())});
+    invoices->setParams({QStringLiteral("fatura"), invoicecommon::invoiceNumber(searchBox->text())});
   } else if (mode == kByDate) {
     invoices->setSql(baseStatement(QStringLiteral(" and tarvfaturalar.tarih = ?")));
     // The date as the grid shows it (16.12.2026) or as 2026-12-16, bound as a date; a text that
@@ -164,17 +159,17 @@ void Tfaturalistesi::printSelectedInvoice() {
   if (!hasInvoice())
     return;
   const qint64 number = invoices->fieldByName("faturano").asLargeInt();
-  faturaortak::InvoicePrint how;
+  invoicecommon::InvoicePrint how;
   how.lineKinds = QStringList{"hizmet", "emtia"};
   how.withDescription = false;
   // Service and goods lines alike, each with its name; a goods line carries its stock card's
   // id in hizmetid and the product's name in hizmetadi, and turu tells the two apart.
-  how.detailSql = faturaortak::detailStatement("hizmetid", "tarvhizmetturleri", "hizmetadi", {}, {}, true) +
+  how.detailSql = invoicecommon::detailStatement("hizmetid", "tarvhizmetturleri", "hizmetadi", {}, {}, true) +
                   QStringLiteral(" union all ") +
-                  faturaortak::detailStatement("stokid", "tarvstokkart", "urunadi", "hizmetid", "hizmetadi", true);
+                  invoicecommon::detailStatement("stokid", "tarvstokkart", "urunadi", "hizmetid", "hizmetadi", true);
   how.detailKinds = QStringList{"hizmet", "emtia"};
   how.templateName = "/reports/faturageneldokum.lrf";
-  faturaortak::printInvoice(how, number, printStatement, printTotals, report);
+  invoicecommon::printInvoice(how, number, printStatement, printTotals, report);
 }
 
 void Tfaturalistesi::deleteInvoice() {

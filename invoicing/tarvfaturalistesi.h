@@ -19,7 +19,6 @@ class Tfaturalistesi : public frame::Window {
   Q_OBJECT
 public:
   explicit Tfaturalistesi(QWidget *parent = nullptr);
-  ~Tfaturalistesi() override;
 
   frame::Connection *connection;
   QLineEdit *searchBox;                   // the search text
@@ -59,6 +58,3 @@ private:
   void deleteSelectedInvoice();
   bool hasInvoice() const;
 };
-
-// The instance while it exists.
-extern Tfaturalistesi *faturalistesi;

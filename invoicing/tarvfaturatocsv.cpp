@@ -9,10 +9,7 @@
 
 using namespace frame;
 
-Tfaturahareketlericsvaktar *faturahareketlericsvaktar = nullptr;
-
 Tfaturahareketlericsvaktar::Tfaturahareketlericsvaktar(QWidget *parent) : Window(parent) {
-  faturahareketlericsvaktar = this;
   setObjectName("faturahareketlericsvaktar");
   setWindowTitle("Fatura Hareketlerini Dışa Aktarma");
   setDialogBorder(520, 200);
@@ -61,8 +58,6 @@ Tfaturahareketlericsvaktar::Tfaturahareketlericsvaktar(QWidget *parent) : Window
   lay->addLayout(buttons);
   fromDateBox->setFocus();
 }
-
-Tfaturahareketlericsvaktar::~Tfaturahareketlericsvaktar() { faturahareketlericsvaktar = nullptr; }
 
 QString Tfaturahareketlericsvaktar::pageStatement(bool first) {
   return QStringLiteral("select id, carihesapid, faturano, tarih, hareketturu, borcalacak, tutar from "

@@ -16,7 +16,6 @@ class Tfaturahareketlericsvaktar : public frame::Window {
   Q_OBJECT
 public:
   explicit Tfaturahareketlericsvaktar(QWidget *parent = nullptr);
-  ~Tfaturahareketlericsvaktar() override;
 
   // The file written into the chosen folder.
   static constexpr const char *kFileName = "faturalartotext.csv";
@@ -42,6 +41,3 @@ public:
 private:
   void writeFile();
 };
-
-// The instance while it exists.
-extern Tfaturahareketlericsvaktar *faturahareketlericsvaktar;

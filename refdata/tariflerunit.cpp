@@ -2,8 +2,6 @@
 
 using namespace frame;
 
-Ttarifeler *tarifeler = nullptr;
-
 namespace {
 
 // The rates a tariff is usually sold at; the cells also take any other text, which goes to
@@ -30,7 +28,4 @@ Ttarifeler::Ttarifeler(QWidget *parent)
                                },
                                {},
                                true}) {
-  tarifeler = this;
 }
-
-Ttarifeler::~Ttarifeler() { tarifeler = nullptr; }

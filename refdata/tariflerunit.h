@@ -6,8 +6,4 @@ class Ttarifeler : public frame::TableEditorForm {
   Q_OBJECT
 public:
   explicit Ttarifeler(QWidget *parent = nullptr);
-  ~Ttarifeler() override;
 };
-
-// The instance while it exists.
-extern Ttarifeler *tarifeler;

@@ -2,8 +2,6 @@
 
 using namespace frame;
 
-Thizmetturleri *hizmetturleri = nullptr;
-
 Thizmetturleri::Thizmetturleri(QWidget *parent)
     : TableEditorForm(parent, {"hizmetturleri",
                                "Hizmet Türleri",
@@ -16,7 +14,4 @@ Thizmetturleri::Thizmetturleri(QWidget *parent)
                                },
                                {},
                                false}) {
-  hizmetturleri = this;
 }
-
-Thizmetturleri::~Thizmetturleri() { hizmetturleri = nullptr; }

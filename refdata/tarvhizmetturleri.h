@@ -6,8 +6,4 @@ class Thizmetturleri : public frame::TableEditorForm {
   Q_OBJECT
 public:
   explicit Thizmetturleri(QWidget *parent = nullptr);
-  ~Thizmetturleri() override;
 };
-
-// The instance while it exists.
-extern Thizmetturleri *hizmetturleri;

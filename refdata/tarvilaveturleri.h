@@ -1,14 +1,10 @@
 #pragma once
 // "İlave Türleri": the tariffs above, read-only, and below them the addition (extra charge) types of the tariff
 // selected above, editable.
-#include "refdata/tarifeturleri.h"
+#include "refdata/tarifftypesform.h"
 
-class Tilaveturleri : public TarifeTurleriForm {
+class Tilaveturleri : public TariffTypesForm {
   Q_OBJECT
 public:
   explicit Tilaveturleri(QWidget *parent = nullptr);
-  ~Tilaveturleri() override;
 };
-
-// The instance while it exists.
-extern Tilaveturleri *ilaveturleri;

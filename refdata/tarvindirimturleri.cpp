@@ -1,10 +1,5 @@
 #include "refdata/tarvindirimturleri.h"
 
-Tindirimturleri *indirimturleri = nullptr;
-
 Tindirimturleri::Tindirimturleri(QWidget *parent)
-    : TarifeTurleriForm(parent, {"indirimturleri", "İndirim Türleri", 1085, 527, "tarvindirimturleri", "indirimadi", "İndirim Adı"}) {
-  indirimturleri = this;
+    : TariffTypesForm(parent, {"indirimturleri", "İndirim Türleri", 1085, 527, "tarvindirimturleri", "indirimadi", "İndirim Adı"}) {
 }
-
-Tindirimturleri::~Tindirimturleri() { indirimturleri = nullptr; }

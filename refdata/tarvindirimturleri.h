@@ -1,14 +1,10 @@
 #pragma once
 // "İndirim Türleri": the tariffs above, read-only, and below them the discount types of the tariff
 // selected above, editable.
-#include "refdata/tarifeturleri.h"
+#include "refdata/tarifftypesform.h"
 
-class Tindirimturleri : public TarifeTurleriForm {
+class Tindirimturleri : public TariffTypesForm {
   Q_OBJECT
 public:
   explicit Tindirimturleri(QWidget *parent = nullptr);
-  ~Tindirimturleri() override;
 };
-
-// The instance while it exists.
-extern Tindirimturleri *indirimturleri;

@@ -2,10 +2,7 @@
 
 using namespace frame;
 
-Tuserrights *userrights = nullptr;
-
 Tuserrights::Tuserrights(QWidget *parent) : Window(parent) {
-  userrights = this;
   setObjectName("userrights");
   setWindowTitle("Kullanıcı Hakları");
   // A dialog border: fixed size, the system menu and the close box only.
@@ -79,8 +76,6 @@ Tuserrights::Tuserrights(QWidget *parent) : Window(parent) {
 
   navigator->setFocus();
 }
-
-Tuserrights::~Tuserrights() { userrights = nullptr; }
 
 void Tuserrights::FormShow() {
   ApplyConnectionSettings(*connection);

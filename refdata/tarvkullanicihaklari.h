@@ -15,7 +15,6 @@ class Tuserrights : public frame::Window {
   Q_OBJECT
 public:
   explicit Tuserrights(QWidget *parent = nullptr);
-  ~Tuserrights() override;
 
   frame::Connection *connection;
   frame::Table *users;
@@ -32,6 +31,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tuserrights *userrights;

@@ -7,10 +7,7 @@
 
 using namespace frame;
 
-Tyenitarvolouser *yenitarvolouser = nullptr;
-
 Tyenitarvolouser::Tyenitarvolouser(QWidget *parent) : Window(parent) {
-  yenitarvolouser = this;
   setObjectName("yenitarvolouser");
   setWindowTitle("Yeni Kullanıcı Oluştur");
   // A dialog border: fixed size, the system menu and the close box only.
@@ -61,8 +58,6 @@ Tyenitarvolouser::Tyenitarvolouser(QWidget *parent) : Window(parent) {
   fullNameEdit->setFocus();
 }
 
-Tyenitarvolouser::~Tyenitarvolouser() { yenitarvolouser = nullptr; }
-
 void Tyenitarvolouser::FormShow() { ApplyConnectionSettings(*connection); }
 
 void Tyenitarvolouser::createUser() {
@@ -78,7 +73,7 @@ void Tyenitarvolouser::createUser() {
   insertStatement->close();
   insertStatement->setSql("insert into tarvusers (username, password, fullname) values (?, ?, ?)");
   // The texts go to the server as typed, the password only in its hashed form.
-  insertStatement->setParams({userNameEdit->text(), app::password::hash(passwordEdit->text()), fullNameEdit->text()});
+  insertStatement->setParams({userNameEdit->text(), core::password::hash(passwordEdit->text()), fullNameEdit->text()});
   insertStatement->execSql();
   showMessage("Kullanıcı oluşturulmuştur.");
 }

@@ -14,7 +14,6 @@ class Tyenitarvolouser : public frame::Window {
   Q_OBJECT
 public:
   explicit Tyenitarvolouser(QWidget *parent = nullptr);
-  ~Tyenitarvolouser() override;
 
   frame::Connection *connection;
   frame::Query *insertStatement;  // the insert of the new row into tarvusers
@@ -33,6 +32,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tyenitarvolouser *yenitarvolouser;

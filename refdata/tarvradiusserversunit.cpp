@@ -2,8 +2,6 @@
 
 using namespace frame;
 
-Tradiuservers *radiuservers = nullptr;
-
 Tradiuservers::Tradiuservers(QWidget *parent)
     : TableEditorForm(parent, {"radiuservers",
                                "Radius Servers",
@@ -23,7 +21,4 @@ Tradiuservers::Tradiuservers(QWidget *parent)
                                },
                                {},
                                true}) {
-  radiuservers = this;
 }
-
-Tradiuservers::~Tradiuservers() { radiuservers = nullptr; }

@@ -7,8 +7,4 @@ class Tradiuservers : public frame::TableEditorForm {
   Q_OBJECT
 public:
   explicit Tradiuservers(QWidget *parent = nullptr);
-  ~Tradiuservers() override;
 };
-
-// The instance while it exists.
-extern Tradiuservers *radiuservers;

@@ -4,8 +4,6 @@
 
 using namespace frame;
 
-Ttarvusers *tarvusers = nullptr;
-
 namespace {
 
 GridColumn column(const QString &field, const QString &caption, int width) {
@@ -19,7 +17,6 @@ GridColumn column(const QString &field, const QString &caption, int width) {
 } // namespace
 
 Ttarvusers::Ttarvusers(QWidget *parent) : Window(parent) {
-  tarvusers = this;
   setObjectName("tarvusers");
   setWindowTitle("Kullanıcılar");
   // A dialog border: fixed size, the system menu and the close box only.
@@ -55,8 +52,6 @@ Ttarvusers::Ttarvusers(QWidget *parent) : Window(parent) {
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
-
-Ttarvusers::~Ttarvusers() { tarvusers = nullptr; }
 
 void Ttarvusers::FormShow() {
   ApplyConnectionSettings(*connection);

@@ -14,7 +14,6 @@ class Ttarvusers : public frame::Window {
   Q_OBJECT
 public:
   explicit Ttarvusers(QWidget *parent = nullptr);
-  ~Ttarvusers() override;
 
   frame::Connection *connection;
   frame::Table *users;
@@ -25,6 +24,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Ttarvusers *tarvusers;

@@ -4,8 +4,6 @@
 
 using namespace frame;
 
-Tvergioranlari *vergioranlari = nullptr;
-
 Tvergioranlari::Tvergioranlari(QWidget *parent)
     : TableEditorForm(parent, {"vergioranlari",
                                "Vergi Oranları",
@@ -18,13 +16,10 @@ Tvergioranlari::Tvergioranlari(QWidget *parent)
                                },
                                {NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh},
                                true}) {
-  vergioranlari = this;
   ratesQuery = new ReadOnlyQuery(this, connection, "ratesQuery");
   // The invoice windows compute their taxes from the shared rates; they follow every post.
   table->afterPost = [this](DataSet &) { readTaxRates(*ratesQuery); };
 }
-
-Tvergioranlari::~Tvergioranlari() { vergioranlari = nullptr; }
 
 void readTaxRates(Query &query) {
   query.close();

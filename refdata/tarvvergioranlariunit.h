@@ -9,13 +9,9 @@ class Tvergioranlari : public frame::TableEditorForm {
   Q_OBJECT
 public:
   explicit Tvergioranlari(QWidget *parent = nullptr);
-  ~Tvergioranlari() override;
 
   frame::ReadOnlyQuery *ratesQuery; // reads the rates anew after a post
 };
-
-// The instance while it exists.
-extern Tvergioranlari *vergioranlari;
 
 // Reads kdvorani and oivorani of the first row of tarvvergiler into the shared rates
 // (tarvglobals::kdvrate, oivrate; 0 and 0 for an empty table) through `query`, whose

@@ -5,10 +5,7 @@
 
 using namespace frame;
 
-Tstokhareketleri *stokhareketleri = nullptr;
-
 Tstokhareketleri::Tstokhareketleri(QWidget *parent) : Window(parent) {
-  stokhareketleri = this;
   setObjectName("stokhareketleri");
   setWindowTitle("Stok Hareketleri");
   setDialogBorder(1069, 596);
@@ -71,8 +68,6 @@ Tstokhareketleri::Tstokhareketleri(QWidget *parent) : Window(parent) {
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
-
-Tstokhareketleri::~Tstokhareketleri() { stokhareketleri = nullptr; }
 
 void Tstokhareketleri::FormShow() {
   ApplyConnectionSettings(*connection);

@@ -14,7 +14,6 @@ class Tstokhareketleri : public frame::Window {
   Q_OBJECT
 public:
   explicit Tstokhareketleri(QWidget *parent = nullptr);
-  ~Tstokhareketleri() override;
 
   frame::Connection *connection;
   frame::Table *cards;              // tarvstokkart, read-only
@@ -29,6 +28,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tstokhareketleri *stokhareketleri;

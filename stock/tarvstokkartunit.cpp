@@ -6,10 +6,7 @@
 
 using namespace frame;
 
-Tstokkart *stokkart = nullptr;
-
 Tstokkart::Tstokkart(QWidget *parent) : Window(parent) {
-  stokkart = this;
   setObjectName("stokkart");
   setWindowTitle("Yeni Stok Kartı");
   setDialogBorder(636, 272);
@@ -69,8 +66,6 @@ Tstokkart::Tstokkart(QWidget *parent) : Window(parent) {
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
-
-Tstokkart::~Tstokkart() { stokkart = nullptr; }
 
 void Tstokkart::FormShow() {
   ApplyConnectionSettings(*connection);

@@ -15,7 +15,6 @@ class Tstokkart : public frame::Window {
   Q_OBJECT
 public:
   explicit Tstokkart(QWidget *parent = nullptr);
-  ~Tstokkart() override;
 
   frame::Connection *connection;
   frame::Table *cards;             // tarvstokkart
@@ -38,6 +37,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tstokkart *stokkart;

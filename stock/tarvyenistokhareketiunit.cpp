@@ -6,10 +6,7 @@
 
 using namespace frame;
 
-Tyenistokhareketi *yenistokhareketi = nullptr;
-
 Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : Window(parent) {
-  yenistokhareketi = this;
   setObjectName("yenistokhareketi");
   setWindowTitle("Yeni Stok Hareketi");
   setDialogBorder(940, 485);
@@ -83,8 +80,6 @@ Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : Window(parent) {
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
-
-Tyenistokhareketi::~Tyenistokhareketi() { yenistokhareketi = nullptr; }
 
 void Tyenistokhareketi::FormShow() {
   ApplyConnectionSettings(*connection);

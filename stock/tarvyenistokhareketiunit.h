@@ -19,7 +19,6 @@ class Tyenistokhareketi : public frame::Window {
   Q_OBJECT
 public:
   explicit Tyenistokhareketi(QWidget *parent = nullptr);
-  ~Tyenistokhareketi() override;
 
   frame::Connection *connection;
   frame::Table *movements;                // tarvstokhareket: the movement being entered
@@ -48,6 +47,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tyenistokhareketi *yenistokhareketi;

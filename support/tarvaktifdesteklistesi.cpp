@@ -4,8 +4,6 @@
 
 using namespace frame;
 
-Taktifdesteklistesi *aktifdesteklistesi = nullptr;
-
 namespace {
 
 const QColor kRed(255, 0, 0);
@@ -14,7 +12,6 @@ const QColor kSilver(192, 192, 192);
 } // namespace
 
 Taktifdesteklistesi::Taktifdesteklistesi(QWidget *parent) : Window(parent) {
-  aktifdesteklistesi = this;
   setObjectName("aktifdesteklistesi");
   setWindowTitle("Aktif Desktek Listesi");
   setDialogBorder(1204, 567);
@@ -67,8 +64,6 @@ Taktifdesteklistesi::Taktifdesteklistesi(QWidget *parent) : Window(parent) {
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
-
-Taktifdesteklistesi::~Taktifdesteklistesi() { aktifdesteklistesi = nullptr; }
 
 void Taktifdesteklistesi::FormShow() {
   ApplyConnectionSettings(*connection);

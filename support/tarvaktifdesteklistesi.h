@@ -15,7 +15,6 @@ class Taktifdesteklistesi : public frame::Window {
   Q_OBJECT
 public:
   explicit Taktifdesteklistesi(QWidget *parent = nullptr);
-  ~Taktifdesteklistesi() override;
 
   frame::Connection *connection;
   // The open records: the rows of tarvhatalistesi whose durum is "Aktif", read in pages like
@@ -30,6 +29,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Taktifdesteklistesi *aktifdesteklistesi;

@@ -5,10 +5,7 @@
 
 using namespace frame;
 
-Tdesteksonlandirma *desteksonlandirma = nullptr;
-
 Tdesteksonlandirma::Tdesteksonlandirma(QWidget *parent) : Window(parent) {
-  desteksonlandirma = this;
   setObjectName("desteksonlandirma");
   setWindowTitle("Destek Kaydı Sonlandırma");
   setDialogBorder(1027, 635);
@@ -49,8 +46,6 @@ Tdesteksonlandirma::Tdesteksonlandirma(QWidget *parent) : Window(parent) {
   if (QRadioButton *first = searchModes->button(0))
     first->setFocus();
 }
-
-Tdesteksonlandirma::~Tdesteksonlandirma() { desteksonlandirma = nullptr; }
 
 void Tdesteksonlandirma::FormShow() {
   ApplyConnectionSettings(*connection);

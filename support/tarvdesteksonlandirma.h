@@ -17,7 +17,6 @@ class Tdesteksonlandirma : public frame::Window {
   Q_OBJECT
 public:
   explicit Tdesteksonlandirma(QWidget *parent = nullptr);
-  ~Tdesteksonlandirma() override;
 
   frame::Connection *connection;
   Cariarama *cariarama;
@@ -33,6 +32,3 @@ public:
 protected:
   void FormShow() override;
 };
-
-// The instance while it exists.
-extern Tdesteksonlandirma *desteksonlandirma;

@@ -2,8 +2,6 @@
 
 using namespace frame;
 
-Thataturleri *hataturleri = nullptr;
-
 Thataturleri::Thataturleri(QWidget *parent)
     : TableEditorForm(parent, {"hataturleri",
                                "Hata Türleri",
@@ -15,7 +13,4 @@ Thataturleri::Thataturleri(QWidget *parent)
                                {NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last, NavButton::Insert,
                                 NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel},
                                true}) {
-  hataturleri = this;
 }
-
-Thataturleri::~Thataturleri() { hataturleri = nullptr; }

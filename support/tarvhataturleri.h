@@ -6,8 +6,4 @@ class Thataturleri : public frame::TableEditorForm {
   Q_OBJECT
 public:
   explicit Thataturleri(QWidget *parent = nullptr);
-  ~Thataturleri() override;
 };
-
-// The instance while it exists.
-extern Thataturleri *hataturleri;

@@ -7,10 +7,7 @@
 
 using namespace frame;
 
-Tyenihatakaydi *yenihatakaydi = nullptr;
-
 Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
-  yenihatakaydi = this;
   setObjectName("yenihatakaydi");
   setWindowTitle("Yeni Destek Kaydı");
   setDialogBorder(1116, 453);
@@ -90,8 +87,6 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
-
-Tyenihatakaydi::~Tyenihatakaydi() { yenihatakaydi = nullptr; }
 
 void Tyenihatakaydi::FormShow() {
   ApplyConnectionSettings(*connection);

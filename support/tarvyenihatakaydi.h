@@ -19,7 +19,6 @@ class Tyenihatakaydi : public frame::Window {
   Q_OBJECT
 public:
   explicit Tyenihatakaydi(QWidget *parent = nullptr);
-  ~Tyenihatakaydi() override;
 
   frame::Connection *connection;
   frame::Table *records;                      // tarvhatalistesi: the record being entered
@@ -52,6 +51,3 @@ protected:
   void FormShow() override;
   void closeEvent(QCloseEvent *e) override;
 };
-
-// The instance while it exists.
-extern Tyenihatakaydi *yenihatakaydi;

@@ -71,7 +71,7 @@ int main(int argc, char *argv[]) {
     return 1;
   }
 
-  app::setup::ServerSettings s;
+  core::setup::ServerSettings s;
   s.host = parser.isSet(host) ? parser.value(host) : env("TARVOLO_DB_HOST", QStringLiteral("127.0.0.1"));
   s.user = parser.isSet(user) ? parser.value(user) : env("TARVOLO_DB_USER", QStringLiteral("tarvolo"));
   s.database = parser.isSet(database) ? parser.value(database) : env("TARVOLO_DB_NAME", QStringLiteral("tarvolo"));
@@ -83,34 +83,34 @@ int main(int argc, char *argv[]) {
   try {
     // The schema and the first operator: as the program's user, or as the administrator
     // through the socket.
-    app::setup::ServerSettings owner = s;
+    core::setup::ServerSettings owner = s;
     if (parser.isSet(adminUser)) {
       owner.host = QStringLiteral("localhost");   // the client library's socket
       owner.user = parser.value(adminUser);
       owner.password.clear();
     }
     frame::Connection c(nullptr, QStringLiteral("SetupConnection"));
-    app::setup::prepareDatabase(c, owner);
+    core::setup::prepareDatabase(c, owner);
 
     const QString admin = env("TARVOLO_ADMIN_USER", QStringLiteral("admin"));
     QString password = qEnvironmentVariable("TARVOLO_ADMIN_PASSWORD");
     const bool generated = password.isEmpty();
     if (generated)
-      password = app::setup::randomPassword(16);
-    if (app::setup::createFirstOperator(c, admin, password, admin)) {
+      password = core::setup::randomPassword(16);
+    if (core::setup::createFirstOperator(c, admin, password, admin)) {
       if (generated)
         out << "First operator created: user name " << admin << ", password " << password
             << "\n(shown only this once)\n";
       else
         out << "First operator created: user name " << admin << "\n";
     }
-    if (app::setup::createTaxRatesRow(c))
+    if (core::setup::createTaxRatesRow(c))
       out << "Tax rates set to 0: enter them under \"Ayarlar\" > \"Vergi Oranları\"\n";
     c.disconnect();
 
     if (parser.isSet(adminUser))
-      app::setup::checkProgramConnection(s);
-    app::setup::writeConfiguration(confPath, s);
+      core::setup::checkProgramConnection(s);
+    core::setup::writeConfiguration(confPath, s);
   } catch (...) {
     err << "tarvolo-setup: " << frame::currentErrorText(std::current_exception()) << "\n";
     return 1;

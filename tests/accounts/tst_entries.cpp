@@ -35,7 +35,7 @@ struct Entry {
 };
 
 Entry makeEntry(const QString &name) {
-  hareketgirisi::MovementEntryForm *w = nullptr;
+  movemententry::MovementEntryForm *w = nullptr;
   QString table = "tarvcarihareket";
   bool opensOnNewRow = true;
   if (name == "cari") {

@@ -77,7 +77,6 @@ private Q_SLOTS:
       QVERIFY(s.defaultOk);
       QVERIFY(s.logo);
       QVERIFY(s.closedByEnter);
-      QCOMPARE(about, nullptr); // released when it closed
     }
     QVERIFY(boxes->boxes.isEmpty());
   }

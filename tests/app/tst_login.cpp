@@ -36,7 +36,7 @@ class TestLogin : public QObject {
     if (old)
       db->exec("INSERT INTO tarvusers (username, password) VALUES (?, md5(?))", {name, password});
     else
-      db->exec("INSERT INTO tarvusers (username, password) VALUES (?, ?)", {name, app::password::hash(password)});
+      db->exec("INSERT INTO tarvusers (username, password) VALUES (?, ?)", {name, core::password::hash(password)});
   }
   QString stored(const QString &name) {
     return db->scalar("SELECT password FROM tarvusers WHERE username = ?", {name}).toString();
@@ -64,7 +64,6 @@ private Q_SLOTS:
 
   void layout() {
     Tpasswordsorgula d;
-    QCOMPARE(passwordsorgula, &d);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     QCOMPARE(d.windowTitle(), u"Kullanıcı Giriş"_s);
@@ -161,7 +160,7 @@ private Q_SLOTS:
     const QString now = stored("ayse");
     QVERIFY2(now.startsWith("$argon2id$"), qPrintable(now));
     QVERIFY(!now.contains("gizli1"));
-    QCOMPARE(app::password::verify(now, "gizli1"), app::password::Check::Right);
+    QCOMPARE(core::password::verify(now, "gizli1"), core::password::Check::Right);
     QCOMPARE(stored("mehmet"), db->scalar("SELECT md5('baska')").toString());   // others keep theirs
     // The next login reads the new form.
     tarvglobals::loginok = false;
@@ -175,31 +174,31 @@ private Q_SLOTS:
   }
 
   void eachHashHasASaltOfItsOwn() {
-    const QString a = app::password::hash("gizli1"), b = app::password::hash("gizli1");
+    const QString a = core::password::hash("gizli1"), b = core::password::hash("gizli1");
     QVERIFY(a != b);
-    QCOMPARE(app::password::verify(a, "gizli1"), app::password::Check::Right);
-    QCOMPARE(app::password::verify(b, "gizli1"), app::password::Check::Right);
-    QCOMPARE(app::password::verify(a, "gizli2"), app::password::Check::Wrong);
-    QCOMPARE(app::password::verify(QString(), QString()), app::password::Check::Wrong);
+    QCOMPARE(core::password::verify(a, "gizli1"), core::password::Check::Right);
+    QCOMPARE(core::password::verify(b, "gizli1"), core::password::Check::Right);
+    QCOMPARE(core::password::verify(a, "gizli2"), core::password::Check::Wrong);
+    QCOMPARE(core::password::verify(QString(), QString()), core::password::Check::Wrong);
   }
 
   // The fixed string an unknown name is checked against has the parameters of stored hashes,
   // so that it costs what a real check costs, and no password opens it.
   void unknownNamesAreCheckedLikeKnownOnes() {
-    const QString fixed = app::password::noOnesHash();
-    const QString real = app::password::hash("gizli1");
+    const QString fixed = core::password::noOnesHash();
+    const QString real = core::password::hash("gizli1");
     QCOMPARE(fixed.section(u'$', 0, 3), real.section(u'$', 0, 3));   // "$argon2id$v=19$m=...,t=...,p=..."
     QVERIFY(fixed != real);
     for (const QString &typed : {QString(), u"gizli1"_s, fixed})
-      QCOMPARE(app::password::verify(fixed, typed), app::password::Check::Wrong);
-    QCOMPARE(app::password::noOnesHash(), fixed);   // one string for the whole run
+      QCOMPARE(core::password::verify(fixed, typed), core::password::Check::Wrong);
+    QCOMPARE(core::password::noOnesHash(), fixed);   // one string for the whole run
   }
 
   // Rows whose password is of no known form log nobody in, whatever is typed.
   void unusableStoredPasswordsAreRefused_data() {
     QTest::addColumn<QVariant>("storedPassword");
     QTest::addColumn<QString>("typed");
-    const QString real = app::password::hash("gizli1");
+    const QString real = core::password::hash("gizli1");
     QTest::newRow("NULL") << QVariant(QMetaType::fromType<QString>()) << QString();
     QTest::newRow("empty") << QVariant(u""_s) << QString();
     QTest::newRow("the password in plain text") << QVariant(u"gizli1"_s) << u"gizli1"_s;
@@ -208,7 +207,7 @@ private Q_SLOTS:
     QTest::newRow("MD5 digest of 31 digits") << QVariant(QString::fromLatin1(
                                                  QCryptographicHash::hash("gizli1", QCryptographicHash::Md5).toHex().left(31)))
                                              << u"gizli1"_s;
-    QTest::newRow("the unknown names' string") << QVariant(app::password::noOnesHash()) << u"gizli1"_s;
+    QTest::newRow("the unknown names' string") << QVariant(core::password::noOnesHash()) << u"gizli1"_s;
   }
 
   void unusableStoredPasswordsAreRefused() {

@@ -20,7 +20,7 @@
 #include "boxrecorder.h"
 #include "frame/application.h"
 #include "frame/dbgrid.h"
-#include "invoicing/faturakesmetemel.h"
+#include "invoicing/invoiceentryform.h"
 #include "refdata/tarvvergioranlariunit.h"
 #include "testdb.h"
 
@@ -190,7 +190,6 @@ private Q_SLOTS:
 
   void layout() {
     Tmainscreen w;
-    QCOMPARE(mainscreen, &w);
     QCOMPARE(w.windowTitle(), u"mainscreen"_s);
     QCOMPARE(w.size(), QSize(1238, 431));
     QVERIFY(w.chartTimer->isActive());
@@ -435,7 +434,7 @@ private Q_SLOTS:
     };
     auto writeInvoice = [&](const QString &number) {
       ModalWatcher watcher([&](QWidget *m) {
-        if (auto *invoice = qobject_cast<Tfaturakesmetemel *>(m)) {
+        if (auto *invoice = qobject_cast<InvoiceEntryForm *>(m)) {
           invoice->lineGrid->editCell(0, 0, lineName);
           invoice->lineGrid->editCell(0, 1, "1");
           invoice->lineGrid->editCell(0, 2, "10.25");
@@ -495,7 +494,6 @@ private Q_SLOTS:
       w.show();
     }
     QVERIFY(frame::terminated());
-    QCOMPARE(mainscreen, nullptr);
   }
 
   void commandsThatDoNothing() {
@@ -735,7 +733,6 @@ private Q_SLOTS:
     }
     QCOMPARE(boxes->texts(), QStringList());
     QCOMPARE(dialog, u"Tpasswordsorgula"_s);
-    QCOMPARE(passwordsorgula, nullptr); // released
     QCOMPARE(tarvglobals::dbhost, p.host);
     QCOMPARE(tarvglobals::dbuser, p.user);
     QCOMPARE(tarvglobals::dbpassword, p.password);

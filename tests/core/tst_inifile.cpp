@@ -161,7 +161,7 @@ void TestIniFile::readString() {
   QFETCH(QString, section);
   QFETCH(QString, key);
   QFETCH(QString, expected);
-  const app::IniFile ini = app::IniFile::fromBytes(contents);
+  const core::IniFile ini = core::IniFile::fromBytes(contents);
   const QString value = ini.readString(section, key, kDefault);
   QCOMPARE(value, expected);
   if (!expected.isNull())
@@ -172,16 +172,16 @@ void TestIniFile::readsFileFromDisk() {
   const QString path = dir_.filePath(u"disk.conf"_s);
   writeFile(path, "\xEF\xBB\xBF; written by the installer\r\n[General]\r\nmysqlserver = 10.0.0.5\r\n"
                   "mysqlpassword='p=ss w'\r\n");
-  const app::IniFile ini(path);
+  const core::IniFile ini(path);
   QCOMPARE(ini.readString(u"General"_s, u"mysqlserver"_s, kDefault), u"10.0.0.5"_s);
   QCOMPARE(ini.readString(u"General"_s, u"mysqlpassword"_s, kDefault), u"p=ss w"_s);
   QCOMPARE(ini.readString(u"General"_s, u"mysqldbname"_s, kDefault), kDefault);
 }
 
 void TestIniFile::missingFileIsEmpty() {
-  const app::IniFile ini(dir_.filePath(u"absent.conf"_s));
+  const core::IniFile ini(dir_.filePath(u"absent.conf"_s));
   QCOMPARE(ini.readString(u"General"_s, u"mysqlserver"_s, kDefault), kDefault);
-  const app::IniFile noPath{QString()};
+  const core::IniFile noPath{QString()};
   QCOMPARE(noPath.readString(u"General"_s, u"mysqlserver"_s, kDefault), kDefault);
 }
 
@@ -190,7 +190,7 @@ void TestIniFile::unreadableFileThrows() {
   const QString path = dir_.filePath(u"tarvolo.conf"_s);
   QVERIFY(QDir().mkpath(path));
   try {
-    app::IniFile ini(path);
+    core::IniFile ini(path);
     QFAIL("no error for an unreadable file");
   } catch (const frame::Error &e) {
     QCOMPARE(e.className(), u"EFOpenError"_s);
@@ -208,7 +208,7 @@ void TestIniFile::readConfigurationFillsGlobals() {
                   "mysqldbname='tarvolo'\n"
                   "mysqlport=3307\n"
                   "mysqlserver=second\n");
-  app::readConfiguration(path);
+  core::readConfiguration(path);
   QCOMPARE(tarvglobals::dbhost, u"db.example.net"_s);
   QCOMPARE(tarvglobals::dbuser, u"tarv"_s);
   QCOMPARE(tarvglobals::dbpassword, u" gizli=şifre "_s);
@@ -220,7 +220,7 @@ void TestIniFile::readConfigurationOfMissingFile() {
   tarvglobals::dbuser = u"u"_s;
   tarvglobals::dbpassword = u"p"_s;
   tarvglobals::dbname = u"d"_s;
-  app::readConfiguration(dir_.filePath(u"absent.conf"_s));
+  core::readConfiguration(dir_.filePath(u"absent.conf"_s));
   QVERIFY(tarvglobals::dbhost.isEmpty());
   QVERIFY(tarvglobals::dbuser.isEmpty());
   QVERIFY(tarvglobals::dbpassword.isEmpty());
@@ -229,7 +229,7 @@ void TestIniFile::readConfigurationOfMissingFile() {
   // A file with the section but without some keys: those stay empty.
   const QString path = dir_.filePath(u"partial.conf"_s);
   writeFile(path, "[General]\nmysqlusername=tarv\n");
-  app::readConfiguration(path);
+  core::readConfiguration(path);
   QVERIFY(tarvglobals::dbhost.isEmpty());
   QCOMPARE(tarvglobals::dbuser, u"tarv"_s);
   QVERIFY(tarvglobals::dbpassword.isEmpty());
@@ -239,13 +239,13 @@ void TestIniFile::readConfigurationOfMissingFile() {
 void TestIniFile::readConfigurationOfUnreadableFile() {
   const QString path = dir_.filePath(u"unreadable/tarvolo.conf"_s);
   QVERIFY(QDir().mkpath(path));
-  QVERIFY_THROWS_EXCEPTION(app::EFOpenError, app::readConfiguration(path));
+  QVERIFY_THROWS_EXCEPTION(core::EFOpenError, core::readConfiguration(path));
 }
 
 void TestIniFile::configurationFileBesideExecutable() {
   const QString expected =
       QFileInfo(QCoreApplication::applicationFilePath()).absolutePath() + u"/tarvolo.conf"_s;
-  QCOMPARE(app::configurationFilePath(), expected);
+  QCOMPARE(core::configurationFilePath(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

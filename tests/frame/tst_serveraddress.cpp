@@ -99,7 +99,7 @@ private Q_SLOTS:
                 .toUtf8());
     f.close();
     tarvglobals::reset();
-    app::readConfiguration(path);
+    core::readConfiguration(path);
     QCOMPARE(tarvglobals::dbhost, withPort ? p.address() : p.host);
     Connection c(nullptr, QStringLiteral("program"));
     bool connected = false;

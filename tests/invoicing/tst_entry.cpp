@@ -28,7 +28,7 @@ QString numberTaken(qint64 number) {
 
 // A line typed into the grid and posted with the navigator; a null name leaves the name
 // column untouched.
-void addLine(Tfaturakesmetemel &w, const QString &name, const QString &quantity, const QString &price) {
+void addLine(InvoiceEntryForm &w, const QString &name, const QString &quantity, const QString &price) {
   DataSet *ds = w.invoiceLines;
   const int row = ds->state() == DataSetState::Insert ? ds->recNo() : ds->rowCount();
   if (!name.isNull())
@@ -39,14 +39,14 @@ void addLine(Tfaturakesmetemel &w, const QString &name, const QString &quantity,
 }
 
 // Lines written as "name|quantity|price".
-void addLines(Tfaturakesmetemel &w, const QStringList &lines) {
+void addLines(InvoiceEntryForm &w, const QStringList &lines) {
   for (const QString &l : lines) {
     const QStringList p = l.split(QLatin1Char('|'));
     addLine(w, p[0].isEmpty() ? QString() : p[0], p[1], p[2]);
   }
 }
 
-QStringList boxTexts(const Tfaturakesmetemel &w) {
+QStringList boxTexts(const InvoiceEntryForm &w) {
   return {w.kdvBox->text(), w.oivBox->text(), w.linesTotalBox->text(), w.invoiceTotalBox->text()};
 }
 
@@ -63,7 +63,7 @@ QStringList rowTexts(const QList<QVariantList> &rows) {
   return r;
 }
 
-std::unique_ptr<Tfaturakesmetemel> makeWindow(const QString &kind) {
+std::unique_ptr<InvoiceEntryForm> makeWindow(const QString &kind) {
   if (kind == QLatin1String("emtia"))
     return std::make_unique<Tfaturakesmemal>();
   return std::make_unique<Tfaturakesmehizmet>();

@@ -150,7 +150,7 @@ private Q_SLOTS:
       list->printButton->click();
       record = list->printTotals;
     } else {
-      Tfaturakesmetemel *entry = window == QLatin1String("emtia") ? static_cast<Tfaturakesmetemel *>(new Tfaturakesmemal)
+      InvoiceEntryForm *entry = window == QLatin1String("emtia") ? static_cast<InvoiceEntryForm *>(new Tfaturakesmemal)
                                                                   : new Tfaturakesmehizmet;
       w.reset(entry);
       w->show();

@@ -56,22 +56,6 @@ std::unique_ptr<Window> makeWindow(const QString &cls) {
   return nullptr;
 }
 
-Window *instanceOf(const QString &cls) {
-  if (cls == "Ttarifeler")
-    return tarifeler;
-  if (cls == "Tradiuservers")
-    return radiuservers;
-  if (cls == "Tvergioranlari")
-    return vergioranlari;
-  if (cls == "Thizmetturleri")
-    return hizmetturleri;
-  if (cls == "Tindirimturleri")
-    return indirimturleri;
-  if (cls == "Tilaveturleri")
-    return ilaveturleri;
-  return nullptr;
-}
-
 // The object names of what every editor here has: the plain table editors' and those of the
 // discount and addition types windows, whose table is the types of the selected tariff.
 struct EditorNames {
@@ -206,7 +190,6 @@ private Q_SLOTS:
 
     std::unique_ptr<Window> w = makeWindow(cls);
     const EditorNames names = editorNames(cls);
-    QCOMPARE(instanceOf(cls), w.get());
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QCOMPARE(w->windowTitle(), caption);
@@ -236,7 +219,6 @@ private Q_SLOTS:
     close->click();
     QVERIFY(!w->isVisible());
     w.reset();
-    QCOMPARE(instanceOf(cls), nullptr);
   }
 
   void typeWindowsShowTheTariffsReadOnly_data() {

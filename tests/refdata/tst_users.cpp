@@ -46,16 +46,6 @@ std::unique_ptr<Window> makeWindow(const QString &cls) {
   return nullptr;
 }
 
-Window *instanceOf(const QString &cls) {
-  if (cls == "Ttarvusers")
-    return tarvusers;
-  if (cls == "Tyenitarvolouser")
-    return yenitarvolouser;
-  if (cls == "Tuserrights")
-    return userrights;
-  return nullptr;
-}
-
 QList<int> visibleButtons(DBNavigator *nav) {
   QList<int> r;
   for (int b = 0; b < 10; ++b)
@@ -77,7 +67,7 @@ class TestUsers : public QObject {
   int logins(const QString &user, const QString &password) {
     int n = 0;
     for (const QVariantList &r : db->rows("SELECT password FROM tarvusers WHERE username = ?", {user}))
-      n += app::password::verify(r[0].toString(), password) != app::password::Check::Wrong;
+      n += core::password::verify(r[0].toString(), password) != core::password::Check::Wrong;
     return n;
   }
   int count() { return db->scalar("SELECT COUNT(*) FROM tarvusers").toInt(); }
@@ -121,7 +111,6 @@ private Q_SLOTS:
     QFETCH(QString, focus);
 
     std::unique_ptr<Window> w = makeWindow(cls);
-    QCOMPARE(instanceOf(cls), w.get());
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QCOMPARE(w->windowTitle(), caption);
@@ -153,7 +142,6 @@ private Q_SLOTS:
     close->click();
     QVERIFY(!w->isVisible());
     w.reset();
-    QCOMPARE(instanceOf(cls), nullptr);
   }
 
   // ---------------------------------------------------------------- new user

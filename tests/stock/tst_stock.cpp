@@ -47,7 +47,6 @@ private Q_SLOTS:
   void windows() {
     {
       Tstokkart w;
-      QCOMPARE(stokkart, &w);
       QCOMPARE(w.windowTitle(), QStringLiteral("Yeni Stok Kartı"));
       QCOMPARE(w.size(), QSize(636, 272));
       QCOMPARE(shownButtons(w.navigator), kAllButtons);
@@ -56,7 +55,6 @@ private Q_SLOTS:
       QCOMPARE(w.barcodeEdit->maxLength(), 30);
       QCOMPARE(w.closeButton->text(), QStringLiteral("&Close"));
     }
-    QCOMPARE(stokkart, nullptr);
     {
       Tstokhareketleri w;
       QCOMPARE(w.windowTitle(), QStringLiteral("Stok Hareketleri"));

@@ -69,7 +69,6 @@ private Q_SLOTS:
   void windows() {
     {
       Thataturleri w;
-      QCOMPARE(hataturleri, &w);
       QCOMPARE(w.windowTitle(), QStringLiteral("Hata Türleri"));
       QCOMPARE(w.size(), QSize(400, 314));
       QCOMPARE(shownButtons(w.navigator),
@@ -77,7 +76,6 @@ private Q_SLOTS:
                                 NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel}));
       QCOMPARE(captions(w.grid), QStringList{"Hata Türünün Adı"});
     }
-    QCOMPARE(hataturleri, nullptr);
     {
       Tyenihatakaydi w;
       QCOMPARE(w.windowTitle(), QStringLiteral("Yeni Destek Kaydı"));

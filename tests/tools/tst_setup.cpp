@@ -18,7 +18,7 @@
 
 using testsupport::Schema;
 using testsupport::TestDatabase;
-namespace setup = app::setup;
+namespace setup = core::setup;
 
 namespace {
 
@@ -67,10 +67,10 @@ private Q_SLOTS:
 
       QVERIFY(setup::createFirstOperator(c, "yönetici", " gizli şifre", "yönetici"));
       QCOMPARE(scalarInt(c, "SELECT COUNT(*) FROM tarvusers"), 1);
-      QCOMPARE(app::password::verify(c.scalar("SELECT password FROM tarvusers WHERE username = ?",
+      QCOMPARE(core::password::verify(c.scalar("SELECT password FROM tarvusers WHERE username = ?",
                                               {QString("yönetici")}).toString(),
                                      " gizli şifre"),
-               app::password::Check::Right);
+               core::password::Check::Right);
       for (const QString &r : kRights)
         QCOMPARE(c.scalar(QString("SELECT %1 FROM tarvusers").arg(r)).toString(), QStringLiteral("Y"));
       const QString digest = c.scalar("SELECT password FROM tarvusers").toString();
@@ -168,7 +168,7 @@ private Q_SLOTS:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarvolo.conf"});
 
     tarvglobals::reset();
-    app::readConfiguration(path);
+    core::readConfiguration(path);
     QCOMPARE(tarvglobals::dbhost, QStringLiteral("127.0.0.1"));
     QCOMPARE(tarvglobals::dbuser, QStringLiteral("tarvolo"));
     QCOMPARE(tarvglobals::dbpassword, password);
@@ -237,7 +237,7 @@ private Q_SLOTS:
     QVERIFY(!out.contains("First operator"));
 
     tarvglobals::reset();
-    app::readConfiguration(conf);
+    core::readConfiguration(conf);
     QCOMPARE(tarvglobals::dbuser, rowsUser);
     QCOMPARE(tarvglobals::dbpassword, rowsPassword);
     tarvglobals::reset();
@@ -248,9 +248,9 @@ private Q_SLOTS:
     c.setDatabaseName(database);
     try {
       QCOMPARE(scalarInt(c, "SELECT MAX(version) FROM tarvschemaversion"), db::latestSchemaVersion());
-      QCOMPARE(app::password::verify(c.scalar("SELECT password FROM tarvusers WHERE username = 'operator1'").toString(),
+      QCOMPARE(core::password::verify(c.scalar("SELECT password FROM tarvusers WHERE username = 'operator1'").toString(),
                                      "ilk şifre"),
-               app::password::Check::Right);
+               core::password::Check::Right);
       c.execute("UPDATE tarvvergiler SET kdvorani = 18");
     } catch (const std::exception &e) {
       QFAIL(e.what());
@@ -296,7 +296,7 @@ private Q_SLOTS:
 
     QCOMPARE(QFile(conf).permissions() & ~(QFile::ReadUser | QFile::WriteUser), kOwnerOnly);
     tarvglobals::reset();
-    app::readConfiguration(conf);
+    core::readConfiguration(conf);
     QCOMPARE(tarvglobals::dbname, s.database);
     QCOMPARE(tarvglobals::dbpassword, s.password);
     tarvglobals::reset();
@@ -306,10 +306,10 @@ private Q_SLOTS:
     c.setPassword(s.password);
     c.setDatabaseName(s.database);
     try {
-      QCOMPARE(app::password::verify(c.scalar("SELECT password FROM tarvusers WHERE username = ?",
+      QCOMPARE(core::password::verify(c.scalar("SELECT password FROM tarvusers WHERE username = ?",
                                               {QString("operator1")}).toString(),
                                      m.captured(1)),
-               app::password::Check::Right);
+               core::password::Check::Right);
       QCOMPARE(scalarInt(c, "SELECT COUNT(*) FROM tarvusers"), 1);
     } catch (const std::exception &e) {
       QFAIL(e.what());

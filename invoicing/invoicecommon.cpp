@@ -1,4 +1,4 @@
-#include "invoicing/faturaortak.h"
+#include "invoicing/invoicecommon.h"
 
 #include <QRegularExpression>
 
@@ -7,7 +7,7 @@
 
 using namespace frame;
 
-namespace faturaortak {
+namespace invoicecommon {
 
 qint64 invoiceNumber(const QString &text) {
   static const QRegularExpression wholeNumber(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
@@ -144,4 +144,4 @@ QString detailStatement(const QString &idColumn, const QString &referenceTable, 
       .arg(id, name, withKind ? QStringLiteral(", tarvfaturalar.turu") : QString(), referenceTable, idColumn);
 }
 
-} // namespace faturaortak
+} // namespace invoicecommon

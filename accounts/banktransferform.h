@@ -5,9 +5,9 @@
 // movement, also on a stored row opened with Edit, whatever it was before.
 #include <QSet>
 
-#include "accounts/hareketgirisi.h"
+#include "accounts/movemententryform.h"
 
-struct BankaParaHareketiDesign {
+struct BankTransferDesign {
   const char *objectName;
   const char *caption;
   int width, height;
@@ -17,8 +17,8 @@ struct BankaParaHareketiDesign {
   bool startsOnNewRow;       // the window opens on a new row, or on the first stored one
 };
 
-class BankaParaHareketiForm : public hareketgirisi::MovementEntryForm {
+class BankTransferForm : public movemententry::MovementEntryForm {
   Q_OBJECT
 public:
-  BankaParaHareketiForm(QWidget *parent, const BankaParaHareketiDesign &design);
+  BankTransferForm(QWidget *parent, const BankTransferDesign &design);
 };

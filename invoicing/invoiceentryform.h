@@ -6,7 +6,7 @@
 // holds; "Faturayı Yazdır" prints a saved invoice from the database.
 //
 // The service and the goods invoice are one design; everything that tells them apart is in
-// FaturaTuru.
+// InvoiceKind.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +27,7 @@
 #include "frame/window.h"
 
 // What differs between the service and the goods invoice window.
-struct FaturaTuru {
+struct InvoiceKind {
   QString objectName;        // the form's name
   QString caption;
   QSize size;
@@ -42,12 +42,12 @@ struct FaturaTuru {
   QString templateName;      // appended to ReportBaseDir()
 };
 
-class Tfaturakesmetemel : public frame::Window {
+class InvoiceEntryForm : public frame::Window {
   Q_OBJECT
 public:
-  Tfaturakesmetemel(const FaturaTuru &tur, QWidget *parent);
+  InvoiceEntryForm(const InvoiceKind &kind, QWidget *parent);
 
-  const FaturaTuru tur;
+  const InvoiceKind kind;
 
   frame::Connection *connection;
   Cariarama *cariarama;                     // the customer search panel

@@ -9,7 +9,7 @@
 #include "frame/memdataset.h"
 #include "frame/report.h"
 
-namespace faturaortak {
+namespace invoicecommon {
 
 // The invoice number typed by the operator as a whole number: an optional sign and decimal
 // digits, blanks around them allowed ("007" is 7). Throws frame::EConvertError otherwise.
@@ -51,4 +51,4 @@ void printInvoice(const InvoicePrint &how, qint64 number, frame::Query *query, f
 QString detailStatement(const QString &idColumn, const QString &referenceTable, const QString &referenceName,
                         const QString &idAs = QString(), const QString &nameAs = QString(), bool withKind = false);
 
-} // namespace faturaortak
+} // namespace invoicecommon

@@ -1,4 +1,4 @@
-#include "invoicing/faturakesmetemel.h"
+#include "invoicing/invoiceentryform.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 #include "core/tarvglobals.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"
-#include "invoicing/faturaortak.h"
+#include "invoicing/invoicecommon.h"
 
 using namespace frame;
 
@@ -42,10 +42,10 @@ CurrencyEdit *amountBox(QWidget *parent, const QString &name) {
 
 } // namespace
 
-Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Window(parent), tur(t) {
-  setObjectName(tur.objectName);
-  setWindowTitle(tur.caption);
-  setDialogBorder(tur.size.width(), tur.size.height());
+InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Window(parent), kind(t) {
+  setObjectName(kind.objectName);
+  setWindowTitle(kind.caption);
+  setDialogBorder(kind.size.width(), kind.size.height());
 
   connection = new Connection(this, "connection");
   cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
@@ -55,17 +55,17 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
   customers = cariarama->dataSet();
 
   references = new Table(this, connection, "references");
-  references->setTableName(tur.referenceTable);
+  references->setTableName(kind.referenceTable);
   references->setReadOnly(true);
   saveStatement = new Query(this, connection, "saveStatement");
 
   invoiceLines = new MemDataSet(this, "invoiceLines");
-  for (const QString &f : tur.fieldOrder) {
-    if (f == tur.lineIdField)
+  for (const QString &f : kind.fieldOrder) {
+    if (f == kind.lineIdField)
       invoiceLines->addField(f, FieldKind::Integer);
     else if (f == QLatin1String("adet"))
       invoiceLines->addIntegerField(f, 32); // tarvfaturalar.adet is an INT
-    else if (f == tur.lineNameField)
+    else if (f == kind.lineNameField)
       invoiceLines->addField(f, FieldKind::Text, 30);
     else
       invoiceLines->addField(f, FieldKind::Amount);
@@ -75,7 +75,7 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
   invoiceLines->open();
 
   printStatement = new ReadOnlyQuery(this, connection, "printStatement");
-  printTotals = faturaortak::createTotalsDataSet(this, true);
+  printTotals = invoicecommon::createTotalsDataSet(this, true);
   report = new Report(this, "report");
   report->setTitle("Rapor");
 
@@ -174,22 +174,22 @@ Tfaturakesmetemel::Tfaturakesmetemel(const FaturaTuru &t, QWidget *parent) : Win
     first->setFocus();
 }
 
-QVector<GridColumn> Tfaturakesmetemel::lineColumns(const QStringList &names) const {
+QVector<GridColumn> InvoiceEntryForm::lineColumns(const QStringList &names) const {
   return {
-      GridColumn(tur.lineNameField, tur.titles.value(0), 200, names),
-      GridColumn("adet", tur.titles.value(1), 80),
-      GridColumn("fiyat", tur.titles.value(2), 120),
-      GridColumn("toplam", tur.titles.value(3), 120),
+      GridColumn(kind.lineNameField, kind.titles.value(0), 200, names),
+      GridColumn("adet", kind.titles.value(1), 80),
+      GridColumn("fiyat", kind.titles.value(2), 120),
+      GridColumn("toplam", kind.titles.value(3), 120),
   };
 }
 
-void Tfaturakesmetemel::FormShow() {
+void InvoiceEntryForm::FormShow() {
   ApplyConnectionSettings(*connection);
   cariarama->open();
   references->open();
   // The drop-down offers the reference table's names in its own order.
   QStringList names;
-  const int col = references->fieldIndex(tur.referenceName);
+  const int col = references->fieldIndex(kind.referenceName);
   for (int r = 0; col >= 0 && r < references->rowCount(); ++r)
     names << references->rowValue(r, col).toString();
   lineGrid->setColumns(lineColumns(names));
@@ -200,31 +200,31 @@ void Tfaturakesmetemel::FormShow() {
 
 // ---------------------------------------------------------------- the name drop-down
 
-QString Tfaturakesmetemel::lineName() const {
+QString InvoiceEntryForm::lineName() const {
   if (!invoiceLines->active() || invoiceLines->recNo() < 0)
     return {};
-  const int col = invoiceLines->fieldIndex(tur.lineNameField);
+  const int col = invoiceLines->fieldIndex(kind.lineNameField);
   const QVariant v = invoiceLines->rowValue(invoiceLines->recNo(), col);
   return v.isNull() ? QString() : v.toString();
 }
 
-void Tfaturakesmetemel::locateReference(const QString &name) {
+void InvoiceEntryForm::locateReference(const QString &name) {
   if (!references->active() || name.isEmpty())
     return;
   // One bounded statement finds the row by its name wherever it stands in the table, instead
   // of reading page after page up to it (or through all of them for a name that is not there).
-  const int row = references->findRow({tur.referenceName}, name, true, -1);
+  const int row = references->findRow({kind.referenceName}, name, true, -1);
   if (row >= 0)
     references->setRecNo(row);
 }
 
-void Tfaturakesmetemel::lineMoved() {
+void InvoiceEntryForm::lineMoved() {
   shownName_ = lineName();
   if (dropDownUsed_)
     guarded([this] { locateReference(shownName_); });
 }
 
-void Tfaturakesmetemel::lineChanged() {
+void InvoiceEntryForm::lineChanged() {
   const QString name = lineName();
   if (name == shownName_)
     return;
@@ -234,7 +234,7 @@ void Tfaturakesmetemel::lineChanged() {
   guarded([this] { locateReference(shownName_); });
 }
 
-qint64 Tfaturakesmetemel::referenceId() const {
+qint64 InvoiceEntryForm::referenceId() const {
   if (!references->active() || references->isEmpty() || references->recNo() < 0)
     return 0;
   return references->fieldByName("id").asLargeInt();
@@ -244,18 +244,18 @@ qint64 Tfaturakesmetemel::referenceId() const {
 // drop-down made current (the first row before any pick); a named line takes the row of that
 // name. A line that would name nothing real is refused: it would be saved with an id no row
 // has, and print with neither its name nor the invoice's heading.
-qint64 Tfaturakesmetemel::lineReferenceId(const QString &name) {
-  const int col = references->fieldIndex(tur.referenceName);
+qint64 InvoiceEntryForm::lineReferenceId(const QString &name) {
+  const int col = references->fieldIndex(kind.referenceName);
   const auto currentName = [&] { return references->rowValue(references->recNo(), col).toString(); };
   if (referenceId() == 0)
     throw EConvertError(QStringLiteral("Tanımlı %1 yok! Fatura satırı ancak tanımlı bir %1 için girilebilir; önce "
                                        "%1 tanımlayınız.")
-                            .arg(tur.referenceNoun));
+                            .arg(kind.referenceNoun));
   if (!name.isEmpty() && currentName() != name) {
     locateReference(name);
     if (currentName() != name)
       throw EConvertError(QStringLiteral("\"%1\" adlı bir %2 yok! Satırın adını listeden seçiniz.")
-                              .arg(name, tur.referenceNoun));
+                              .arg(name, kind.referenceNoun));
   }
   return referenceId();
 }
@@ -263,7 +263,7 @@ qint64 Tfaturakesmetemel::lineReferenceId(const QString &name) {
 // ---------------------------------------------------------------- lines and totals
 
 // The line totals held, leaving out row `skipRow` (the one being typed, new or changed).
-QVector<Amount> Tfaturakesmetemel::lineTotals(int skipRow) {
+QVector<Amount> InvoiceEntryForm::lineTotals(int skipRow) {
   const int col = invoiceLines->fieldIndex("toplam");
   QVector<Amount> totals;
   for (int r = 0; r < invoiceLines->rowCount(); ++r)
@@ -275,7 +275,7 @@ QVector<Amount> Tfaturakesmetemel::lineTotals(int skipRow) {
 // The four amounts of these lines with the taxes ticked now. Each line's tax is rounded to four
 // decimals before it is added; the invoice total adds the three amounts at two decimals, as
 // their boxes will hold them. Throws EConvertError when an amount does not fit.
-Tfaturakesmetemel::Totals Tfaturakesmetemel::totalsOf(const QVector<Amount> &lines) const {
+InvoiceEntryForm::Totals InvoiceEntryForm::totalsOf(const QVector<Amount> &lines) const {
   const bool kdv = taxes->checked(kKdv), oiv = taxes->checked(kOiv);
   const qint32 kdvrate = tarvglobals::kdvrate, oivrate = tarvglobals::oivrate;
   Totals t;
@@ -287,7 +287,7 @@ Tfaturakesmetemel::Totals Tfaturakesmetemel::totalsOf(const QVector<Amount> &lin
         t.oiv += line.percent(oivrate);
       t.sum += line;
     }
-    t.invoice = faturaortak::boxedAmount(t.oiv) + faturaortak::boxedAmount(t.sum) + faturaortak::boxedAmount(t.kdv);
+    t.invoice = invoicecommon::boxedAmount(t.oiv) + invoicecommon::boxedAmount(t.sum) + invoicecommon::boxedAmount(t.kdv);
   } catch (const EConvertError &) {
     throw EConvertError(QStringLiteral("Tutar çok büyük: bu satırla faturanın toplamları hesaplanamıyor. Adet ya "
                                        "da fiyatı küçültünüz."));
@@ -295,7 +295,7 @@ Tfaturakesmetemel::Totals Tfaturakesmetemel::totalsOf(const QVector<Amount> &lin
   return t;
 }
 
-void Tfaturakesmetemel::showTotals(const Totals &t) {
+void InvoiceEntryForm::showTotals(const Totals &t) {
   kdvBox->setValue(t.kdv);
   oivBox->setValue(t.oiv);
   linesTotalBox->setValue(t.sum);
@@ -303,8 +303,8 @@ void Tfaturakesmetemel::showTotals(const Totals &t) {
   invoiceTotalBox->setValue(t.invoice);
 }
 
-void Tfaturakesmetemel::completeLine(DataSet &ds) {
-  const qint64 id = lineReferenceId(ds.fieldByName(tur.lineNameField).asString());
+void InvoiceEntryForm::completeLine(DataSet &ds) {
+  const qint64 id = lineReferenceId(ds.fieldByName(kind.lineNameField).asString());
   const Amount price = ds.fieldByName("fiyat").asAmount();
   const qint32 quantity = ds.fieldByName("adet").asInteger();
   Amount total;
@@ -319,23 +319,23 @@ void Tfaturakesmetemel::completeLine(DataSet &ds) {
   QVector<Amount> lines = lineTotals(ds.recNo());
   lines << total;
   totalsOf(lines);
-  ds.fieldByName(tur.lineIdField).setInteger(id);
+  ds.fieldByName(kind.lineIdField).setInteger(id);
   ds.fieldByName("toplam").setAmount(total);
 }
 
-void Tfaturakesmetemel::linePosted(DataSet &ds) {
+void InvoiceEntryForm::linePosted(DataSet &ds) {
   showTotals(totalsOf(lineTotals()));
   ds.last();
 }
 
 // ---------------------------------------------------------------- save
 
-void Tfaturakesmetemel::saveInvoice() {
+void InvoiceEntryForm::saveInvoice() {
   guarded([this] { writeInvoice(); });
 }
 
-void Tfaturakesmetemel::writeInvoice() {
-  using faturaortak::invoiceNumber;
+void InvoiceEntryForm::writeInvoice() {
+  using invoicecommon::invoiceNumber;
   if (numberBox->text().isEmpty()) {
     showMessage("Fatura no alanı boş olmaz!");
     return;
@@ -390,14 +390,14 @@ void Tfaturakesmetemel::writeInvoice() {
   // The line rows: unit price and quantity.
   const QString lineSql = QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, %1, adet, tutar, "
                                          "turu) values (?, ?, ?, ?, ?, ?, ?)")
-                              .arg(tur.lineIdField);
+                              .arg(kind.lineIdField);
   for (int r = 0; r < invoiceLines->rowCount(); ++r) {
     try {
       invoiceLines->setRecNo(r);
       run(lineSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
-                    invoiceLines->fieldByName(tur.lineIdField).asLargeInt(),
+                    invoiceLines->fieldByName(kind.lineIdField).asLargeInt(),
                     invoiceLines->fieldByName("adet").asInteger(),
-                    invoiceLines->fieldByName("fiyat").asAmount().toString(4), tur.lineKind});
+                    invoiceLines->fieldByName("fiyat").asAmount().toString(4), kind.lineKind});
     } catch (...) {
       stepFailed(lineSentence);
       return;
@@ -476,20 +476,20 @@ void Tfaturakesmetemel::writeInvoice() {
 
 // ---------------------------------------------------------------- print
 
-void Tfaturakesmetemel::printInvoice() {
+void InvoiceEntryForm::printInvoice() {
   guarded([this] { printSavedInvoice(); });
 }
 
-void Tfaturakesmetemel::printSavedInvoice() {
+void InvoiceEntryForm::printSavedInvoice() {
   if (numberBox->text().isEmpty()) {
     showMessage("Fatura no alanı boş olmaz!");
     return;
   }
-  faturaortak::InvoicePrint how;
-  how.lineKinds = QStringList{tur.lineKind};
+  invoicecommon::InvoicePrint how;
+  how.lineKinds = QStringList{kind.lineKind};
   how.withDescription = true;
-  how.detailSql = faturaortak::detailStatement(tur.lineIdField, tur.referenceTable, tur.referenceName);
-  how.detailKinds = QStringList{tur.lineKind};
-  how.templateName = tur.templateName;
-  faturaortak::printInvoice(how, faturaortak::invoiceNumber(numberBox->text()), printStatement, printTotals, report);
+  how.detailSql = invoicecommon::detailStatement(kind.lineIdField, kind.referenceTable, kind.referenceName);
+  how.detailKinds = QStringList{kind.lineKind};
+  how.templateName = kind.templateName;
+  invoicecommon::printInvoice(how, invoicecommon::invoiceNumber(numberBox->text()), printStatement, printTotals, report);
 }

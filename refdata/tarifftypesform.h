@@ -10,7 +10,7 @@
 #include "frame/dbnavigator.h"
 #include "frame/window.h"
 
-struct TarifeTurleriDesign {
+struct TariffTypesDesign {
   const char *objectName;
   const char *caption;
   int width, height;
@@ -19,10 +19,10 @@ struct TarifeTurleriDesign {
   const char *nameCaption;
 };
 
-class TarifeTurleriForm : public frame::Window {
+class TariffTypesForm : public frame::Window {
   Q_OBJECT
 public:
-  TarifeTurleriForm(QWidget *parent, const TarifeTurleriDesign &design);
+  TariffTypesForm(QWidget *parent, const TariffTypesDesign &design);
 
   frame::Connection *connection;
   frame::Table *types;            // the discount or addition types, detail of tariffs by tarifeid

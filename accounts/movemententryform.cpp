@@ -1,4 +1,4 @@
-#include "accounts/hareketgirisi.h"
+#include "accounts/movemententryform.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -7,7 +7,7 @@
 
 using namespace frame;
 
-namespace hareketgirisi {
+namespace movemententry {
 
 QString sideOf(const QString &kind, const QString &creditKind) { return kind == creditKind ? kAlacak : kBorc; }
 
@@ -152,4 +152,4 @@ void MovementEntryForm::stampMovement(DataSet &ds) {
   }
 }
 
-} // namespace hareketgirisi
+} // namespace movemententry

@@ -24,7 +24,7 @@
 #include "frame/table.h"
 #include "frame/window.h"
 
-namespace hareketgirisi {
+namespace movemententry {
 
 inline const QString kBorc = QStringLiteral("borc");
 inline const QString kAlacak = QStringLiteral("alacak");
@@ -114,4 +114,4 @@ private:
   Design design_;
 };
 
-} // namespace hareketgirisi
+} // namespace movemententry

@@ -1,11 +1,11 @@
-#include "refdata/tarifeturleri.h"
+#include "refdata/tarifftypesform.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>
 
 using namespace frame;
 
-TarifeTurleriForm::TarifeTurleriForm(QWidget *parent, const TarifeTurleriDesign &design) : Window(parent) {
+TariffTypesForm::TariffTypesForm(QWidget *parent, const TariffTypesDesign &design) : Window(parent) {
   setObjectName(design.objectName);
   setWindowTitle(QString::fromUtf8(design.caption));
   setDialogBorder(design.width, design.height);
@@ -60,7 +60,7 @@ TarifeTurleriForm::TarifeTurleriForm(QWidget *parent, const TarifeTurleriDesign 
   tariffsGrid->setFocus();
 }
 
-void TarifeTurleriForm::FormShow() {
+void TariffTypesForm::FormShow() {
   ApplyConnectionSettings(*connection);
   types->open();
   tariffs->open();

@@ -1,4 +1,4 @@
-#include "accounts/bankaparahareketi.h"
+#include "accounts/banktransferform.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 
 using namespace frame;
-using hareketgirisi::EntryField;
+using movemententry::EntryField;
 
 namespace {
 
-hareketgirisi::Design entryDesign(const BankaParaHareketiDesign &design) {
+movemententry::Design entryDesign(const BankTransferDesign &design) {
   return {.objectName = design.objectName,
           .caption = design.caption,
           .width = design.width,
@@ -26,7 +26,7 @@ hareketgirisi::Design entryDesign(const BankaParaHareketiDesign &design) {
 
 } // namespace
 
-BankaParaHareketiForm::BankaParaHareketiForm(QWidget *parent, const BankaParaHareketiDesign &design)
+BankTransferForm::BankTransferForm(QWidget *parent, const BankTransferDesign &design)
     : MovementEntryForm(parent, entryDesign(design)) {
   auto *left = new QFormLayout;
   left->addRow("Banka hesap", bankAccount);
