@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/tarvglobals.h"
 #include "customers/cariarama.h"
 #include "frame/connection.h"
 #include "frame/window.h"
@@ -29,7 +30,7 @@ public:
     lay->addWidget(cariarama);
   }
   void FormShow() override {
-    frame::ApplyConnectionSettings(*connection);
+    ApplyConnectionSettings(*connection);
     cariarama->open();
   }
   frame::Connection *connection;

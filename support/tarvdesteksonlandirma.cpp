@@ -3,6 +3,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/tarvglobals.h"
+
 using namespace frame;
 
 Tdesteksonlandirma::Tdesteksonlandirma(QWidget *parent) : Window(parent) {
