@@ -39,7 +39,10 @@ trap 'exit 143' TERM
 # install-db then creates a socket-authenticated account of that name next to root.
 os_user=$(id -un)
 
-mariadb-install-db --no-defaults --user="$os_user" --datadir="$datadir" \
+# The server's temporary tables go to a folder of its own: servers started side by side (a
+# suite's own servers, another run's) never meet over a name there.
+mkdir -p "$tmp/tmpdir"
+mariadb-install-db --no-defaults --user="$os_user" --datadir="$datadir" --tmpdir="$tmp/tmpdir" \
   --auth-root-authentication-method=socket --skip-test-db >"$tmp/install.log" 2>&1 || {
   cat "$tmp/install.log" >&2
   log "mariadb-install-db failed"
@@ -70,7 +73,7 @@ admin() {
 started=
 for attempt in 1 2 3 4 5; do
   port=$(free_port) || { log "no free port found"; exit 1; }
-  mariadbd --no-defaults --user="$os_user" --datadir="$datadir" --socket="$socket" \
+  mariadbd --no-defaults --user="$os_user" --datadir="$datadir" --tmpdir="$tmp/tmpdir" --socket="$socket" \
     --port="$port" --bind-address=127.0.0.1 --innodb-flush-log-at-trx-commit=0 \
     --pid-file="$tmp/mysqld.pid" --log-error="$tmp/mysqld.err" &
   server_pid=$!

@@ -22,6 +22,7 @@
 
 using namespace frame;
 using testsupport::BoxRecorder;
+using testsupport::openSession;
 using testsupport::TestDatabase;
 
 static const QString kDone = QStringLiteral("Kullanıcı başarıyla oluşturulmuştur!");
@@ -47,19 +48,6 @@ static QString nothingCreated(const QString &sentence) {
 
 // A session of the test's own on the test server, apart from the test database's, for a lock
 // or a statement held while the window works. Usable in the thread that opened it.
-static QSqlDatabase openSession(const QString &name, const QString &database) {
-  const auto p = testsupport::serverParams();
-  QSqlDatabase s = QSqlDatabase::addDatabase("QMYSQL", name);
-  s.setHostName(p.host);
-  s.setUserName(p.user);
-  s.setPassword(p.password);
-  s.setDatabaseName(database);
-  if (!s.open())
-    qWarning() << "session" << name << s.lastError().text();
-  QSqlQuery(s).exec("SET NAMES utf8mb4");
-  return s;
-}
-
 class TestAccess : public QObject {
   Q_OBJECT
 

@@ -119,14 +119,7 @@ private Q_SLOTS:
     QString error;
     QVERIFY2(radiusHost.start(&error), qPrintable(error));
     QVERIFY(radiusHost.port() != testsupport::serverParams().port);
-    const testsupport::ServerParams p = radiusHost.params();
-    radiusSession = QSqlDatabase::addDatabase("QMYSQL", "radiusHost");
-    radiusSession.setHostName(p.host);
-    radiusSession.setPort(p.port);
-    radiusSession.setUserName(p.user);
-    radiusSession.setPassword(p.password);
-    QVERIFY2(radiusSession.open(), qPrintable(radiusSession.lastError().text()));
-    QSqlQuery(radiusSession).exec("SET NAMES utf8mb4");
+    QVERIFY_THROWS_NO_EXCEPTION(radiusSession = testsupport::openSession("radiusHost", QString(), radiusHost.params()));
   }
   void init() {
     db = std::make_unique<TestDatabase>();

@@ -110,15 +110,8 @@ private:
   void run(const QString &database, const std::function<void(OtherSession &)> &work) {
     const QString name = QStringLiteral("other_%1").arg(quintptr(this));
     {
-      const testsupport::ServerParams p = testsupport::serverParams();
-      db_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-      db_.setHostName(p.host);
-      db_.setUserName(p.user);
-      db_.setPassword(p.password);
-      db_.setDatabaseName(database);
       try {
-        if (!db_.open())
-          throw std::runtime_error(db_.lastError().text().toStdString());
+        db_ = testsupport::openSession(name, database);
         work(*this);
       } catch (const std::exception &e) {
         error_ = QString::fromUtf8(e.what());

@@ -80,6 +80,7 @@ bool PrivateServer::launch(QString *error) {
   process_->setStandardOutputFile(dir_.path() + QStringLiteral("/mysqld.out"), QIODevice::Append);
   process_->start(QStringLiteral("mariadbd"),
                   {QStringLiteral("--no-defaults"), QStringLiteral("--user=") + osUser(), QStringLiteral("--datadir=") + data,
+                   QStringLiteral("--tmpdir=") + dir_.path() + QStringLiteral("/tmp"),
                    QStringLiteral("--socket=") + socketPath(dir_), QStringLiteral("--port=%1").arg(port_),
                    QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--sql-mode="),
                    QStringLiteral("--log-error=") + dir_.path() + QStringLiteral("/mysqld.err")});
@@ -113,11 +114,15 @@ bool PrivateServer::start(QString *error) {
     *error = QStringLiteral("no temporary folder");
     return false;
   }
+  // Its temporary tables go to a folder of its own: servers started side by side never meet
+  // over a name there.
+  QDir(dir_.path()).mkpath(QStringLiteral("tmp"));
   QProcess install;
   install.setProcessChannelMode(QProcess::MergedChannels);
   install.start(QStringLiteral("mariadb-install-db"),
                 {QStringLiteral("--no-defaults"), QStringLiteral("--user=") + osUser(),
                  QStringLiteral("--datadir=") + dir_.path() + QStringLiteral("/data"),
+                 QStringLiteral("--tmpdir=") + dir_.path() + QStringLiteral("/tmp"),
                  QStringLiteral("--auth-root-authentication-method=socket"), QStringLiteral("--skip-test-db")});
   if (!install.waitForFinished(120000) || install.exitCode() != 0) {
     *error = QStringLiteral("mariadb-install-db failed: %1").arg(QString::fromLocal8Bit(install.readAll()));

@@ -28,26 +28,6 @@ std::atomic<int> counter{0};
   throw std::runtime_error(QStringLiteral("%1: %2").arg(what, text).toStdString());
 }
 
-QSqlDatabase openConnection(const QString &connectionName, const QString &database)
-{
-  const ServerParams p = serverParams();
-  if (p.user.isEmpty())
-    throw std::runtime_error("TARVOLO_TEST_USER is not set: run the tests with scripts/test.sh");
-  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
-  db.setHostName(p.host);
-  db.setPort(p.port);
-  db.setUserName(p.user);
-  db.setPassword(p.password);
-  if (!database.isEmpty())
-    db.setDatabaseName(database);
-  if (!db.open()) {
-    const QSqlError e = db.lastError();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(connectionName);
-    fail(QStringLiteral("Connecting to the test server as %1@%2").arg(p.user, p.host), e);
-  }
-  return db;
-}
 
 QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &binds)
 {
@@ -70,9 +50,9 @@ QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &binds)
 }
 
 // The test's own session on its database: utf8mb4 with the Turkish collation, zero dates refused.
-QSqlDatabase openSession(const QString &connectionName, const QString &database)
+QSqlDatabase openTestSession(const QString &connectionName, const QString &database)
 {
-  QSqlDatabase db = openConnection(connectionName, database);
+  QSqlDatabase db = openSession(connectionName, database);
   run(db, QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"), {});
   run(db,
       QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
@@ -120,6 +100,31 @@ QStringList splitScript(const QString &script)
 
 } // namespace
 
+QSqlDatabase openSession(const QString &connectionName, const QString &database, const ServerParams &server)
+{
+  const ServerParams &p = server;
+  if (p.user.isEmpty())
+    throw std::runtime_error("TARVOLO_TEST_USER is not set: run the tests with scripts/test.sh");
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+  db.setHostName(p.host);
+  db.setPort(p.port);
+  db.setUserName(p.user);
+  db.setPassword(p.password);
+  if (!database.isEmpty())
+    db.setDatabaseName(database);
+  if (!db.open()) {
+    const QSqlError e = db.lastError();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+    fail(QStringLiteral("Connecting to the test server as %1@%2").arg(p.user, p.host), e);
+  }
+  QSqlQuery names(db);
+  if (!names.exec(QStringLiteral("SET NAMES utf8mb4")))
+    fail(QStringLiteral("SET NAMES utf8mb4"), names.lastError());
+  return db;
+}
+
+
 QString ServerParams::address() const
 {
   return QStringLiteral("%1:%2").arg(host).arg(port);
@@ -146,7 +151,7 @@ TestDatabase::TestDatabase(Schema schema)
   adminConnection_ = base + QStringLiteral("_admin");
   connection_ = base + QStringLiteral("_db");
 
-  QSqlDatabase admin = openConnection(adminConnection_, QString());
+  QSqlDatabase admin = openSession(adminConnection_, QString());
   try {
     // A name left behind by an aborted run of an earlier process with the same pid.
     run(admin, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_), {});
@@ -154,7 +159,7 @@ TestDatabase::TestDatabase(Schema schema)
         QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci")
             .arg(name_),
         {});
-    QSqlDatabase db = openSession(connection_, name_);
+    QSqlDatabase db = openTestSession(connection_, name_);
     if (schema == Schema::Latest)
       db::migrate(db);
   } catch (...) {
@@ -192,8 +197,8 @@ void TestDatabase::reconnect()
 {
   closeAndRemove(connection_);
   closeAndRemove(adminConnection_);
-  openConnection(adminConnection_, QString());
-  openSession(connection_, name_);
+  openSession(adminConnection_, QString());
+  openTestSession(connection_, name_);
 }
 
 QSqlDatabase TestDatabase::db() const
@@ -261,7 +266,7 @@ QString TestDatabase::createRadiusDatabase()
 
   const QString connectionName = radius + QStringLiteral("_load");
   try {
-    QSqlDatabase rdb = openConnection(connectionName, radius);
+    QSqlDatabase rdb = openSession(connectionName, radius);
     for (const QString &statement : statements)
       run(rdb, statement, {});
   } catch (...) {

@@ -25,6 +25,14 @@ struct ServerParams {
 };
 ServerParams serverParams();
 
+// A session of its own on `server` (the test server unless named), as `connectionName`, in
+// `database` where one is named, with utf8mb4 as its character set: what a second operator,
+// a RADIUS host or a lock holder does beside the window under test. Throws std::runtime_error
+// with the server's text when it cannot connect; the caller removes it
+// (QSqlDatabase::removeDatabase) when done.
+QSqlDatabase openSession(const QString &connectionName, const QString &database = QString(),
+                         const ServerParams &server = serverParams());
+
 // FreeRADIUS's own SQL schema for MySQL (package freeradius-mysql).
 extern const char *const kRadiusSchemaFile;
 
