@@ -73,6 +73,128 @@ QIcon groupIcon(const QColor &color) {
   return QIcon(pm);
 }
 
+// A menu of the bar: its caption, its object name (its bar entry's is the same with "Action"
+// appended), the column of tarvusers whose "N" hides it (none: always shown) and the colour
+// of its commands' icon.
+struct MenuGroup {
+  const char *caption;
+  const char *name;
+  const char *right;
+  QRgb iconColour;
+};
+
+const MenuGroup kCustomers{"Cari İşlemler", "customersMenu", "cari", qRgb(60, 130, 200)};
+const MenuGroup kServices{"Hizmetler", "servicesMenu", "erisim", qRgb(40, 160, 90)};
+const MenuGroup kInvoices{"Faturalar", "invoicesMenu", "fatura", qRgb(200, 120, 30)};
+const MenuGroup kCash{"Kasa", "cashMenu", "kasa", qRgb(150, 90, 40)};
+const MenuGroup kBanks{"Bankalar", "banksMenu", "banka", qRgb(30, 90, 160)};
+const MenuGroup kStock{"Stok", "stockMenu", "stok", qRgb(120, 120, 120)};
+const MenuGroup kSupport{"De&stek Takip", "supportMenu", "sorun", qRgb(190, 50, 50)};
+const MenuGroup kSettings{"Ayarlar", "settingsMenu", "ayarlar", qRgb(110, 70, 170)};
+const MenuGroup kAbout{"Hakkında", "aboutMenu", nullptr, qRgb(90, 160, 170)};
+
+// One entry of the menu: its menu (none: a command on the bar itself, shown by its caption
+// alone), its caption and object name (none: a separator), and what it runs (none: the
+// command does nothing).
+struct MenuCommand {
+  const MenuGroup *group;
+  const char *caption;
+  const char *name;
+  void (*run)();
+};
+
+// Opens a window modally and releases it when it closes.
+template <class W> void opens() { openModal<W>(); }
+
+constexpr MenuCommand separatorIn(const MenuGroup &group) { return {&group, nullptr, nullptr, nullptr}; }
+
+// The menu, in the order it is shown.
+const MenuCommand kMenuCommands[] = {
+    {&kCustomers, "Cari Hesapları", "customerAccountsCommand", opens<Tyenimusteri>},
+    {&kCustomers, "Cari Listesi", "customerListCommand", opens<Tcarilistesi>},
+    {&kCustomers, "Cari Hesap Hareketleri", "customerMovementsCommand", opens<Tcarihesaphareketleri>},
+    separatorIn(kCustomers),
+    {&kCustomers, "Borç Alacak Raporu", "debitCreditReportCommand", nullptr},
+    {&kCustomers, "Detaylı Müşteri Hareketleri", "detailedCustomerMovementsCommand", nullptr},
+
+    {&kServices, "Abonelik Başlat", "startSubscriptionCommand", opens<Tabonelikbaslatmaform>},
+    {&kServices, "Abonelik Sonlandır", "endSubscriptionCommand", opens<Taboneliksonlandirmaform>},
+    {&kServices, "İnternete Erişim Başlat", "startAccessCommand", opens<Terisimradiusayarlari>},
+    {&kServices, "İnternete Erişim Sonlandır", "endAccessCommand", opens<Terisimsonladirma>},
+    separatorIn(kServices),
+    {&kServices, "Hizmet Hareketleri Raporu", "serviceMovementsReportCommand", nullptr},
+
+    {&kInvoices, "Abonelik Hesaplamaları", "subscriptionCalculationsCommand", nullptr},
+    {&kInvoices, "Bekleyen Faturalar", "pendingInvoicesCommand", nullptr},
+    {&kInvoices, "Hizmet Faturası Kesme", "serviceInvoiceCommand", opens<Tfaturakesmehizmet>},
+    {&kInvoices, "Emtia Faturası Kesme", "goodsInvoiceCommand", opens<Tfaturakesmemal>},
+    {&kInvoices, "Kesilmiş Faturalar", "issuedInvoicesCommand", opens<Tfaturalistesi>},
+    separatorIn(kInvoices),
+    {&kInvoices, "Kesilen Faturalar Raporu", "issuedInvoicesReportCommand", nullptr},
+
+    {&kCash, "Cari Tahsilat/Tediye ", "customerCashCommand", opens<Tcaritahsilattediye>},
+    {&kCash, "Diğer Tahsilat/Tediye", "otherCashCommand", opens<Tdigertahsilattediye>},
+    {&kCash, "Kasa Hareketleri", "cashMovementsCommand", opens<Ttarvkasa>},
+    separatorIn(kCash),
+    {&kCash, "Günlük Kasa Raporu", "dailyCashReportCommand", nullptr},
+    {&kCash, "İki Tarih Arası Kasa Hareketleri", "cashMovementsBetweenDatesCommand", nullptr},
+
+    {&kBanks, "Cari Gelen/Giden Havale", "customerTransferCommand", opens<Tbankatahsilattediye>},
+    {&kBanks, "Bankaya Para Yatırma", "bankDepositCommand", opens<Tbankayaparayatirma>},
+    {&kBanks, "Bankadan Para Çekme", "bankWithdrawalCommand", opens<Tbankadanparacekme>},
+    {&kBanks, "Banka Hesapları", "bankAccountsCommand", opens<Tbankalarhesaplar>},
+    {&kBanks, "Banka Hesap Hareketleri", "bankMovementsCommand", opens<Tbankahesaphareketleri>},
+    separatorIn(kBanks),
+    {&kBanks, "Banka Hesap Hareketleri Raporu", "bankMovementsReportCommand", nullptr},
+
+    {&kStock, "Yeni Stok Hareketi", "newStockMovementCommand", opens<Tyenistokhareketi>},
+    {&kStock, "Stok Hareketleri", "stockMovementsCommand", opens<Tstokhareketleri>},
+    {&kStock, "Stok Kartı", "stockCardCommand", opens<Tstokkart>},
+    separatorIn(kStock),
+    {&kStock, "Envanter Listesi", "inventoryListCommand", nullptr},
+    {&kStock, "Stok Hareketleri", "stockMovementsReportCommand", nullptr},
+    {&kStock, "Stok Kartı Ekstresi", "stockCardStatementCommand", nullptr},
+
+    {&kSupport, "Yeni Destek Kaydı", "newSupportRecordCommand", opens<Tyenihatakaydi>},
+    {&kSupport, "Aktif D&estek Listesi", "activeSupportListCommand", opens<Taktifdesteklistesi>},
+    {&kSupport, "Destek Kayıtları", "supportRecordsCommand", opens<Tdesteksonlandirma>},
+    {&kSupport, "Destek Türleri", "supportTypesCommand", opens<Thataturleri>},
+    separatorIn(kSupport),
+    {&kSupport, "Müşteri Yetkilisi Tanımla", "customerContactCommand", opens<Tmusteriyetkilisitanimlama>},
+    separatorIn(kSupport),
+    {&kSupport, "Müşteri Çağrı Hareketleri Raporu", "customerCallsReportCommand", nullptr},
+    {&kSupport, "Kullanıcı Çağrı Hareketleri", "userCallsCommand", nullptr},
+
+    {&kSettings, "Tarifeler", "tariffsCommand", opens<Ttarifeler>},
+    {&kSettings, "İndirim Türleri", "discountTypesCommand", opens<Tindirimturleri>},
+    {&kSettings, "İlave Türleri", "additionTypesCommand", opens<Tilaveturleri>},
+    separatorIn(kSettings),
+    {&kSettings, "Radius Sunucuları", "radiusServersCommand", opens<Tradiuservers>},
+    {&kSettings, "Vergi Oranları", "taxRatesCommand", opens<Tvergioranlari>},
+    {&kSettings, "Hizmet Türleri", "serviceTypesCommand", opens<Thizmetturleri>},
+    separatorIn(kSettings),
+    {&kSettings, "Yeni Kullanıcı", "newUserCommand", opens<Tyenitarvolouser>},
+    {&kSettings, "Kullanıcılar", "usersCommand", opens<Ttarvusers>},
+    {&kSettings, "Kullanıcı Hakları", "userRightsCommand", opens<Tuserrights>},
+    separatorIn(kSettings),
+    {&kSettings, "Fatura Hareketlerini CSV Transfer", "invoiceCsvCommand", opens<Tfaturahareketlericsvaktar>},
+    {&kSettings, "Cari Hareketlerini CSV Transfer", "customerCsvCommand", nullptr},
+    {&kSettings, "Bankadan Cari Hareket Girişi", "bankCustomerMovementCommand", nullptr},
+
+    {&kAbout, "Yazılım Hakkında", "aboutCommand", opens<Tabout>},
+
+    {nullptr, "Çıkış", "exitCommand", terminateApplication},
+};
+
+// The menus the rights can hide, in the order of the table.
+QList<const MenuGroup *> rightsGroups() {
+  QList<const MenuGroup *> groups;
+  for (const MenuCommand &c : kMenuCommands)
+    if (c.group && c.group->right && !groups.contains(c.group))
+      groups << c.group;
+  return groups;
+}
+
 } // namespace
 
 Tmainscreen::Tmainscreen(QWidget *parent) : QMainWindow(parent) {
@@ -83,151 +205,10 @@ Tmainscreen::Tmainscreen(QWidget *parent) : QMainWindow(parent) {
   connection = new Connection(this, "connection");
   readQuery = new ReadOnlyQuery(this, connection, "readQuery");
 
-  // The menu.
   mainMenu = new QMenuBar(this);
   mainMenu->setObjectName("mainMenu");
   setMenuBar(mainMenu);
-
-  QIcon icon;
-  auto menu = [this](const char *name, const QString &caption) {
-    QMenu *m = mainMenu->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(QString::fromLatin1(name) + "Action");
-    return m;
-  };
-  auto command = [this, &icon](QMenu *m, const char *name, const QString &caption,
-                               void (Tmainscreen::*handler)() = nullptr) {
-    QAction *a = m->addAction(icon, caption);
-    a->setObjectName(name);
-    if (handler)
-      connect(a, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    return a;
-  };
-
-  icon = groupIcon(QColor(60, 130, 200));
-  customersMenu = menu("customersMenu", "Cari İşlemler");
-  customerAccountsCommand =
-      command(customersMenu, "customerAccountsCommand", "Cari Hesapları", &Tmainscreen::openCustomerAccounts);
-  customerListCommand = command(customersMenu, "customerListCommand", "Cari Listesi", &Tmainscreen::openCustomerList);
-  customerMovementsCommand =
-      command(customersMenu, "customerMovementsCommand", "Cari Hesap Hareketleri", &Tmainscreen::openCustomerMovements);
-  customersMenu->addSeparator();
-  debitCreditReportCommand = command(customersMenu, "debitCreditReportCommand", "Borç Alacak Raporu");
-  detailedCustomerMovementsCommand =
-      command(customersMenu, "detailedCustomerMovementsCommand", "Detaylı Müşteri Hareketleri");
-
-  icon = groupIcon(QColor(40, 160, 90));
-  servicesMenu = menu("servicesMenu", "Hizmetler");
-  startSubscriptionCommand =
-      command(servicesMenu, "startSubscriptionCommand", "Abonelik Başlat", &Tmainscreen::openSubscriptionStart);
-  endSubscriptionCommand =
-      command(servicesMenu, "endSubscriptionCommand", "Abonelik Sonlandır", &Tmainscreen::openSubscriptionEnd);
-  startAccessCommand =
-      command(servicesMenu, "startAccessCommand", "İnternete Erişim Başlat", &Tmainscreen::openAccessStart);
-  endAccessCommand =
-      command(servicesMenu, "endAccessCommand", "İnternete Erişim Sonlandır", &Tmainscreen::openAccessEnd);
-  servicesMenu->addSeparator();
-  serviceMovementsReportCommand = command(servicesMenu, "serviceMovementsReportCommand", "Hizmet Hareketleri Raporu");
-
-  icon = groupIcon(QColor(200, 120, 30));
-  invoicesMenu = menu("invoicesMenu", "Faturalar");
-  subscriptionCalculationsCommand = command(invoicesMenu, "subscriptionCalculationsCommand", "Abonelik Hesaplamaları");
-  pendingInvoicesCommand = command(invoicesMenu, "pendingInvoicesCommand", "Bekleyen Faturalar");
-  serviceInvoiceCommand =
-      command(invoicesMenu, "serviceInvoiceCommand", "Hizmet Faturası Kesme", &Tmainscreen::openServiceInvoice);
-  goodsInvoiceCommand =
-      command(invoicesMenu, "goodsInvoiceCommand", "Emtia Faturası Kesme", &Tmainscreen::openGoodsInvoice);
-  issuedInvoicesCommand =
-      command(invoicesMenu, "issuedInvoicesCommand", "Kesilmiş Faturalar", &Tmainscreen::openIssuedInvoices);
-  invoicesMenu->addSeparator();
-  issuedInvoicesReportCommand = command(invoicesMenu, "issuedInvoicesReportCommand", "Kesilen Faturalar Raporu");
-
-  icon = groupIcon(QColor(150, 90, 40));
-  cashMenu = menu("cashMenu", "Kasa");
-  customerCashCommand =
-      command(cashMenu, "customerCashCommand", "Cari Tahsilat/Tediye ", &Tmainscreen::openCustomerCashEntry);
-  otherCashCommand = command(cashMenu, "otherCashCommand", "Diğer Tahsilat/Tediye", &Tmainscreen::openOtherCashEntry);
-  cashMovementsCommand = command(cashMenu, "cashMovementsCommand", "Kasa Hareketleri", &Tmainscreen::openCashMovements);
-  cashMenu->addSeparator();
-  dailyCashReportCommand = command(cashMenu, "dailyCashReportCommand", "Günlük Kasa Raporu");
-  cashMovementsBetweenDatesCommand =
-      command(cashMenu, "cashMovementsBetweenDatesCommand", "İki Tarih Arası Kasa Hareketleri");
-
-  icon = groupIcon(QColor(30, 90, 160));
-  banksMenu = menu("banksMenu", "Bankalar");
-  customerTransferCommand =
-      command(banksMenu, "customerTransferCommand", "Cari Gelen/Giden Havale", &Tmainscreen::openCustomerTransfer);
-  bankDepositCommand = command(banksMenu, "bankDepositCommand", "Bankaya Para Yatırma", &Tmainscreen::openBankDeposit);
-  bankWithdrawalCommand =
-      command(banksMenu, "bankWithdrawalCommand", "Bankadan Para Çekme", &Tmainscreen::openBankWithdrawal);
-  bankAccountsCommand = command(banksMenu, "bankAccountsCommand", "Banka Hesapları", &Tmainscreen::openBankAccounts);
-  bankMovementsCommand =
-      command(banksMenu, "bankMovementsCommand", "Banka Hesap Hareketleri", &Tmainscreen::openBankMovements);
-  banksMenu->addSeparator();
-  bankMovementsReportCommand = command(banksMenu, "bankMovementsReportCommand", "Banka Hesap Hareketleri Raporu");
-
-  icon = groupIcon(QColor(120, 120, 120));
-  stockMenu = menu("stockMenu", "Stok");
-  newStockMovementCommand =
-      command(stockMenu, "newStockMovementCommand", "Yeni Stok Hareketi", &Tmainscreen::openNewStockMovement);
-  stockMovementsCommand =
-      command(stockMenu, "stockMovementsCommand", "Stok Hareketleri", &Tmainscreen::openStockMovements);
-  stockCardCommand = command(stockMenu, "stockCardCommand", "Stok Kartı", &Tmainscreen::openStockCards);
-  stockMenu->addSeparator();
-  inventoryListCommand = command(stockMenu, "inventoryListCommand", "Envanter Listesi");
-  stockMovementsReportCommand = command(stockMenu, "stockMovementsReportCommand", "Stok Hareketleri");
-  stockCardStatementCommand = command(stockMenu, "stockCardStatementCommand", "Stok Kartı Ekstresi");
-
-  icon = groupIcon(QColor(190, 50, 50));
-  supportMenu = menu("supportMenu", "De&stek Takip");
-  newSupportRecordCommand =
-      command(supportMenu, "newSupportRecordCommand", "Yeni Destek Kaydı", &Tmainscreen::openNewSupportRecord);
-  activeSupportListCommand =
-      command(supportMenu, "activeSupportListCommand", "Aktif D&estek Listesi", &Tmainscreen::openActiveSupportList);
-  supportRecordsCommand =
-      command(supportMenu, "supportRecordsCommand", "Destek Kayıtları", &Tmainscreen::openSupportRecords);
-  supportTypesCommand = command(supportMenu, "supportTypesCommand", "Destek Türleri", &Tmainscreen::openSupportTypes);
-  supportMenu->addSeparator();
-  customerContactCommand =
-      command(supportMenu, "customerContactCommand", "Müşteri Yetkilisi Tanımla", &Tmainscreen::openCustomerContacts);
-  supportMenu->addSeparator();
-  customerCallsReportCommand = command(supportMenu, "customerCallsReportCommand", "Müşteri Çağrı Hareketleri Raporu");
-  userCallsCommand = command(supportMenu, "userCallsCommand", "Kullanıcı Çağrı Hareketleri");
-
-  icon = groupIcon(QColor(110, 70, 170));
-  settingsMenu = menu("settingsMenu", "Ayarlar");
-  tariffsCommand = command(settingsMenu, "tariffsCommand", "Tarifeler", &Tmainscreen::openTariffs);
-  discountTypesCommand =
-      command(settingsMenu, "discountTypesCommand", "İndirim Türleri", &Tmainscreen::openDiscountTypes);
-  additionTypesCommand =
-      command(settingsMenu, "additionTypesCommand", "İlave Türleri", &Tmainscreen::openAdditionTypes);
-  settingsMenu->addSeparator();
-  radiusServersCommand =
-      command(settingsMenu, "radiusServersCommand", "Radius Sunucuları", &Tmainscreen::openRadiusServers);
-  taxRatesCommand = command(settingsMenu, "taxRatesCommand", "Vergi Oranları", &Tmainscreen::openTaxRates);
-  serviceTypesCommand = command(settingsMenu, "serviceTypesCommand", "Hizmet Türleri", &Tmainscreen::openServiceTypes);
-  settingsMenu->addSeparator();
-  newUserCommand = command(settingsMenu, "newUserCommand", "Yeni Kullanıcı", &Tmainscreen::openNewUser);
-  usersCommand = command(settingsMenu, "usersCommand", "Kullanıcılar", &Tmainscreen::openUsers);
-  userRightsCommand = command(settingsMenu, "userRightsCommand", "Kullanıcı Hakları", &Tmainscreen::openUserRights);
-  settingsMenu->addSeparator();
-  invoiceCsvCommand = command(settingsMenu, "invoiceCsvCommand", "Fatura Hareketlerini CSV Transfer",
-                              &Tmainscreen::openInvoiceCsvExport);
-  customerCsvCommand = command(settingsMenu, "customerCsvCommand", "Cari Hareketlerini CSV Transfer");
-  bankCustomerMovementCommand = command(settingsMenu, "bankCustomerMovementCommand", "Bankadan Cari Hareket Girişi");
-
-  icon = groupIcon(QColor(90, 160, 170));
-  aboutMenu = menu("aboutMenu", "Hakkında");
-  aboutCommand = command(aboutMenu, "aboutCommand", "Yazılım Hakkında", &Tmainscreen::openAbout);
-
-  // A command on the bar itself: shown by its caption (the bar would show an icon alone).
-  exitCommand = mainMenu->addAction("Çıkış");
-  exitCommand->setObjectName("exitCommand");
-  connect(exitCommand, &QAction::triggered, this, [this] { guarded([this] { exitProgram(); }); });
-
-  // Until the rights have been applied the eight menus count as denied.
-  for (QMenu *m : rightsMenus())
-    m->menuAction()->setVisible(false);
+  buildMenu();
 
   // The client area: the splitter at the left edge and the chart.
   auto *client = new QWidget(this);
@@ -270,8 +251,47 @@ Tmainscreen::~Tmainscreen() {
   terminateApplication();
 }
 
+void Tmainscreen::buildMenu() {
+  QMenu *groupMenu = nullptr;
+  const MenuGroup *group = nullptr;
+  QIcon icon;
+  for (const MenuCommand &c : kMenuCommands) {
+    if (c.group && c.group != group) {
+      group = c.group;
+      groupMenu = mainMenu->addMenu(QString::fromUtf8(group->caption));
+      groupMenu->setObjectName(QString::fromLatin1(group->name));
+      groupMenu->menuAction()->setObjectName(QString::fromLatin1(group->name) + "Action");
+      icon = groupIcon(QColor(group->iconColour));
+      // Until the rights have been applied a menu that a right can hide counts as denied.
+      if (group->right)
+        groupMenu->menuAction()->setVisible(false);
+    }
+    if (!c.caption) {
+      groupMenu->addSeparator();
+      continue;
+    }
+    // A command on the bar itself is shown by its caption (the bar would show an icon alone).
+    QAction *a = c.group ? groupMenu->addAction(icon, QString::fromUtf8(c.caption))
+                         : mainMenu->addAction(QString::fromUtf8(c.caption));
+    a->setObjectName(QString::fromLatin1(c.name));
+    if (void (*run)() = c.run)
+      connect(a, &QAction::triggered, this, [run] { guarded(run); });
+  }
+}
+
+QAction *Tmainscreen::command(QStringView objectName) const {
+  return mainMenu->findChild<QAction *>(objectName.toString());
+}
+
+QMenu *Tmainscreen::menu(QStringView objectName) const {
+  return mainMenu->findChild<QMenu *>(objectName.toString());
+}
+
 QList<QMenu *> Tmainscreen::rightsMenus() const {
-  return {customersMenu, servicesMenu, invoicesMenu, cashMenu, banksMenu, stockMenu, supportMenu, settingsMenu};
+  QList<QMenu *> menus;
+  for (const MenuGroup *g : rightsGroups())
+    menus << menu(QString::fromLatin1(g->name));
+  return menus;
 }
 
 void Tmainscreen::FormCreate(const QString &configurationPath) {
@@ -321,22 +341,21 @@ void Tmainscreen::countCalls(qint64 &open, qint64 &resolved) {
 }
 
 void Tmainscreen::applyRights() {
+  const QList<const MenuGroup *> groups = rightsGroups();
+  QStringList columns;
+  for (const MenuGroup *g : groups)
+    columns << QString::fromLatin1(g->right);
   readQuery->close();
   // Only the first row counts where several rows carry the name.
-  readQuery->setSql("select cari, fatura, kasa, banka, stok, sorun, ayarlar, erisim from tarvusers "
-                          "where username=? LIMIT 1");
+  readQuery->setSql("select " + columns.join(", ") + " from tarvusers where username=? LIMIT 1");
   readQuery->setParams({tarvglobals::currentuser});
   readQuery->open();
-  const QStringList columns = {"cari", "erisim", "fatura", "kasa", "banka", "stok", "sorun", "ayarlar"};
-  QList<bool> allowed;
-  for (const QString &c : columns) {
-    // No row, or NULL, reads as the empty text, which allows.
-    const QString right = readQuery->isEmpty() ? QString() : readQuery->fieldByName(c).asString();
-    allowed << (right != QLatin1String("N"));
-  }
   const QList<QMenu *> menus = rightsMenus();
-  for (int i = 0; i < menus.size(); ++i)
-    menus[i]->menuAction()->setVisible(allowed[i]);
+  for (qsizetype i = 0; i < groups.size(); ++i) {
+    // No row, or NULL, reads as the empty text, which allows.
+    const QString right = readQuery->isEmpty() ? QString() : readQuery->fieldByName(columns[i]).asString();
+    menus[i]->menuAction()->setVisible(right != QLatin1String("N"));
+  }
 }
 
 void Tmainscreen::FormShow() {
@@ -373,47 +392,3 @@ void Tmainscreen::refreshChart() {
     connection->disconnect();
   });
 }
-
-void Tmainscreen::exitProgram() { terminateApplication(); }
-
-// Window commands. Each opens its window modally and releases it when it closes; the
-// handlers whose window is not part of the program yet are left empty and say which
-// window they open.
-
-void Tmainscreen::openCustomerAccounts() { openModal<Tyenimusteri>(); }
-void Tmainscreen::openCustomerList() { openModal<Tcarilistesi>(); }
-void Tmainscreen::openCustomerMovements() { openModal<Tcarihesaphareketleri>(); }
-void Tmainscreen::openSubscriptionStart() { openModal<Tabonelikbaslatmaform>(); }
-void Tmainscreen::openSubscriptionEnd() { openModal<Taboneliksonlandirmaform>(); }
-void Tmainscreen::openAccessStart() { openModal<Terisimradiusayarlari>(); }
-void Tmainscreen::openAccessEnd() { openModal<Terisimsonladirma>(); }
-void Tmainscreen::openServiceInvoice() { openModal<Tfaturakesmehizmet>(); }
-void Tmainscreen::openGoodsInvoice() { openModal<Tfaturakesmemal>(); }
-void Tmainscreen::openIssuedInvoices() { openModal<Tfaturalistesi>(); }
-void Tmainscreen::openCustomerCashEntry() { openModal<Tcaritahsilattediye>(); }
-void Tmainscreen::openOtherCashEntry() { openModal<Tdigertahsilattediye>(); }
-void Tmainscreen::openCashMovements() { openModal<Ttarvkasa>(); }
-void Tmainscreen::openCustomerTransfer() { openModal<Tbankatahsilattediye>(); }
-void Tmainscreen::openBankDeposit() { openModal<Tbankayaparayatirma>(); }
-void Tmainscreen::openBankWithdrawal() { openModal<Tbankadanparacekme>(); }
-void Tmainscreen::openBankAccounts() { openModal<Tbankalarhesaplar>(); }
-void Tmainscreen::openBankMovements() { openModal<Tbankahesaphareketleri>(); }
-void Tmainscreen::openNewStockMovement() { openModal<Tyenistokhareketi>(); }
-void Tmainscreen::openStockMovements() { openModal<Tstokhareketleri>(); }
-void Tmainscreen::openStockCards() { openModal<Tstokkart>(); }
-void Tmainscreen::openNewSupportRecord() { openModal<Tyenihatakaydi>(); }
-void Tmainscreen::openActiveSupportList() { openModal<Taktifdesteklistesi>(); }
-void Tmainscreen::openSupportRecords() { openModal<Tdesteksonlandirma>(); }
-void Tmainscreen::openSupportTypes() { openModal<Thataturleri>(); }
-void Tmainscreen::openCustomerContacts() { openModal<Tmusteriyetkilisitanimlama>(); }
-void Tmainscreen::openTariffs() { openModal<Ttarifeler>(); }
-void Tmainscreen::openDiscountTypes() { openModal<Tindirimturleri>(); }
-void Tmainscreen::openAdditionTypes() { openModal<Tilaveturleri>(); }
-void Tmainscreen::openRadiusServers() { openModal<Tradiuservers>(); }
-void Tmainscreen::openTaxRates() { openModal<Tvergioranlari>(); }
-void Tmainscreen::openServiceTypes() { openModal<Thizmetturleri>(); }
-void Tmainscreen::openNewUser() { openModal<Tyenitarvolouser>(); }
-void Tmainscreen::openUsers() { openModal<Ttarvusers>(); }
-void Tmainscreen::openUserRights() { openModal<Tuserrights>(); }
-void Tmainscreen::openInvoiceCsvExport() { openModal<Tfaturahareketlericsvaktar>(); }
-void Tmainscreen::openAbout() { openModal<Tabout>(); }

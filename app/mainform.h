@@ -22,38 +22,15 @@ public:
   // Disconnects and requests the end of the program.
   ~Tmainscreen() override;
 
+  // The menu bar: the menus of the window commands, then "Çıkış", a command on the bar itself.
+  // Built from one table of commands (app/mainform.cpp), which also names the right of
+  // tarvusers that hides each menu.
   QMenuBar *mainMenu;
-  // The top-level menus; the first eight are the ones the user's rights can hide.
-  QMenu *customersMenu;  // "Cari İşlemler"   (right cari)
-  QMenu *servicesMenu;   // "Hizmetler"       (right erisim)
-  QMenu *invoicesMenu;   // "Faturalar"       (right fatura)
-  QMenu *cashMenu;       // "Kasa"            (right kasa)
-  QMenu *banksMenu;      // "Bankalar"        (right banka)
-  QMenu *stockMenu;      // "Stok"            (right stok)
-  QMenu *supportMenu;    // "Destek Takip"    (right sorun)
-  QMenu *settingsMenu;   // "Ayarlar"         (right ayarlar)
-  QMenu *aboutMenu;      // "Hakkında", always shown
-  QAction *exitCommand;  // "Çıkış", a top-level command, always shown
-
-  // Commands, in menu order ("does nothing" commands included).
-  QAction *customerAccountsCommand, *customerListCommand, *customerMovementsCommand, *debitCreditReportCommand,
-      *detailedCustomerMovementsCommand;
-  QAction *startSubscriptionCommand, *endSubscriptionCommand, *startAccessCommand, *endAccessCommand,
-      *serviceMovementsReportCommand;
-  QAction *subscriptionCalculationsCommand, *pendingInvoicesCommand, *serviceInvoiceCommand, *goodsInvoiceCommand,
-      *issuedInvoicesCommand, *issuedInvoicesReportCommand;
-  QAction *customerCashCommand, *otherCashCommand, *cashMovementsCommand, *dailyCashReportCommand,
-      *cashMovementsBetweenDatesCommand;
-  QAction *customerTransferCommand, *bankDepositCommand, *bankWithdrawalCommand, *bankAccountsCommand,
-      *bankMovementsCommand, *bankMovementsReportCommand;
-  QAction *newStockMovementCommand, *stockMovementsCommand, *stockCardCommand, *inventoryListCommand,
-      *stockMovementsReportCommand, *stockCardStatementCommand;
-  QAction *newSupportRecordCommand, *activeSupportListCommand, *supportRecordsCommand, *supportTypesCommand,
-      *customerContactCommand, *customerCallsReportCommand, *userCallsCommand;
-  QAction *tariffsCommand, *discountTypesCommand, *additionTypesCommand, *radiusServersCommand, *taxRatesCommand,
-      *serviceTypesCommand, *newUserCommand, *usersCommand, *userRightsCommand, *invoiceCsvCommand, *customerCsvCommand,
-      *bankCustomerMovementCommand;
-  QAction *aboutCommand;
+  // A command of the menu by its object name ("customerAccountsCommand", "exitCommand"); null
+  // where there is none.
+  QAction *command(QStringView objectName) const;
+  // A menu by its object name ("customersMenu", "aboutMenu"); null where there is none.
+  QMenu *menu(QStringView objectName) const;
 
   frame::BarChart *callChart;          // open and resolved support records
   frame::Connection *connection;
@@ -70,51 +47,9 @@ public:
   void FormShow();
   // Redraws the chart from fresh counts; does nothing before the show steps.
   void refreshChart();
-  // "Çıkış": requests the end of the program.
-  void exitProgram();
-
-  // The eight menus the rights can hide, in the order cari, erisim, fatura, kasa, banka, stok,
-  // sorun, ayarlar.
+  // The menus the rights can hide, in the order of their rights: cari, erisim, fatura, kasa,
+  // banka, stok, sorun, ayarlar.
   QList<QMenu *> rightsMenus() const;
-
-  // Window commands, one handler each.
-  void openCustomerAccounts();
-  void openCustomerList();
-  void openCustomerMovements();
-  void openSubscriptionStart();
-  void openSubscriptionEnd();
-  void openAccessStart();
-  void openAccessEnd();
-  void openServiceInvoice();
-  void openGoodsInvoice();
-  void openIssuedInvoices();
-  void openCustomerCashEntry();
-  void openOtherCashEntry();
-  void openCashMovements();
-  void openCustomerTransfer();
-  void openBankDeposit();
-  void openBankWithdrawal();
-  void openBankAccounts();
-  void openBankMovements();
-  void openNewStockMovement();
-  void openStockMovements();
-  void openStockCards();
-  void openNewSupportRecord();
-  void openActiveSupportList();
-  void openSupportRecords();
-  void openSupportTypes();
-  void openCustomerContacts();
-  void openTariffs();
-  void openDiscountTypes();
-  void openAdditionTypes();
-  void openRadiusServers();
-  void openTaxRates();
-  void openServiceTypes();
-  void openNewUser();
-  void openUsers();
-  void openUserRights();
-  void openInvoiceCsvExport();
-  void openAbout();
 
 protected:
   void showEvent(QShowEvent *e) override;
@@ -122,7 +57,9 @@ protected:
   void resizeEvent(QResizeEvent *e) override;
 
 private:
-  // Rights step: shows each of the eight menus whose right is not exactly "N".
+  // Builds the menus and their commands from the table of commands.
+  void buildMenu();
+  // Rights step: shows each menu whose right is not exactly "N".
   void applyRights();
   // Runs one count statement on readQuery and reads its "count(*)".
   qint64 countRecords(const QString &sql);

@@ -154,7 +154,7 @@ struct Opening {
 // Opens a window through its menu command; it is shown, painted once and closed again from
 // inside its own event loop.
 Opening openThroughMenu(Tmainscreen &menu, const char *command, QString &className) {
-  QAction *action = menu.findChild<QAction *>(QString::fromLatin1(command));
+  QAction *action = menu.command(QString::fromLatin1(command));
   if (!action)
     throw std::runtime_error(std::string("no menu command ") + command);
   Opening o;

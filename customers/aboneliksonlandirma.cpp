@@ -90,14 +90,14 @@ void Taboneliksonlandirmaform::endSubscription() {
     if (!askYesNo(windowTitle(), "Müşterinin bu hizmete olan üyeliğini silmek istediğinizden emin misiniz?"))
       return;
     const qint64 id = currentSubscriptionId();
-    try {
-      deleteStatement->close();
-      deleteStatement->setSql("delete from tarvaboneler where id=?");
-      deleteStatement->setParams({id});
-      deleteStatement->execSql();
-      deleteStatement->close();
-    } catch (...) {
-      showMessage("Silme işleminde hata oluştu!!!");
-    }
+    runOperation([&] {
+      runStep(sentenceAlone("Silme işleminde hata oluştu!!!"), [&] {
+        deleteStatement->close();
+        deleteStatement->setSql("delete from tarvaboneler where id=?");
+        deleteStatement->setParams({id});
+        deleteStatement->execSql();
+        deleteStatement->close();
+      });
+    });
   });
 }

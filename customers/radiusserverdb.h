@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <exception>
 
 namespace frame {
 class Connection;
@@ -110,23 +109,3 @@ constexpr int kDefaultRadiusPort = 3306;
 // (readRadiusColumns) for this connection. Throws when the address is not of those forms, the
 // connection fails or the columns are not as the program needs them.
 RadiusColumns connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s);
-
-// A step of an operation on the business and RADIUS databases that failed: its error, the
-// sentence that names the step (none: the error box alone) and, where the operator is shown
-// it, the statement that failed. Thrown out of the scope that holds the operation's
-// transactions, so that they are rolled back before the operator sees a box.
-struct StepFailure {
-  std::exception_ptr error;
-  QString sentence;
-  QString statement;
-};
-
-// Runs one step; any error it raises leaves as a StepFailure with the step's sentence.
-template <class F>
-void runStep(const QString &sentence, F &&step, const QString &statement = QString()) {
-  try {
-    step();
-  } catch (...) {
-    throw StepFailure{std::current_exception(), sentence, statement};
-  }
-}

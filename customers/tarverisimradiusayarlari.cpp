@@ -13,15 +13,10 @@
 #include "core/tarvglobals.h"
 #include "customers/radiusserverdb.h"
 #include "frame/dialogs.h"
-#include "frame/errors.h"
 
 using namespace frame;
 
 namespace {
-
-// The statement box: the statement that failed, for the operator to copy. The statements
-// carry their values as parameters, so the password never appears in it.
-void showStatement(const QString &sql) { inputBox(QString(), QString(), sql); }
 
 // A failed step's sentence, followed by what a failure leaves: every row written before it is
 // rolled back.
@@ -113,104 +108,91 @@ void Terisimradiusayarlari::showCustomerSubscriptions() {
 }
 
 void Terisimradiusayarlari::createAccount() {
-  guarded([this] { erisimolustur(); });
+  guarded([this] {
+    // Without a server there is nowhere to write the account: refuse before anything is read
+    // or written.
+    const qint64 radiusserverid = pickedServerId();
+    if (radiusserverid == 0) {
+      showMessage("Radius sunucu seçilmedi! \"Radius Sunucu :\" listesinden bir sunucu seçiniz; listede sunucu "
+                  "yoksa önce \"Ayarlar\" menüsünde \"Radius Sunucuları\" altında tanımlayınız.");
+      return;
+    }
+    runOperation([&] {
+      const qint64 tarifeid = subscribedTariffId();
+      const QString rateLimit =
+          runStep("Kullanıcıya ait tarife verileri alınamadı!!!", [&] { return tariffRateLimit(tarifeid); });
+
+      // The server's row and its database come before the local row: the name is checked
+      // there first, so that a refusal leaves nothing to clean up.
+      const RadiusServerSettings server = runStep("Radius MySQL verisi okunamadı.", [&] {
+        radiusStatement->setConnection(connection);
+        return readRadiusServer(*radiusStatement, radiusserverid);
+      });
+      if (!server.found) {
+        showMessage("Seçilen Radius sunucu artık tanımlı değil! Listeden başka bir sunucu seçiniz ya da "
+                    "\"Radius Sunucuları\" altında yeniden tanımlayınız.");
+        return;
+      }
+      const RadiusColumns columns =
+          runStep("Radius MySQL hatası oluştu.", [&] { return connectRadiusServer(*radiusConnection, server); });
+
+      const AccountRows account = accountToCreate(tarifeid, radiusserverid, rateLimit);
+      const QString notHeld =
+          runStep("Radius MySQL hatası oluştu.", [&] { return charactersRefused(account, columns); });
+      if (!notHeld.isEmpty()) {
+        showMessage(notHeld);
+        return;
+      }
+      reportOutcome(writeAccount(account, columns));
+    });
+  });
 }
 
-void Terisimradiusayarlari::erisimolustur() {
-  // Without a server there is nowhere to write the account: refuse before anything is read
-  // or written.
-  const qint64 radiusserverid = pickedServer->isEmpty() ? 0 : pickedServer->fieldByName("id").asLargeInt();
-  if (radiusserverid == 0) {
-    showMessage("Radius sunucu seçilmedi! \"Radius Sunucu :\" listesinden bir sunucu seçiniz; listede sunucu "
-                "yoksa önce \"Ayarlar\" menüsünde \"Radius Sunucuları\" altında tanımlayınız.");
-    return;
-  }
+qint64 Terisimradiusayarlari::pickedServerId() const {
+  return pickedServer->isEmpty() ? 0 : pickedServer->fieldByName("id").asLargeInt();
+}
 
-  // 1. The tariff's limits.
-  const qint64 tarifeid = subscriptions->active() && !subscriptions->isEmpty()
-                              ? subscriptions->fieldByName("tarifeid").asLargeInt()
-                              : 0;
+qint64 Terisimradiusayarlari::subscribedTariffId() const {
+  return subscriptions->active() && !subscriptions->isEmpty() ? subscriptions->fieldByName("tarifeid").asLargeInt()
+                                                              : 0;
+}
+
+QString Terisimradiusayarlari::tariffRateLimit(qint64 tarifeid) {
   QString uploadlimit, downloadlimit;
-  try {
-    radiusStatement->setConnection(connection);
-    radiusStatement->setSql("select uploadlimit, downloadlimit from tarvtarife where id=" + QString::number(tarifeid));
-    radiusStatement->open();
-    if (!radiusStatement->isEmpty()) {
-      uploadlimit = radiusStatement->fieldByName("uploadlimit").asString();
-      downloadlimit = radiusStatement->fieldByName("downloadlimit").asString();
-    }
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Kullanıcıya ait tarife verileri alınamadı!!!");
-    return;
+  radiusStatement->setConnection(connection);
+  radiusStatement->setSql("select uploadlimit, downloadlimit from tarvtarife where id=" + QString::number(tarifeid));
+  radiusStatement->open();
+  if (!radiusStatement->isEmpty()) {
+    uploadlimit = radiusStatement->fieldByName("uploadlimit").asString();
+    downloadlimit = radiusStatement->fieldByName("downloadlimit").asString();
   }
+  return uploadlimit + "/" + downloadlimit;
+}
 
-  const qint64 musteriid = cariarama->currentCustomerId();
-  const QString username = userNameBox->text();
-  const QString password = passwordBox->text();
-
-  // 2. The server's row and its database come before the local row: the name is checked
-  // there first, so that a refusal leaves nothing to clean up.
-  RadiusServerSettings server;
-  try {
-    radiusStatement->setConnection(connection);
-    server = readRadiusServer(*radiusStatement, radiusserverid);
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Radius MySQL verisi okunamadı.");
-    return;
-  }
-  if (!server.found) {
-    showMessage("Seçilen Radius sunucu artık tanımlı değil! Listeden başka bir sunucu seçiniz ya da "
-                "\"Radius Sunucuları\" altında yeniden tanımlayınız.");
-    return;
-  }
-  RadiusColumns columns;
-  try {
-    columns = connectRadiusServer(*radiusConnection, server);
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Radius MySQL hatası oluştu.");
-    return;
-  }
-
+Terisimradiusayarlari::AccountRows Terisimradiusayarlari::accountToCreate(qint64 tarifeid, qint64 radiusserverid,
+                                                                         const QString &rateLimit) {
   simultaneousLogins->interpretText(); // a value still being typed counts, clamped to 1..100
-  const AccountRows account{musteriid, tarifeid, radiusserverid, username, password, uploadlimit + "/" + downloadlimit,
-                            simultaneousLogins->value()};
-  QString notHeld;
-  try {
-    notHeld = charactersRefused(account, columns);
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Radius MySQL hatası oluştu.");
-    return;
-  }
-  if (!notHeld.isEmpty()) {
-    showMessage(notHeld);
-    return;
-  }
-  Outcome outcome = Outcome::Created;
-  try {
-    outcome = writeAccount(account, columns);
-  } catch (const StepFailure &f) {
-    // Whatever the steps had written is rolled back by now, on both databases.
-    ReportOperationError(f.error, f.sentence);
-    if (!f.statement.isEmpty())
-      showStatement(f.statement);
-    return;
-  }
-  if (outcome == Outcome::Busy) {
+  return AccountRows{cariarama->currentCustomerId(), tarifeid, radiusserverid, userNameBox->text(),
+                     passwordBox->text(), rateLimit, simultaneousLogins->value()};
+}
+
+void Terisimradiusayarlari::reportOutcome(Outcome outcome) {
+  switch (outcome) {
+  case Outcome::Busy:
     showMessage(QStringLiteral("Bu Radius sunucusunda şu anda başka bir kullanıcı oluşturuluyor; %1 saniye içinde sıra "
                                "gelmedi. Kullanıcı oluşturulmadı, hiçbir kayıt yazılmadı. Biraz sonra yeniden deneyiniz.")
                     .arg(RadiusNameLock::waitSeconds()));
     return;
-  }
-  if (outcome == Outcome::NameHeld) {
+  case Outcome::NameHeld:
     showMessage("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad (büyük/küçük harf veya "
                 "aksan farkıyla) sunucuda zaten kayıtlı! Başka bir kullanıcı adı seçiniz.");
     return;
+  case Outcome::Created:
+    radiusStatement->close();
+    radiusStatement->setSql(QString());
+    showMessage("Kullanıcı başarıyla oluşturulmuştur!");
+    return;
   }
-
-  // 8. Done.
-  radiusStatement->close();
-  radiusStatement->setSql(QString());
-  showMessage("Kullanıcı başarıyla oluşturulmuştur!");
 }
 
 QString Terisimradiusayarlari::charactersRefused(const AccountRows &a, const RadiusColumns &columns) {
@@ -247,42 +229,55 @@ QString Terisimradiusayarlari::charactersRefused(const AccountRows &a, const Rad
 }
 
 Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const AccountRows &a, const RadiusColumns &columns) {
-  // 3. The RADIUS database compares names its own way (by default without regard to case,
+  // The RADIUS database compares names its own way (by default without regard to case,
   // accents or trailing blanks): a name it already holds would share that account's rows. The
   // check and the writes after it hold the server's name lock, so that a creation of such a
   // name elsewhere waits and then sees this one's rows.
   RadiusNameLock nameLock(*radiusConnection);
   std::optional<Transaction> radiusWrites;
-  bool granted = false;
-  bool held = false;
-  runStep("Radius MySQL hatası oluştu.", [&] {
+  const Outcome check = runStep("Radius MySQL hatası oluştu.", [&] {
     // The transaction reads its snapshot at its first read, the check, which comes after the
     // lock is granted; and opened first it keeps a lost session from being reopened, without
     // the lock, under the check or the writes.
     radiusWrites.emplace(*radiusConnection);
-    granted = nameLock.acquire(RadiusNameLock::waitSeconds());
-    held = granted && radiusHoldsName(*radiusConnection, columns, a.username);
+    if (!nameLock.acquire(RadiusNameLock::waitSeconds()))
+      return Outcome::Busy;
+    return radiusHoldsName(*radiusConnection, columns, a.username) ? Outcome::NameHeld : Outcome::Created;
   });
-  if (!granted)
-    return Outcome::Busy;
-  if (held)
-    return Outcome::NameHeld;
+  if (check != Outcome::Created)
+    return check;
 
-  // 4. The local account row, committed only once the RADIUS rows are.
+  // The local account row, committed only once the RADIUS rows are.
   const QString localRowSentence = withNothingCreated("Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!");
   std::optional<Transaction> localWrite;
   runStep(localRowSentence, [&] {
     localWrite.emplace(*connection);
-    radiusStatement->setConnection(connection);
-    radiusStatement->setSql("insert into tarvradiususers (musteriid, username, password, tarifeid, radiusserverid, "
-                            "tarih, islemkullaniciadi, islemkullaniciid) values (?, ?, ?, ?, ?, now(), ?, 1)");
-    radiusStatement->setParams(
-        {a.musteriid, a.username, QString(""), a.tarifeid, a.radiusserverid, tarvglobals::currentuser});
-    radiusStatement->execSql();
+    insertLocalRow(a);
   });
+  insertRadiusRows(a, columns);
+  // Should the server's commit go out and its answer be lost, the server may hold the rows:
+  // the local row is rolled back, and the name check of the next try finds rows the server
+  // kept.
+  commitStep(*radiusWrites, withNothingCreated("Radius MySQL hatası oluştu."),
+             QStringLiteral("Radius MySQL hatası oluştu.\nRadius sunucusunun satırları kaydedip kaydetmediği "
+                            "bilinmiyor; kullanıcı bu programa kaydedilmedi. Sunucuda \"%1\" kullanıcısının "
+                            "satırları varsa siliniz.")
+                 .arg(a.username));
+  commitLocalRow(*localWrite, a, columns, localRowSentence);
+  return Outcome::Created;
+}
 
-  // 5.-7. The account's rows on the server. The password row is the one the RADIUS server
-  // checks a login against.
+void Terisimradiusayarlari::insertLocalRow(const AccountRows &a) {
+  radiusStatement->setConnection(connection);
+  radiusStatement->setSql("insert into tarvradiususers (musteriid, username, password, tarifeid, radiusserverid, "
+                          "tarih, islemkullaniciadi, islemkullaniciid) values (?, ?, ?, ?, ?, now(), ?, 1)");
+  radiusStatement->setParams(
+      {a.musteriid, a.username, QString(""), a.tarifeid, a.radiusserverid, tarvglobals::currentuser});
+  radiusStatement->execSql();
+}
+
+void Terisimradiusayarlari::insertRadiusRows(const AccountRows &a, const RadiusColumns &columns) {
+  // The password row is the one the RADIUS server checks a login against.
   struct RadiusRow {
     const char *table;
     const RadiusColumn &name;
@@ -312,25 +307,14 @@ Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const Account
         },
         sql);
   }
-  try {
-    radiusWrites->commit();
-  } catch (const ECommitUncertain &) {
-    // The session was lost after the commit went out: the server may hold the rows. The local
-    // row is rolled back; the name check of the next try finds rows the server kept.
-    throw StepFailure{std::current_exception(),
-                      QStringLiteral("Radius MySQL hatası oluştu.\nRadius sunucusunun satırları kaydedip kaydetmediği "
-                                     "bilinmiyor; kullanıcı bu programa kaydedilmedi. Sunucuda \"%1\" kullanıcısının "
-                                     "satırları varsa siliniz.")
-                          .arg(a.username),
-                      QString()};
-  } catch (...) {
-    throw StepFailure{std::current_exception(), withNothingCreated("Radius MySQL hatası oluştu."), QString()};
-  }
+}
 
+void Terisimradiusayarlari::commitLocalRow(Transaction &localWrite, const AccountRows &a, const RadiusColumns &columns,
+                                           const QString &sentence) {
   // The account is live on the server now; the local row follows. Should it not commit, the
   // server's rows go again, while the lock still keeps the name from any other creation.
   try {
-    localWrite->commit();
+    localWrite.commit();
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     try {
@@ -342,10 +326,8 @@ Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const Account
       throw StepFailure{error,
                         QStringLiteral("Kullanıcı kaydı yazılamadı ve Radius sunucusuna yazılan satırlar geri "
                                        "alınamadı! Sunucudaki \"%1\" kullanıcısının satırlarını siliniz!!!")
-                            .arg(a.username),
-                        QString()};
+                            .arg(a.username)};
     }
-    throw StepFailure{error, localRowSentence, QString()};
+    throw StepFailure{error, sentence};
   }
-  return Outcome::Created;
 }

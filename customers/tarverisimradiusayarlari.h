@@ -14,8 +14,9 @@
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
 
-struct RadiusColumns;
 #include "frame/window.h"
+
+struct RadiusColumns;
 
 class Terisimradiusayarlari : public frame::Window {
   Q_OBJECT
@@ -42,9 +43,9 @@ public:
   QPushButton *closeButton;
 
   void showCustomerSubscriptions();
+  // "Oluştur": creates the account from what the window holds, step by step; a step that
+  // fails is reported and ends the creation.
   void createAccount();
-  // Creates the account from what the window holds, step by step.
-  void erisimolustur();
 
 protected:
   void FormShow() override;
@@ -57,11 +58,32 @@ private:
     int simultaneousUse;
   };
   enum class Outcome { Created, Busy, NameHeld };
+  // The id of the picked server; 0 where none is picked.
+  qint64 pickedServerId() const;
+  // The tariff of the current subscription; 0 where there is none.
+  qint64 subscribedTariffId() const;
+  // The tariff's rate limit, its upload and its download limit ("/" alone where the tariff
+  // is not found). Throws when the statement fails.
+  QString tariffRateLimit(qint64 tarifeid);
+  // The account as the window holds it: the current customer, the typed name and password and
+  // the number of simultaneous logins.
+  AccountRows accountToCreate(qint64 tarifeid, qint64 radiusserverid, const QString &rateLimit);
+  // The box that tells the operator how the creation ended.
+  void reportOutcome(Outcome outcome);
   // Writes the local row and the RADIUS rows, under the server's name lock: the RADIUS rows in
   // one transaction, the local row in one of its own committed after it. Busy: the lock was
   // not granted in time; NameHeld: the server already holds the name. Nothing is written in
   // either case, nor when a step fails (StepFailure, thrown once every write is rolled back).
   Outcome writeAccount(const AccountRows &a, const RadiusColumns &columns);
+  // The account's row in tarvradiususers, with the signed-in user's name. Throws when the
+  // statement fails.
+  void insertLocalRow(const AccountRows &a);
+  // The account's password, simultaneous-use and rate-limit rows, each a step of its own.
+  void insertRadiusRows(const AccountRows &a, const RadiusColumns &columns);
+  // Commits the local row; where that fails, deletes the account's rows from the RADIUS
+  // database again and leaves as a StepFailure (with `sentence` once they are deleted).
+  void commitLocalRow(frame::Transaction &localWrite, const AccountRows &a, const RadiusColumns &columns,
+                      const QString &sentence);
   // The refusal, in Turkish, of values the RADIUS database cannot hold, naming the characters
   // it would lose; empty when it holds every value. Throws when its statement fails.
   QString charactersRefused(const AccountRows &a, const RadiusColumns &columns);

@@ -11,7 +11,6 @@
 #include "core/tarvglobals.h"
 #include "customers/radiusserverdb.h"
 #include "frame/dialogs.h"
-#include "frame/errors.h"
 
 using namespace frame;
 
@@ -65,80 +64,65 @@ void Terisimsonladirma::FormShow() {
 }
 
 void Terisimsonladirma::endAccess() {
-  guarded([this] { erisimsil(); });
+  guarded([this] {
+    if (!confirm("Kullanıcının erişimini silmek istediğinize emin misiniz?"))
+      return;
+    radiusStatement->setConnection(connection);
+    if (!accessAccounts->active() || accessAccounts->isEmpty()) {
+      showMessage("Sonlandırılacak erişim kaydı seçilmedi!");
+      return;
+    }
+    const qint64 radiusserverid = accessAccounts->fieldByName("radiusserverid").asLargeInt();
+    const QString username = accessAccounts->fieldByName("username").asString();
+
+    runOperation([&] {
+      const RadiusServerSettings server = runStep("Radius sunucu bilgileri alınamadı.",
+                                                  [&] { return readRadiusServer(*radiusStatement, radiusserverid); });
+      if (!server.found) {
+        removeLocalRowAlone();
+        return;
+      }
+      const RadiusColumns columns =
+          runStep(StepFailure{.sentence = QStringLiteral("Radius sunucu MySQL bağlantısı sağlanamadı."),
+                              .middle = QStringLiteral(" Radius Sunucu error raised, with message : ")},
+                  [&] { return connectRadiusServer(*radiusConnection, server); });
+      deleteRadiusRows(username, columns);
+      // The local row; a failure here goes to the default error box.
+      accessAccounts->remove();
+      showMessage("Kullanıcı bilgileri silinmiştir!");
+    });
+  });
 }
 
-void Terisimsonladirma::erisimsil() {
-  // 1. Confirmation.
-  if (!confirm("Kullanıcının erişimini silmek istediğinize emin misiniz?"))
-    return;
-  // 2.
-  radiusStatement->setConnection(connection);
-  const bool hasAccount = accessAccounts->active() && !accessAccounts->isEmpty();
-  const qint64 radiusserverid = hasAccount ? accessAccounts->fieldByName("radiusserverid").asLargeInt() : 0;
-  const QString username = hasAccount ? accessAccounts->fieldByName("username").asString() : QString();
-
-  if (!hasAccount) {
-    showMessage("Sonlandırılacak erişim kaydı seçilmedi!");
-    return;
-  }
-
-  // 3. The server's row.
-  RadiusServerSettings server;
-  try {
-    server = readRadiusServer(*radiusStatement, radiusserverid);
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Radius sunucu bilgileri alınamadı.");
-    return;
-  }
+void Terisimsonladirma::removeLocalRowAlone() {
   // An account whose server was never picked or has been deleted since: its RADIUS rows
   // cannot be reached, but the local row must not block the user name for good.
-  if (!server.found) {
-    if (!confirm("Bu erişimin Radius sunucusu tanımlı değil (hiç seçilmemiş ya da sonradan silinmiş); "
-                 "sunucudaki satırlara ulaşılamaz. Yalnızca bu programdaki erişim kaydı silinsin mi?"))
-      return;
-    accessAccounts->remove();
-    showMessage("Yalnızca bu programdaki erişim kaydı silinmiştir; Radius sunucusunda hiçbir satır silinmedi.");
+  if (!confirm("Bu erişimin Radius sunucusu tanımlı değil (hiç seçilmemiş ya da sonradan silinmiş); "
+               "sunucudaki satırlara ulaşılamaz. Yalnızca bu programdaki erişim kaydı silinsin mi?"))
     return;
-  }
+  accessAccounts->remove();
+  showMessage("Yalnızca bu programdaki erişim kaydı silinmiştir; Radius sunucusunda hiçbir satır silinmedi.");
+}
 
-  // 4. The server's database.
-  RadiusColumns columns;
-  try {
-    columns = connectRadiusServer(*radiusConnection, server);
-  } catch (...) {
-    ReportOperationError(std::current_exception(), "Radius sunucu MySQL bağlantısı sağlanamadı.", " Radius Sunucu error raised, with message : ");
-    return;
-  }
-
-  // 5.-6. Every check and reply row of exactly this user name, whatever its attribute (the
-  // RADIUS database's own comparison would also take "ALI" or "ali " for "ali"), in one
-  // transaction: a failure leaves every row of the account in place.
+void Terisimsonladirma::deleteRadiusRows(const QString &username, const RadiusColumns &columns) {
+  // Every check and reply row of exactly this user name, whatever its attribute (the RADIUS
+  // database's own comparison would also take "ALI" or "ali " for "ali"), in one transaction:
+  // a failure leaves every row of the account in place.
   // A table whose username column cannot hold every character of the name holds no row of it
   // (converted, the name would be another one: "ay?e" for "ayşe" in latin1).
   const QString connectionSentence = QStringLiteral("Radius sunucu MySQL bağlantısı sağlanamadı.");
-  try {
-    std::optional<Transaction> radiusDeletes;
-    QList<QStringList> notHeld;
-    runStep(connectionSentence, [&] {
-      notHeld = charactersNotHeld(*radiusConnection, {{username, &columns.checkName}, {username, &columns.replyName}});
-      radiusDeletes.emplace(*radiusConnection);
-      if (notHeld[0].isEmpty())
-        deleteExactRadiusRows(*radiusConnection, "radcheck", columns.checkName, username);
-    });
-    runStep(QString(), [&] {
-      if (notHeld[1].isEmpty())
-        deleteExactRadiusRows(*radiusConnection, "radreply", columns.replyName, username);
-    });
-    runStep(connectionSentence, [&] { radiusDeletes->commit(); });
-  } catch (const StepFailure &f) {
-    ReportOperationError(f.error, f.sentence);
-    return;
-  }
-
-  // 7. The local row; a failure here goes to the default error box.
-  accessAccounts->remove();
-
-  // 8.
-  showMessage("Kullanıcı bilgileri silinmiştir!");
+  std::optional<Transaction> radiusDeletes;
+  const QList<QStringList> notHeld = runStep(connectionSentence, [&] {
+    const QList<QStringList> lost =
+        charactersNotHeld(*radiusConnection, {{username, &columns.checkName}, {username, &columns.replyName}});
+    radiusDeletes.emplace(*radiusConnection);
+    if (lost[0].isEmpty())
+      deleteExactRadiusRows(*radiusConnection, "radcheck", columns.checkName, username);
+    return lost;
+  });
+  runStep(QString(), [&] {
+    if (notHeld[1].isEmpty())
+      deleteExactRadiusRows(*radiusConnection, "radreply", columns.replyName, username);
+  });
+  runStep(connectionSentence, [&] { radiusDeletes->commit(); });
 }

@@ -11,6 +11,8 @@
 #include "frame/dbgrid.h"
 #include "frame/window.h"
 
+struct RadiusColumns;
+
 class Terisimsonladirma : public frame::Window {
   Q_OBJECT
 public:
@@ -29,10 +31,17 @@ public:
   QPushButton *endButton;            // "Erişimi Sonladır"
   QPushButton *closeButton;
 
+  // "Erişimi Sonladır": removes the selected account, step by step; a step that fails is
+  // reported and ends the removal.
   void endAccess();
-  // Removes the selected account, step by step.
-  void erisimsil();
 
 protected:
   void FormShow() override;
+
+private:
+  // The removal of an account whose server is not defined: its local row alone, once the
+  // operator agrees.
+  void removeLocalRowAlone();
+  // Deletes the account's check and reply rows from the RADIUS database, in one transaction.
+  void deleteRadiusRows(const QString &username, const RadiusColumns &columns);
 };

@@ -26,7 +26,12 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   connection = new Connection(this, "connection");
   customers = new Table(this, connection, "customers");
   customers->setTableName("tarvcustomers");
+  createControls();
+  arrangeControls();
+  navigator->setFocus();
+}
 
+void Tyenimusteri::createControls() {
   navigator = new DBNavigator(this, "navigator");
   navigator->setDataSet(customers);
   navigator->setVisibleButtons(
@@ -72,7 +77,9 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   email = edit(this, "email", customers, "eposta", 100);
 
   closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+}
 
+void Tyenimusteri::arrangeControls() {
   auto *left = new QFormLayout;
   left->addRow(customerTypeLabel, customerType);
   left->addRow(firstNameLabel, firstName);
@@ -101,7 +108,6 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   lay->addLayout(heading);
   lay->addLayout(columns, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
-  navigator->setFocus();
 }
 
 void Tyenimusteri::FormShow() {

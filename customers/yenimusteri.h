@@ -38,4 +38,11 @@ public:
 
 protected:
   void FormShow() override;
+
+private:
+  // The navigator, the boxes bound to the customer's columns with their labels, and the Close
+  // button, in the window's tab order.
+  void createControls();
+  // The heading above two columns of boxes, the navigator on top and Close at the bottom.
+  void arrangeControls();
 };

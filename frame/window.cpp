@@ -91,6 +91,27 @@ void ReportOperationError(std::exception_ptr e, const QString &sentence, const Q
   }
 }
 
+void commitStep(Transaction &t, const QString &sentence, const QString &uncertainSentence) {
+  try {
+    t.commit();
+  } catch (const ECommitUncertain &) {
+    throw StepFailure{std::current_exception(), uncertainSentence};
+  } catch (...) {
+    throw StepFailure{std::current_exception(), sentence};
+  }
+}
+
+void ReportOperationError(const StepFailure &f) {
+  if (f.errorShown)
+    ReportOperationError(f.error, f.sentence, f.middle);
+  else if (!f.sentence.isEmpty())
+    showMessage(f.sentence);
+  // The statement box: the statement that failed, for the operator to copy. Statements carry
+  // their values as parameters, so no password appears in it.
+  if (!f.statement.isEmpty())
+    inputBox(QString(), QString(), f.statement);
+}
+
 QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind kind, const QString &caption) {
   auto *b = new QPushButton(parent);
   b->setObjectName(objectName);

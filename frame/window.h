@@ -5,12 +5,15 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <exception>
 #include <functional>
+#include <utility>
 
 namespace frame {
 
 class Connection;
 class Error;
+class Transaction;
 
 class Window : public QDialog {
   Q_OBJECT
@@ -48,6 +51,63 @@ void ReportOperationError(const Error &e, const QString &sentence, const QString
 // The same for an error of any type (a std::exception's class is reported as "Exception").
 void ReportOperationError(std::exception_ptr e, const QString &sentence,
                           const QString &middle = QString::fromUtf8(kErrorRaised));
+
+// A step of an operation that failed, as the operator is told of it: its error; the sentence
+// that names the step (none: the error box alone); the statement that failed, where the
+// operator is shown it in the statement box; the text the error box puts between the error's
+// class name and its message; and whether the error box is shown at all (where not, the
+// sentence alone). Thrown out of the scope that holds the operation's transactions, so that
+// they are rolled back before the operator sees a box.
+struct StepFailure {
+  std::exception_ptr error = nullptr;
+  QString sentence = QString();
+  QString statement = QString();
+  QString middle = QString::fromUtf8(kErrorRaised);
+  bool errorShown = true;
+};
+
+// Runs one step of an operation and gives what the step gives; any error it raises leaves as
+// `report`, carrying that error.
+template <class F> decltype(auto) runStep(StepFailure report, F &&step) {
+  try {
+    return std::forward<F>(step)();
+  } catch (...) {
+    report.error = std::current_exception();
+    throw report;
+  }
+}
+// The same for a step reported by the error box and the step's sentence (and, where given, the
+// statement that failed).
+template <class F> decltype(auto) runStep(const QString &sentence, F &&step, const QString &statement = QString()) {
+  return runStep(StepFailure{{}, sentence, statement}, std::forward<F>(step));
+}
+
+// How a step is reported whose failure the operator is told of by its sentence alone.
+inline StepFailure sentenceAlone(const QString &sentence) {
+  return StepFailure{.sentence = sentence, .errorShown = false};
+}
+
+// Commits `t` as a step: a commit the server refused leaves as a StepFailure with `sentence`,
+// one whose outcome is unknown (the session was lost after the commit went out) with
+// `uncertainSentence`.
+void commitStep(Transaction &t, const QString &sentence, const QString &uncertainSentence);
+
+// Shows the boxes of a failed step: the error box and the sentence (ReportOperationError), or
+// the sentence alone, then the statement box where there is a statement.
+void ReportOperationError(const StepFailure &f);
+
+// Runs the steps of one operation: the first step that fails ends it, and is reported once
+// `operation`'s scope, with the transactions it holds, has been left. Gives false when a step
+// failed; any other error goes on to the caller.
+template <class F> bool runOperation(F &&operation) {
+  try {
+    std::forward<F>(operation)();
+    return true;
+  } catch (const StepFailure &f) {
+    ReportOperationError(f);
+    return false;
+  }
+}
 
 // Buttons with a glyph. The Close kind closes its window; the OK kind is the default button.
 enum class BitBtnKind { Custom, Close, Ok, Cancel };

@@ -22,6 +22,9 @@ namespace {
 constexpr int kKdv = 0;
 constexpr int kOiv = 1;
 
+// The sentence of a failed save before the tax rows: the start and the line rows.
+const QString kLineRowsSentence = QStringLiteral("Fatura Bilgleri yazılamadı!!!");
+
 Amount amountAt(DataSet &ds, int row, int col) {
   const QVariant v = ds.rowValue(row, col);
   if (v.isNull())
@@ -331,147 +334,129 @@ void InvoiceEntryForm::linePosted(DataSet &ds) {
 // ---------------------------------------------------------------- save
 
 void InvoiceEntryForm::saveInvoice() {
-  guarded([this] { writeInvoice(); });
+  guarded([this] {
+    if (!readyToSave())
+      return;
+    // The totals written are those of the lines held and the taxes ticked now, whatever was
+    // deleted or ticked since the last line was posted.
+    showTotals(totalsOf(lineTotals()));
+    const QString tarih = tarvglobals::SqlDateText(dateBox->dateValue());
+
+    // The rows of the invoice (lines, taxes, header) and its posting commit together or not at
+    // all: a step that fails leaves nothing of the invoice, and pressing the button again
+    // writes it once, whole. The transaction is rolled back on every way out before its
+    // commit, and before a box is shown, so that no row stays locked while the operator reads
+    // it.
+    std::optional<qint64> numberHeld;
+    const bool saved = runOperation([&] {
+      std::optional<Transaction> transaction;
+      runStep(kLineRowsSentence, [&] { transaction.emplace(*connection); });
+      writeLineRows(tarih);
+      writeTaxRows(tarih);
+      numberHeld = writeHeaderRow(tarih);
+      if (numberHeld)
+        return;
+      runStep("Fatura Cari Hesaba Geçirilemedi!", [&] { writeDebitPosting(tarih); });
+      // Pressing the button again is safe after a commit of unknown outcome: an invoice that
+      // was saved holds its number.
+      commitStep(*transaction, "Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.",
+                 QStringLiteral("Faturanın kaydedilip kaydedilmediği bilinmiyor; \"Kesilen Faturalar\" listesinde "
+                                "denetleyiniz ya da yeniden kaydediniz (kaydedilmişse fatura no reddedilir)."));
+    });
+    if (numberHeld)
+      showMessage(QStringLiteral("%1 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; başka bir fatura no "
+                                 "giriniz.")
+                      .arg(*numberHeld));
+    else if (saved)
+      showMessage("Fatura kayıt edilmiştir");
+  });
 }
 
-void InvoiceEntryForm::writeInvoice() {
-  using invoicecommon::invoiceNumber;
+bool InvoiceEntryForm::readyToSave() {
   if (numberBox->text().isEmpty()) {
     showMessage("Fatura no alanı boş olmaz!");
-    return;
+    return false;
   }
   if (dateBox->isBlank()) {
     showMessage("Tarih alanı boş olmaz!");
-    return;
+    return false;
   }
   // A date typed but not whole, or naming no day (31/02/2026), is the operator's to correct:
   // no other day is put on the invoice in its place.
   if (!dateBox->hasDate()) {
     showMessage(QStringLiteral("%1 geçerli bir tarih değil! Fatura tarihini düzeltiniz.").arg(dateBox->displayText()));
-    return;
+    return false;
   }
   // A line still being typed is posted (an untouched new one is dropped); a line refused there
   // stops the save.
   invoiceLines->first();
   if (invoiceLines->rowCount() == 0) {
     showMessage("Faturada satır yok! Kaydetmeden önce en az bir satır giriniz.");
-    return;
+    return false;
   }
-  // The totals written are those of the lines held and the taxes ticked now, whatever was
-  // deleted or ticked since the last line was posted.
-  showTotals(totalsOf(lineTotals()));
+  return true;
+}
 
-  const QString tarih = tarvglobals::SqlDateText(dateBox->dateValue());
-  auto run = [this](const QString &sql, const QVariantList &params) {
-    saveStatement->setSql(sql);
-    saveStatement->setParams(params);
-    return saveStatement->execSql();
-  };
+int InvoiceEntryForm::runSaveStatement(const QString &sql, const QVariantList &params) {
+  saveStatement->setSql(sql);
+  saveStatement->setParams(params);
+  return saveStatement->execSql();
+}
 
-  // The rows of the invoice (lines, taxes, header) and its posting commit together or not at
-  // all: a step that fails leaves nothing of the invoice, and pressing the button again writes
-  // it once, whole. The transaction is rolled back on every way out before its commit, and
-  // before a box is shown, so that no row stays locked while the operator reads it.
-  const QString lineSentence = QStringLiteral("Fatura Bilgleri yazılamadı!!!");
-  std::optional<Transaction> transaction;
-  // Reports the error being handled as the failure of a step.
-  const auto stepFailed = [&transaction](const QString &sentence) {
-    const std::exception_ptr error = std::current_exception();
-    transaction.reset();
-    ReportOperationError(error, sentence);
-  };
-  try {
-    transaction.emplace(*connection);
-  } catch (...) {
-    stepFailed(lineSentence);
-    return;
-  }
-
-  // The line rows: unit price and quantity.
+void InvoiceEntryForm::writeLineRows(const QString &tarih) {
+  // Each line's unit price and quantity.
   const QString lineSql = QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, %1, adet, tutar, "
                                          "turu) values (?, ?, ?, ?, ?, ?, ?)")
                               .arg(kind.lineIdField);
-  for (int r = 0; r < invoiceLines->rowCount(); ++r) {
-    try {
+  for (int r = 0; r < invoiceLines->rowCount(); ++r)
+    runStep(kLineRowsSentence, [&] {
       invoiceLines->setRecNo(r);
-      run(lineSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
-                    invoiceLines->fieldByName(kind.lineIdField).asLargeInt(),
-                    invoiceLines->fieldByName("adet").asInteger(),
-                    invoiceLines->fieldByName("fiyat").asAmount().toString(4), kind.lineKind});
-    } catch (...) {
-      stepFailed(lineSentence);
-      return;
-    }
-  }
+      runSaveStatement(lineSql, {tarih, cariarama->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()),
+                                 invoiceLines->fieldByName(kind.lineIdField).asLargeInt(),
+                                 invoiceLines->fieldByName("adet").asInteger(),
+                                 invoiceLines->fieldByName("fiyat").asAmount().toString(4), kind.lineKind});
+    });
+}
 
+void InvoiceEntryForm::writeTaxRows(const QString &tarih) {
   const QString taxSql =
       QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) values (?, ?, ?, ?, ?)");
-  if (taxes->checked(kKdv)) {
-    try {
-      run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
-                   kdvBox->value().toString(4), QStringLiteral("kdv")});
-    } catch (...) {
-      stepFailed("Fatura KDV degeri yazılamadı!!!");
-      return;
-    }
-  }
-  if (taxes->checked(kOiv)) {
-    try {
-      run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
-                   oivBox->value().toString(4), QStringLiteral("oiv")});
-    } catch (...) {
-      stepFailed(QString());
-      return;
-    }
-  }
+  if (taxes->checked(kKdv))
+    runStep("Fatura KDV degeri yazılamadı!!!", [&] {
+      runSaveStatement(taxSql, {tarih, cariarama->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()),
+                                kdvBox->value().toString(4), QStringLiteral("kdv")});
+    });
+  if (taxes->checked(kOiv))
+    runStep(QString(), [&] {
+      runSaveStatement(taxSql, {tarih, cariarama->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()),
+                                oivBox->value().toString(4), QStringLiteral("oiv")});
+    });
+}
 
-  // The header row, with the number it takes. The number's row has a unique key: a number
-  // that another invoice holds adds no row (and one that another operator's save is writing
-  // at this moment waits for that save's end), so the invoice is refused.
-  try {
-    const qint64 number = invoiceNumber(numberBox->text());
-    if (run(QStringLiteral("insert ignore into tarvfaturanolari (faturano) values (?)"), {number}) == 0) {
-      transaction.reset();
-      showMessage(QStringLiteral("%1 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; başka bir fatura no "
-                                 "giriniz.")
-                      .arg(number));
-      return;
-    }
+std::optional<qint64> InvoiceEntryForm::writeHeaderRow(const QString &tarih) {
+  // The number's row has a unique key: a number that another invoice holds adds no row (and
+  // one that another operator's save is writing at this moment waits for that save's end), so
+  // the invoice is refused.
+  return runStep(QString(), [&]() -> std::optional<qint64> {
+    const qint64 number = invoicecommon::invoiceNumber(numberBox->text());
+    if (runSaveStatement(QStringLiteral("insert ignore into tarvfaturanolari (faturano) values (?)"), {number}) == 0)
+      return number;
     QString description = descriptionBox->text();
     if (description.isNull())
       description = QStringLiteral("");
-    run(QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, aciklama, turu) "
-                       "values (?, ?, ?, ?, ?, ?)"),
-        {tarih, cariarama->currentCustomerId(), number, invoiceTotalBox->value().toString(4), description,
-         QStringLiteral("fatura")});
-  } catch (...) {
-    stepFailed(QString());
-    return;
-  }
+    runSaveStatement(QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, aciklama, turu) "
+                                    "values (?, ?, ?, ?, ?, ?)"),
+                     {tarih, cariarama->currentCustomerId(), number, invoiceTotalBox->value().toString(4), description,
+                      QStringLiteral("fatura")});
+    return std::nullopt;
+  });
+}
 
-  // The debit posting in the customer's current account, then the commit of the whole invoice.
-  try {
-    run(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, tarih, hareketturu, borcalacak, tutar) "
-                       "values (?, ?, ?, ?, ?, ?)"),
-        {cariarama->currentCustomerId(), invoiceNumber(numberBox->text()), tarih, QStringLiteral("Fatura"),
-         QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
-  } catch (...) {
-    stepFailed("Fatura Cari Hesaba Geçirilemedi!");
-    return;
-  }
-  try {
-    transaction->commit();
-  } catch (const ECommitUncertain &) {
-    // Pressing the button again is safe: an invoice that was saved holds its number.
-    stepFailed(QStringLiteral("Faturanın kaydedilip kaydedilmediği bilinmiyor; \"Kesilen Faturalar\" listesinde "
-                              "denetleyiniz ya da yeniden kaydediniz (kaydedilmişse fatura no reddedilir)."));
-    return;
-  } catch (...) {
-    stepFailed("Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.");
-    return;
-  }
-
-  showMessage("Fatura kayıt edilmiştir");
+void InvoiceEntryForm::writeDebitPosting(const QString &tarih) {
+  runSaveStatement(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, tarih, hareketturu, borcalacak, "
+                                  "tutar) values (?, ?, ?, ?, ?, ?)"),
+                   {cariarama->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()), tarih,
+                    QStringLiteral("Fatura"), QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
 }
 
 // ---------------------------------------------------------------- print

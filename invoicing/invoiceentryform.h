@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSize>
 #include <QStringList>
+#include <optional>
 
 #include "customers/cariarama.h"
 #include "frame/checkgroup.h"
@@ -85,7 +86,9 @@ public:
   void completeLine(frame::DataSet &ds);
   // The lines' after-post step: shows the totals of the lines held and goes to the last line.
   void linePosted(frame::DataSet &ds);
-  // "Faturayı Kaydet" and "Faturayı Yazdır"; errors go to the default error box.
+  // "Faturayı Kaydet": writes the invoice step by step, all of its rows or none; a step that
+  // fails is reported and ends the save. "Faturayı Yazdır". Other errors go to the default
+  // error box.
   void saveInvoice();
   void printInvoice();
 
@@ -93,7 +96,19 @@ protected:
   void FormShow() override;
 
 private:
-  void writeInvoice();
+  // The save's steps. Gives false, after saying why, where the invoice cannot be saved as it
+  // stands.
+  bool readyToSave();
+  // Runs one of the save's statements; gives the number of rows it wrote.
+  int runSaveStatement(const QString &sql, const QVariantList &params);
+  // The rows of the lines, and of the ticked taxes; each row a step of its own.
+  void writeLineRows(const QString &tarih);
+  void writeTaxRows(const QString &tarih);
+  // The invoice number's row and the header row; gives the number where another invoice
+  // already holds it (and nothing is written).
+  std::optional<qint64> writeHeaderRow(const QString &tarih);
+  // The debit posting in the customer's current account.
+  void writeDebitPosting(const QString &tarih);
   void printSavedInvoice();
   qint64 referenceId() const;
   qint64 lineReferenceId(const QString &name);

@@ -174,50 +174,39 @@ void Tfaturalistesi::printSelectedInvoice() {
 }
 
 void Tfaturalistesi::deleteInvoice() {
-  guarded([this] { deleteSelectedInvoice(); });
-}
+  guarded([this] {
+    if (!hasInvoice())
+      return;
+    if (!askYesNo(QString(), "Seçili olan faturayı silmek istiyormusunuz"))
+      return;
+    const qint64 number = invoices->fieldByName("faturano").asLargeInt();
 
-void Tfaturalistesi::deleteSelectedInvoice() {
-  if (!hasInvoice())
-    return;
-  if (!askYesNo(QString(), "Seçili olan faturayı silmek istiyormusunuz"))
-    return;
-  const qint64 number = invoices->fieldByName("faturano").asLargeInt();
-
-  // The postings, the invoice's rows and its number go together or not at all: a step that
-  // fails leaves every row in place (rolled back before its message is shown).
-  std::optional<Transaction> transaction;
-  // The movements carry the number as text; they match it as a number (so "007" is invoice
-  // 7), and only where the text is a whole number: a movement without an invoice number (NULL,
-  // empty or any other text) never matches, not even invoice 0. The database keeps that number
-  // of each movement in faturanosayi, with an index, so the movements are found through it.
-  try {
-    transaction.emplace(*connection);
-    deleteStatement->setSql(QStringLiteral("delete from tarvcarihareket where faturanosayi = ?"));
-    deleteStatement->setParams({number});
-    deleteStatement->execSql();
-  } catch (...) {
-    transaction.reset();
-    showMessage("Carihareket tablsundan silinemedi.");
-    return;
-  }
-  // The rows of the invoice, then its number, which another invoice may take from then on.
-  try {
-    deleteStatement->setSql(QStringLiteral("delete from tarvfaturalar where faturano = ?"));
-    deleteStatement->setParams({number});
-    deleteStatement->execSql();
-    deleteStatement->setSql(QStringLiteral("delete from tarvfaturanolari where faturano = ?"));
-    deleteStatement->setParams({number});
-    deleteStatement->execSql();
-    transaction->commit();
-  } catch (...) {
-    transaction.reset();
-    showMessage("Faturalar tablsoundan silinemedi");
-    return;
-  }
-  try {
-    openBase();
-  } catch (...) {
-    showMessage("Tablo eski haline getirilemedi.");
-  }
+    // The postings, the invoice's rows and its number go together or not at all: a step that
+    // fails leaves every row in place (rolled back before its message is shown).
+    runOperation([&] {
+      std::optional<Transaction> transaction;
+      // The movements carry the number as text; they match it as a number (so "007" is
+      // invoice 7), and only where the text is a whole number: a movement without an invoice
+      // number (NULL, empty or any other text) never matches, not even invoice 0. The database
+      // keeps that number of each movement in faturanosayi, with an index, so the movements
+      // are found through it.
+      runStep(sentenceAlone("Carihareket tablsundan silinemedi."), [&] {
+        transaction.emplace(*connection);
+        deleteStatement->setSql(QStringLiteral("delete from tarvcarihareket where faturanosayi = ?"));
+        deleteStatement->setParams({number});
+        deleteStatement->execSql();
+      });
+      // The rows of the invoice, then its number, which another invoice may take from then on.
+      runStep(sentenceAlone("Faturalar tablsoundan silinemedi"), [&] {
+        deleteStatement->setSql(QStringLiteral("delete from tarvfaturalar where faturano = ?"));
+        deleteStatement->setParams({number});
+        deleteStatement->execSql();
+        deleteStatement->setSql(QStringLiteral("delete from tarvfaturanolari where faturano = ?"));
+        deleteStatement->setParams({number});
+        deleteStatement->execSql();
+        transaction->commit();
+      });
+      runStep(sentenceAlone("Tablo eski haline getirilemedi."), [&] { openBase(); });
+    });
+  });
 }

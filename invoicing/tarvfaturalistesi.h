@@ -55,6 +55,5 @@ private:
   void search();
   void openBase();
   void printSelectedInvoice();
-  void deleteSelectedInvoice();
   bool hasInvoice() const;
 };

@@ -19,6 +19,7 @@
 #include <QTextStream>
 
 #include <exception>
+#include <optional>
 
 #include "core/setupdb.h"
 #include "frame/connection.h"
@@ -31,13 +32,16 @@ QString env(const char *name, const QString &def = QString()) {
   return v.isEmpty() ? def : v;
 }
 
-} // namespace
+// What the command line and the environment ask for.
+struct Options {
+  core::setup::ServerSettings server; // the program's connection, written to tarvolo.conf
+  QString confPath;
+  std::optional<QString> adminUser;   // --admin-user: the account that makes the database
+};
 
-int main(int argc, char *argv[]) {
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("tarvolo-setup"));
-  QTextStream out(stdout), err(stderr);
-
+// Reads the options; --help and a malformed command line end the tool here. Nothing where an
+// argument is left over (said on `err`).
+std::optional<Options> readOptions(const QCoreApplication &app, QTextStream &err) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Creates the Tarvolo database and its schema, the first operator and tarvolo.conf.\n"
@@ -68,49 +72,67 @@ int main(int argc, char *argv[]) {
   if (!parser.positionalArguments().isEmpty()) {
     err << "tarvolo-setup: unexpected argument " << parser.positionalArguments().first()
         << " (the password is read from TARVOLO_DB_PASSWORD)\n";
-    return 1;
+    return std::nullopt;
   }
 
-  core::setup::ServerSettings s;
-  s.host = parser.isSet(host) ? parser.value(host) : env("TARVOLO_DB_HOST", QStringLiteral("127.0.0.1"));
-  s.user = parser.isSet(user) ? parser.value(user) : env("TARVOLO_DB_USER", QStringLiteral("tarvolo"));
-  s.database = parser.isSet(database) ? parser.value(database) : env("TARVOLO_DB_NAME", QStringLiteral("tarvolo"));
-  s.password = qEnvironmentVariable("TARVOLO_DB_PASSWORD");
-  const QString confPath = parser.isSet(conf)
-                               ? parser.value(conf)
-                               : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarvolo.conf"));
+  Options o;
+  o.server.host = parser.isSet(host) ? parser.value(host) : env("TARVOLO_DB_HOST", QStringLiteral("127.0.0.1"));
+  o.server.user = parser.isSet(user) ? parser.value(user) : env("TARVOLO_DB_USER", QStringLiteral("tarvolo"));
+  o.server.database =
+      parser.isSet(database) ? parser.value(database) : env("TARVOLO_DB_NAME", QStringLiteral("tarvolo"));
+  o.server.password = qEnvironmentVariable("TARVOLO_DB_PASSWORD");
+  o.confPath = parser.isSet(conf)
+                   ? parser.value(conf)
+                   : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarvolo.conf"));
+  if (parser.isSet(adminUser))
+    o.adminUser = parser.value(adminUser);
+  return o;
+}
 
-  try {
-    // The schema and the first operator: as the program's user, or as the administrator
-    // through the socket.
-    core::setup::ServerSettings owner = s;
-    if (parser.isSet(adminUser)) {
-      owner.host = QStringLiteral("localhost");   // the client library's socket
-      owner.user = parser.value(adminUser);
-      owner.password.clear();
-    }
-    frame::Connection c(nullptr, QStringLiteral("SetupConnection"));
-    core::setup::prepareDatabase(c, owner);
+// The database with its schema, the first operator and the tax rates' row: as the program's
+// user, or as the administrator through the socket. Says on `out` what it created.
+void prepareServer(const Options &o, QTextStream &out) {
+  core::setup::ServerSettings owner = o.server;
+  if (o.adminUser) {
+    owner.host = QStringLiteral("localhost");   // the client library's socket
+    owner.user = *o.adminUser;
+    owner.password.clear();
+  }
+  frame::Connection c(nullptr, QStringLiteral("SetupConnection"));
+  core::setup::prepareDatabase(c, owner);
 
-    const QString admin = env("TARVOLO_ADMIN_USER", QStringLiteral("admin"));
-    QString password = qEnvironmentVariable("TARVOLO_ADMIN_PASSWORD");
-    const bool generated = password.isEmpty();
+  const QString admin = env("TARVOLO_ADMIN_USER", QStringLiteral("admin"));
+  QString password = qEnvironmentVariable("TARVOLO_ADMIN_PASSWORD");
+  const bool generated = password.isEmpty();
+  if (generated)
+    password = core::setup::randomPassword(16);
+  if (core::setup::createFirstOperator(c, admin, password, admin)) {
     if (generated)
-      password = core::setup::randomPassword(16);
-    if (core::setup::createFirstOperator(c, admin, password, admin)) {
-      if (generated)
-        out << "First operator created: user name " << admin << ", password " << password
-            << "\n(shown only this once)\n";
-      else
-        out << "First operator created: user name " << admin << "\n";
-    }
-    if (core::setup::createTaxRatesRow(c))
-      out << "Tax rates set to 0: enter them under \"Ayarlar\" > \"Vergi Oranları\"\n";
-    c.disconnect();
+      out << "First operator created: user name " << admin << ", password " << password
+          << "\n(shown only this once)\n";
+    else
+      out << "First operator created: user name " << admin << "\n";
+  }
+  if (core::setup::createTaxRatesRow(c))
+    out << "Tax rates set to 0: enter them under \"Ayarlar\" > \"Vergi Oranları\"\n";
+  c.disconnect();
+}
 
-    if (parser.isSet(adminUser))
-      core::setup::checkProgramConnection(s);
-    core::setup::writeConfiguration(confPath, s);
+} // namespace
+
+int main(int argc, char *argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("tarvolo-setup"));
+  QTextStream out(stdout), err(stderr);
+
+  const std::optional<Options> options = readOptions(app, err);
+  if (!options)
+    return 1;
+  try {
+    prepareServer(*options, out);
+    if (options->adminUser)
+      core::setup::checkProgramConnection(options->server);
+    core::setup::writeConfiguration(options->confPath, options->server);
   } catch (...) {
     err << "tarvolo-setup: " << frame::currentErrorText(std::current_exception()) << "\n";
     return 1;

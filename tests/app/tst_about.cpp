@@ -52,7 +52,7 @@ class TestAbout : public QObject {
         box->close();
     });
     timer.start(10);
-    w.aboutCommand->trigger();
+    w.command(u"aboutCommand")->trigger();
     return s;
   }
 

@@ -74,7 +74,7 @@ QString visibleRightsMenus(const Tmainscreen &w) {
 }
 
 bool alwaysShownMenusVisible(const Tmainscreen &w) {
-  return w.aboutMenu->menuAction()->isVisible() && w.exitCommand->isVisible();
+  return w.menu(u"aboutMenu")->menuAction()->isVisible() && w.command(u"exitCommand")->isVisible();
 }
 
 // What a window shows cut: a grid column narrower than its title (headers measure their
@@ -207,17 +207,90 @@ private Q_SLOTS:
       top << a->text();
     QCOMPARE(top, (QStringList{u"Cari İşlemler"_s, u"Hizmetler"_s, u"Faturalar"_s, u"Kasa"_s, u"Bankalar"_s,
                                u"Stok"_s, u"De&stek Takip"_s, u"Ayarlar"_s, u"Hakkında"_s, u"Çıkış"_s}));
-    QVERIFY(!w.exitCommand->menu());
+    QVERIFY(!w.command(u"exitCommand")->menu());
     // Until the rights are applied the eight menus count as denied.
     QCOMPARE(visibleRightsMenus(w), u"00000000"_s);
     QVERIFY(alwaysShownMenusVisible(w));
-    QMenu *names[] = {w.customersMenu, w.servicesMenu, w.invoicesMenu, w.cashMenu,
-                      w.banksMenu, w.stockMenu, w.supportMenu, w.settingsMenu};
-    const char *expected[] = {"customersMenu", "servicesMenu", "invoicesMenu", "cashMenu",
-                              "banksMenu", "stockMenu", "supportMenu", "settingsMenu"};
-    for (int i = 0; i < 8; ++i)
-      QCOMPARE(names[i]->objectName(), QString::fromLatin1(expected[i]));
-    QCOMPARE(w.exitCommand->objectName(), u"exitCommand"_s);
+    const QStringList rightsMenuNames = {u"customersMenu"_s, u"servicesMenu"_s, u"invoicesMenu"_s, u"cashMenu"_s,
+                                         u"banksMenu"_s,     u"stockMenu"_s,    u"supportMenu"_s,  u"settingsMenu"_s};
+    QStringList names;
+    for (QMenu *m : w.rightsMenus())
+      names << m->objectName();
+    QCOMPARE(names, rightsMenuNames);
+    QCOMPARE(w.command(u"exitCommand")->objectName(), u"exitCommand"_s);
+  }
+
+  // Every menu as the operator sees it: each entry's caption and object name ("-" for a
+  // separator) in order, and the colour of its group's icon (the icon's inside, away from
+  // its white bar); the top-level command without an icon.
+  void menus() {
+    Tmainscreen w;
+    const QStringList groups = {u"customersMenu #3c82c8"_s, u"servicesMenu #28a05a"_s, u"invoicesMenu #c8781e"_s,
+                                u"cashMenu #965a28"_s, u"banksMenu #1e5aa0"_s, u"stockMenu #787878"_s,
+                                u"supportMenu #be3232"_s, u"settingsMenu #6e46aa"_s, u"aboutMenu #5aa0aa"_s};
+    const QList<QStringList> entries = {
+        {u"Cari Hesapları customerAccountsCommand"_s, u"Cari Listesi customerListCommand"_s,
+         u"Cari Hesap Hareketleri customerMovementsCommand"_s, u"-"_s,
+         u"Borç Alacak Raporu debitCreditReportCommand"_s,
+         u"Detaylı Müşteri Hareketleri detailedCustomerMovementsCommand"_s},
+        {u"Abonelik Başlat startSubscriptionCommand"_s, u"Abonelik Sonlandır endSubscriptionCommand"_s,
+         u"İnternete Erişim Başlat startAccessCommand"_s, u"İnternete Erişim Sonlandır endAccessCommand"_s, u"-"_s,
+         u"Hizmet Hareketleri Raporu serviceMovementsReportCommand"_s},
+        {u"Abonelik Hesaplamaları subscriptionCalculationsCommand"_s, u"Bekleyen Faturalar pendingInvoicesCommand"_s,
+         u"Hizmet Faturası Kesme serviceInvoiceCommand"_s, u"Emtia Faturası Kesme goodsInvoiceCommand"_s,
+         u"Kesilmiş Faturalar issuedInvoicesCommand"_s, u"-"_s,
+         u"Kesilen Faturalar Raporu issuedInvoicesReportCommand"_s},
+        {u"Cari Tahsilat/Tediye  customerCashCommand"_s, u"Diğer Tahsilat/Tediye otherCashCommand"_s,
+         u"Kasa Hareketleri cashMovementsCommand"_s, u"-"_s, u"Günlük Kasa Raporu dailyCashReportCommand"_s,
+         u"İki Tarih Arası Kasa Hareketleri cashMovementsBetweenDatesCommand"_s},
+        {u"Cari Gelen/Giden Havale customerTransferCommand"_s, u"Bankaya Para Yatırma bankDepositCommand"_s,
+         u"Bankadan Para Çekme bankWithdrawalCommand"_s, u"Banka Hesapları bankAccountsCommand"_s,
+         u"Banka Hesap Hareketleri bankMovementsCommand"_s, u"-"_s,
+         u"Banka Hesap Hareketleri Raporu bankMovementsReportCommand"_s},
+        {u"Yeni Stok Hareketi newStockMovementCommand"_s, u"Stok Hareketleri stockMovementsCommand"_s,
+         u"Stok Kartı stockCardCommand"_s, u"-"_s, u"Envanter Listesi inventoryListCommand"_s,
+         u"Stok Hareketleri stockMovementsReportCommand"_s, u"Stok Kartı Ekstresi stockCardStatementCommand"_s},
+        {u"Yeni Destek Kaydı newSupportRecordCommand"_s, u"Aktif D&estek Listesi activeSupportListCommand"_s,
+         u"Destek Kayıtları supportRecordsCommand"_s, u"Destek Türleri supportTypesCommand"_s, u"-"_s,
+         u"Müşteri Yetkilisi Tanımla customerContactCommand"_s, u"-"_s,
+         u"Müşteri Çağrı Hareketleri Raporu customerCallsReportCommand"_s,
+         u"Kullanıcı Çağrı Hareketleri userCallsCommand"_s},
+        {u"Tarifeler tariffsCommand"_s, u"İndirim Türleri discountTypesCommand"_s,
+         u"İlave Türleri additionTypesCommand"_s, u"-"_s, u"Radius Sunucuları radiusServersCommand"_s,
+         u"Vergi Oranları taxRatesCommand"_s, u"Hizmet Türleri serviceTypesCommand"_s, u"-"_s,
+         u"Yeni Kullanıcı newUserCommand"_s, u"Kullanıcılar usersCommand"_s,
+         u"Kullanıcı Hakları userRightsCommand"_s, u"-"_s,
+         u"Fatura Hareketlerini CSV Transfer invoiceCsvCommand"_s,
+         u"Cari Hareketlerini CSV Transfer customerCsvCommand"_s,
+         u"Bankadan Cari Hareket Girişi bankCustomerMovementCommand"_s},
+        {u"Yazılım Hakkında aboutCommand"_s}};
+
+    const QList<QAction *> bar = w.mainMenu->actions();
+    QCOMPARE(bar.size(), groups.size() + 1);
+    for (int g = 0; g < groups.size(); ++g) {
+      QMenu *menu = bar[g]->menu();
+      QVERIFY(menu);
+      QString colour;
+      QStringList seen;
+      for (QAction *a : menu->actions()) {
+        if (a->isSeparator()) {
+          seen << u"-"_s;
+          continue;
+        }
+        seen << a->text() + u' ' + a->objectName();
+        QVERIFY2(!a->menu(), qPrintable(a->objectName()));
+        QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
+        const QString inside = a->icon().pixmap(16, 16).toImage().pixelColor(8, 4).name();
+        if (colour.isEmpty())
+          colour = inside;
+        QCOMPARE(inside, colour);
+      }
+      QCOMPARE(menu->objectName() + u' ' + colour, groups[g]);
+      QCOMPARE(bar[g]->objectName(), menu->objectName() + u"Action"_s);
+      QCOMPARE(seen, entries[g]);
+    }
+    QCOMPARE(bar.last()->text() + u' ' + bar.last()->objectName(), u"Çıkış exitCommand"_s);
+    QVERIFY(bar.last()->icon().isNull());
   }
 
   void rights_data() {
@@ -430,7 +503,7 @@ private Q_SLOTS:
         }
         m->close();
       });
-      w.taxRatesCommand->trigger();
+      w.command(u"taxRatesCommand")->trigger();
     };
     auto writeInvoice = [&](const QString &number) {
       ModalWatcher watcher([&](QWidget *m) {
@@ -444,7 +517,7 @@ private Q_SLOTS:
         }
         m->close();
       });
-      w.findChild<QAction *>(invoiceCommand)->trigger();
+      w.command(invoiceCommand)->trigger();
     };
     auto taxRows = [&](const QString &number) {
       QStringList r;
@@ -471,7 +544,7 @@ private Q_SLOTS:
     Tmainscreen w;
     w.show();
     QVERIFY(!frame::terminated());
-    w.exitCommand->trigger();
+    w.command(u"exitCommand")->trigger();
     QVERIFY(frame::terminated());
     QVERIFY(boxes->boxes.isEmpty());
   }
@@ -501,13 +574,17 @@ private Q_SLOTS:
     w.show();
     boxes->clear();
     ModalWatcher watcher([](QWidget *m) { m->close(); });
-    QList<QAction *> idle = {w.debitCreditReportCommand, w.detailedCustomerMovementsCommand,
-                             w.serviceMovementsReportCommand, w.subscriptionCalculationsCommand,
-                             w.pendingInvoicesCommand, w.issuedInvoicesReportCommand, w.dailyCashReportCommand,
-                             w.cashMovementsBetweenDatesCommand, w.bankMovementsReportCommand, w.inventoryListCommand,
-                             w.stockMovementsReportCommand, w.stockCardStatementCommand, w.customerCallsReportCommand,
-                             w.userCallsCommand, w.customerCsvCommand, w.bankCustomerMovementCommand};
-    for (QAction *a : idle) {
+    const char *idle[] = {"debitCreditReportCommand",     "detailedCustomerMovementsCommand",
+                          "serviceMovementsReportCommand", "subscriptionCalculationsCommand",
+                          "pendingInvoicesCommand",        "issuedInvoicesReportCommand",
+                          "dailyCashReportCommand",        "cashMovementsBetweenDatesCommand",
+                          "bankMovementsReportCommand",    "inventoryListCommand",
+                          "stockMovementsReportCommand",   "stockCardStatementCommand",
+                          "customerCallsReportCommand",    "userCallsCommand",
+                          "customerCsvCommand",            "bankCustomerMovementCommand"};
+    for (const char *name : idle) {
+      QAction *a = w.command(QString::fromLatin1(name));
+      QVERIFY2(a, name);
       QVERIFY(a->isEnabled());
       a->trigger();
     }
@@ -562,7 +639,7 @@ private Q_SLOTS:
     QFETCH(QString, action);
     QFETCH(QString, cls);
     Tmainscreen w;
-    QAction *a = w.findChild<QAction *>(action);
+    QAction *a = w.command(action);
     QVERIFY(a);
     QStringList opened;
     {
@@ -626,7 +703,7 @@ private Q_SLOTS:
         }
         m->findChild<QPushButton *>(QStringLiteral("closeButton"))->click();
       });
-      w.findChild<QAction *>(action)->trigger();
+      w.command(action)->trigger();
     }
     QVERIFY(handled);
     QCOMPARE(seen, dropDown ? (QStringList{"focused", "drop-down"}) : QStringList{"focused"});
@@ -656,7 +733,7 @@ private Q_SLOTS:
         faults = clipped(m);
         m->close();
       });
-      w.findChild<QAction *>(action)->trigger();
+      w.command(action)->trigger();
       QVERIFY(watcher.seen >= 1);
     }
     QCOMPARE(faults, QStringList());

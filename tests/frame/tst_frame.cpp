@@ -326,6 +326,95 @@ private Q_SLOTS:
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 1);
   }
 
+  // An operation's failed step is reported as the step asks, once the operation's transaction
+  // is rolled back: while the boxes are shown, the operation's own session no longer holds the
+  // rows of its transaction, and the rows written before it stay. The steps after it never run.
+  void aFailedStepIsReportedAfterTheRollback_data() {
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QStringList>("expected"); // the start of each box's text; "input: " and the value of a statement box
+    const QString failing = QStringLiteral("INSERT INTO tarvyok (x) VALUES (?)");
+    QTest::newRow("error box and sentence") << 0 << QStringList{"ESqlError error raised, with message : ", "Adım başarısız."};
+    QTest::newRow("error box alone") << 1 << QStringList{"ESqlError error raised, with message : "};
+    QTest::newRow("sentence alone") << 2 << QStringList{"Adım başarısız."};
+    QTest::newRow("statement box")
+        << 3 << QStringList{"ESqlError error raised, with message : ", "Adım başarısız.", "input: " + failing};
+    QTest::newRow("other middle")
+        << 4 << QStringList{"ESqlError Sunucu error raised, with message : ", "Adım başarısız."};
+    QTest::newRow("not an error of the program")
+        << 5 << QStringList{"Exception error raised, with message : bozuk", "Adım başarısız."};
+  }
+
+  void aFailedStepIsReportedAfterTheRollback() {
+    QFETCH(int, report);
+    QFETCH(QStringList, expected);
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    c.execute("INSERT INTO tarvtarife (tarifeadi) VALUES (?)", {QStringLiteral("önceki adım")});
+    QList<int> rowsWhileShown;
+    boxes->whileShown = [&](const Box &) {
+      rowsWhileShown << c.scalar("SELECT COUNT(*) FROM tarvtarife").toInt();
+    };
+    const QString sentence = QStringLiteral("Adım başarısız.");
+    const QString failing = QStringLiteral("INSERT INTO tarvyok (x) VALUES (?)");
+    const auto fail = [&] {
+      if (report == 5)
+        throw std::runtime_error("bozuk");
+      c.execute(failing, {1});
+    };
+    bool afterRan = false;
+    const bool done = runOperation([&] {
+      Transaction t(c);
+      const int written = runStep(sentence, [&] {
+        c.execute("INSERT INTO tarvtarife (tarifeadi) VALUES (?)", {QStringLiteral("işlemin satırı")});
+        return 1;
+      });
+      QCOMPARE(written, 1);
+      switch (report) {
+      case 0:
+      case 5:
+        runStep(sentence, fail);
+        break;
+      case 1:
+        runStep(QString(), fail);
+        break;
+      case 2:
+        runStep(sentenceAlone(sentence), fail);
+        break;
+      case 3:
+        runStep(sentence, fail, failing);
+        break;
+      case 4:
+        runStep(StepFailure{.sentence = sentence, .middle = QStringLiteral(" Sunucu error raised, with message : ")},
+                fail);
+        break;
+      }
+      afterRan = true;
+      t.commit();
+    });
+    QVERIFY(!done);
+    QVERIFY(!afterRan);
+    QStringList shown;
+    for (const Box &b : boxes->boxes)
+      shown << (b.kind == BoxKind::Input ? "input: " + b.value : b.text);
+    QCOMPARE(shown.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+      QVERIFY2(shown[i].startsWith(expected[i]), qPrintable(shown[i]));
+    QCOMPARE(rowsWhileShown, QList<int>(expected.size(), 1));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 1);
+  }
+
+  // An error that no step reported goes on to the caller (the default error box of the handler).
+  void anErrorOutsideTheStepsLeavesTheOperation() {
+    bool thrown = false;
+    try {
+      runOperation([] { throw EConvertError(QStringLiteral("adım dışında")); });
+    } catch (const EConvertError &) {
+      thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
   void anUnreachableServerShowsTheErrorAndCloseStillCloses() {
     tarvglobals::dbpassword = QStringLiteral("yanlış");
     TestWindow w;
