@@ -720,15 +720,6 @@ void DBGrid::dropCellEditor() {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void DBGrid::editCell(int row, int column, const QVariant &value) {
-  if (row >= model_->dataSetRows() && !isReadOnly() && ds_ && !ds_->readOnly())
-    guarded([&] { ds_->insert(); }); // typing below the last row starts a new one
-  showCell(row, column);
-  const QModelIndex i = model_->index(model_->modelRow(row), column);
-  if (model_->flags(i) & Qt::ItemIsEditable)
-    model_->setData(i, value, Qt::EditRole);
-}
-
 void DBGrid::fitColumns() {
   if (!model_)
     return;

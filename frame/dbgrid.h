@@ -155,8 +155,6 @@ public:
   // Closes the cell editor, if one is open, without writing its text into the row.
   void dropCellEditor();
 
-  // Types `text` into the cell (row, column of the grid), as an operator finishing a cell edit.
-  void editCell(int row, int column, const QVariant &value);
   // A click on a data row, as the operator makes it.
   void clickRow(int row);
 

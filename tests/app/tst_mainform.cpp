@@ -18,6 +18,7 @@
 #include "app/passwordsorgulaunit.h"
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
+#include "drive.h"
 #include "frame/application.h"
 #include "frame/dbgrid.h"
 #include "invoicing/invoiceentryform.h"
@@ -26,6 +27,7 @@
 
 using namespace Qt::StringLiterals;
 using testsupport::BoxRecorder;
+using testsupport::typeIntoCell;
 using testsupport::TestDatabase;
 
 namespace {
@@ -424,8 +426,8 @@ private Q_SLOTS:
       ModalWatcher watcher([&](QWidget *m) {
         if (auto *editor = qobject_cast<Tvergioranlari *>(m)) {
           editor->navigator->click(frame::NavButton::Edit);
-          editor->grid->editCell(0, 0, kdv);
-          editor->grid->editCell(0, 1, oiv);
+          typeIntoCell(editor->grid, 0, 0, kdv);
+          typeIntoCell(editor->grid, 0, 1, oiv);
           editor->navigator->click(frame::NavButton::Post);
         }
         m->close();
@@ -435,9 +437,9 @@ private Q_SLOTS:
     auto writeInvoice = [&](const QString &number) {
       ModalWatcher watcher([&](QWidget *m) {
         if (auto *invoice = qobject_cast<InvoiceEntryForm *>(m)) {
-          invoice->lineGrid->editCell(0, 0, lineName);
-          invoice->lineGrid->editCell(0, 1, "1");
-          invoice->lineGrid->editCell(0, 2, "10.25");
+          typeIntoCell(invoice->lineGrid, 0, 0, lineName);
+          typeIntoCell(invoice->lineGrid, 0, 1, "1");
+          typeIntoCell(invoice->lineGrid, 0, 2, "10.25");
           invoice->lineNavigator->click(frame::NavButton::Post);
           invoice->numberBox->setText(number);
           invoice->saveButton->click();

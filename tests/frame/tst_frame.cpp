@@ -33,6 +33,7 @@
 
 using namespace frame;
 using testsupport::BoxRecorder;
+using testsupport::typeIntoCell;
 using testsupport::ServerReads;
 using testsupport::TestDatabase;
 
@@ -117,7 +118,7 @@ private Q_SLOTS:
       TestWindow w;
       w.show();
       QVERIFY(w.ZConnection1->connected());
-      w.DBGrid1->editCell(0, 0, QStringLiteral("Öğrenci"));
+      typeIntoCell(w.DBGrid1, 0, 0, QStringLiteral("Öğrenci"));
       QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
       QCOMPARE(w.ZTable1->fieldByName("tarifeid").asInteger(), db->scalar("SELECT id FROM tarvtarife").toInt());
       QTest::keyClick(w.DBEdit1, Qt::Key_Escape);   // Escape closes nothing
@@ -139,7 +140,7 @@ private Q_SLOTS:
     TestWindow w;
     w.show();
     QCOMPARE(w.ZTable2->rowCount(), 3);
-    w.DBGrid2->editCell(2, 2, QStringLiteral("12,50"));   // a decimal comma, as Turkish operators type
+    typeIntoCell(w.DBGrid2, 2, 2, QStringLiteral("12,50"));   // a decimal comma, as Turkish operators type
     QCOMPARE(w.DBGrid2->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("I"));
     {
       // The row marker is drawn anew when the post leaves the row where it is.
@@ -149,7 +150,7 @@ private Q_SLOTS:
       QCOMPARE(w.DBGrid2->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("▶"));
     }
     QCOMPARE(db->scalar("SELECT fiyat FROM tarvtarife WHERE tarifeadi='C'").toString(), QStringLiteral("12.5000"));
-    w.DBGrid2->editCell(0, 1, QStringLiteral("10"));
+    typeIntoCell(w.DBGrid2, 0, 1, QStringLiteral("10"));
     QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
     QCOMPARE(db->scalar("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi='A'").toInt(), 1);
     w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));   // leaving the row posts it
@@ -176,7 +177,7 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) VALUES ('A', 1), ('B', 2)");
     TestWindow w;
     w.show();
-    w.DBGrid2->editCell(0, 1, QStringLiteral("çok"));
+    typeIntoCell(w.DBGrid2, 0, 1, QStringLiteral("çok"));
     w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
@@ -188,7 +189,7 @@ private Q_SLOTS:
     // A text over the column's length is refused the same way, naming the field and its limit.
     w.ZTable2->cancel();
     boxes->clear();
-    w.DBGrid2->editCell(1, 0, QString(31, QLatin1Char('x')));
+    typeIntoCell(w.DBGrid2, 1, 0, QString(31, QLatin1Char('x')));
     w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(0, 0));
     QCOMPARE(boxes->textsOf(BoxKind::Error),
              QStringList{"'tarifeadi' alanı en çok 30 karakter alabilir; girilen metin 31 karakter."});
@@ -506,7 +507,7 @@ private Q_SLOTS:
     QVERIFY(findNextRow(&g, FindRequest{shownAs(kRows - 7), 0, true, true}));
     QCOMPARE(t.recNo(), kRows - 7);
     QVERIFY(currentFollows());
-    g.editCell(kRows - 7, 0, QStringLiteral("bulundu"));
+    typeIntoCell(&g, kRows - 7, 0, QStringLiteral("bulundu"));
     t.post();
     QCOMPARE(db->scalar(QStringLiteral("SELECT tarifeadi FROM tarvtarife WHERE id = %1").arg(kRows - 6)).toString(),
              QStringLiteral("bulundu"));
