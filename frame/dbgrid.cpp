@@ -374,10 +374,12 @@ void DBGrid::showColumnChooser() {
   QStringList titles;
   for (const GridColumn &c : model_->columns())
     titles << c.caption;
-  auto *chooser = new ColumnChooser(this, titles);
-  chooser->setAttribute(Qt::WA_DeleteOnClose);
-  chooser->open();
+  chooser_ = new ColumnChooser(this, titles);
+  chooser_->setAttribute(Qt::WA_DeleteOnClose);
+  chooser_->open();
 }
+
+ColumnChooser *DBGrid::columnChooser() const { return chooser_; }
 
 void DBGrid::showFindDialog() {
   if (!finder_)

@@ -235,7 +235,7 @@ private Q_SLOTS:
     w.dateBox->setDate(QDate(2024, 3, 2));
     auto openCalendar = [&]() -> CalendarDialog * {
       if (opener == QLatin1String("button")) {
-        auto *button = w.dateBox->findChild<QToolButton *>();
+        QToolButton *button = w.dateBox->calendarButton();
         if (!button || !button->isVisible())
           return nullptr;
         QTest::mouseClick(button, Qt::LeftButton);
@@ -244,7 +244,7 @@ private Q_SLOTS:
       } else {
         QTest::keyClick(w.dateBox, Qt::Key_F4);
       }
-      auto *dialog = w.dateBox->findChild<CalendarDialog *>();
+      CalendarDialog *dialog = w.dateBox->calendarDialog();
       return dialog && dialog->isVisible() ? dialog : nullptr;
     };
     CalendarDialog *dialog = openCalendar();
@@ -258,7 +258,7 @@ private Q_SLOTS:
     QCOMPARE(dialog->calendar()->selectedDate(), QDate(2024, 3, 2));
     dialog->calendar()->setSelectedDate(QDate(2024, 3, 1));
     dialog->cancelButton()->click();
-    QTRY_VERIFY(!w.dateBox->findChild<CalendarDialog *>());
+    QTRY_VERIFY(!w.dateBox->calendarDialog());
     QCOMPARE(w.dateBox->date(), QDate(2024, 3, 2));
     QCOMPARE(shown(w.movementGrid, 2), QStringList{"B1"});
 

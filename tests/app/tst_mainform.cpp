@@ -17,6 +17,7 @@
 #include "app/mainform.h"
 #include "app/passwordsorgulaunit.h"
 #include "core/tarvglobals.h"
+#include "customers/tarverisimradiusayarlari.h"
 #include "boxrecorder.h"
 #include "drive.h"
 #include "frame/application.h"
@@ -584,7 +585,7 @@ private Q_SLOTS:
   // sanitizer build reports a call on a destroyed grid), and the main window takes its keys.
   void aWindowClosedFromItsGrid_data() {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("grid");       // the member of the window opened
     QTest::addColumn<bool>("dropDown");  // F4 opens the current cell's drop-down before the close
     QTest::newRow("İnternete Erişim Başlat, customers") << "startAccessCommand" << "customerGrid" << false;
     QTest::newRow("İnternete Erişim Başlat, subscriptions") << "startAccessCommand" << "subscriptionGrid" << false;
@@ -609,7 +610,15 @@ private Q_SLOTS:
         if (handled || QApplication::activeWindow() != m)
           return;
         handled = true;
-        auto *g = m->findChild<frame::DBGrid *>(grid);
+        frame::DBGrid *g = nullptr;
+        QPushButton *close = nullptr;
+        if (auto *access = qobject_cast<Terisimradiusayarlari *>(m)) {
+          g = grid == "subscriptionGrid" ? access->subscriptionGrid : access->customerGrid;
+          close = access->closeButton;
+        } else if (auto *invoice = qobject_cast<InvoiceEntryForm *>(m)) {
+          g = invoice->lineGrid;
+          close = invoice->closeButton;
+        }
         if (!g) {
           m->close();
           return;
@@ -626,7 +635,7 @@ private Q_SLOTS:
           if (auto *box = qobject_cast<QComboBox *>(g->indexWidget(g->currentIndex())); box && box->view()->isVisible())
             seen << QStringLiteral("drop-down");
         }
-        m->findChild<QPushButton *>(QStringLiteral("closeButton"))->click();
+        close->click();
       });
       w.findChild<QAction *>(action)->trigger();
     }

@@ -107,7 +107,8 @@ private Q_SLOTS:
     Tyenimusteri w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QWidget *target = w.findChild<QWidget *>(box);
+    QWidget *target = QHash<QString, QWidget *>{{"phone", w.phone}, {"firstName", w.firstName}, {"address", w.address}}
+                          .value(box);
     QVERIFY(target);
     target->setFocus();
     QApplication::clipboard()->setText(pasted);

@@ -128,9 +128,8 @@ inline void typeIntoCell(frame::DBGrid *g, int row, int col, const QString &text
 
 // Presses a navigator button that must be shown.
 inline void press(frame::DBNavigator *nav, frame::NavButton b) {
-  QToolButton *button = nav->button(b);
-  QVERIFY2(button, "the navigator has no such button");
-  button->click();
+  QVERIFY2(nav->hasButton(b), "the navigator does not show that button");
+  nav->button(b)->click();
 }
 
 // A search in the customer search panel: choose the mode, click the box, type, Enter.
