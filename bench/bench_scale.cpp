@@ -191,10 +191,10 @@ void printStep(const char *what, const Step &s, double goalMs, int goalPages) {
 class MovementGrid : public QWidget {
 public:
   MovementGrid() {
-    connection = new frame::Connection(this, QStringLiteral("ZConnection1"));
-    table = new frame::Table(this, connection, QStringLiteral("ZTable1"));
+    connection = new frame::Connection(this, QStringLiteral("connection"));
+    table = new frame::Table(this, connection, QStringLiteral("movements"));
     table->setTableName(QStringLiteral("tarvcarihareket"));
-    grid = new frame::DBGrid(this, QStringLiteral("DBGrid1"));
+    grid = new frame::DBGrid(this, QStringLiteral("movementGrid"));
     grid->setDataSet(table);
     grid->setColumns({{QStringLiteral("tarih"), QStringLiteral("Tarih")},
                       {QStringLiteral("hareketturu"), QStringLiteral("Hareket")},

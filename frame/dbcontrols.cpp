@@ -281,9 +281,9 @@ DateEdit::DateEdit(QWidget *parent, const QString &objectName) : QLineEdit(paren
   setObjectName(objectName);
   setDisplayFormat(regionalDateFormat());
   // The drop-down button; the calendar it opens is the dialog's.
-  QAction *calendarButton = addAction(dropDownArrow(this), QLineEdit::TrailingPosition);
-  calendarButton->setObjectName(objectName + QStringLiteral("_calendar"));
-  connect(calendarButton, &QAction::triggered, this, [this] { openCalendar(); });
+  calendarAction_ = addAction(dropDownArrow(this), QLineEdit::TrailingPosition);
+  calendarAction_->setObjectName(objectName + QStringLiteral("_calendar"));
+  connect(calendarAction_, &QAction::triggered, this, [this] { openCalendar(); });
   // As wide as its pattern and the button, growing only where a layout gives room.
   setMinimumWidth(fontMetrics().horizontalAdvance(QString(format_.size() + 1, u'0')) + 2 * QLineEdit::sizeHint().height());
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -341,12 +341,23 @@ void DateEdit::openCalendar() {
     return;
   // The range of the database's DATE column.
   auto *dialog = new CalendarDialog(this, date(), QDate(1000, 1, 1), QDate(9999, 12, 31));
+  calendar_ = dialog;
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, dialog] {
     setDate(dialog->selectedDate());
     setFocus();
   });
   dialog->open();
+}
+
+CalendarDialog *DateEdit::calendarDialog() const { return calendar_; }
+
+QToolButton *DateEdit::calendarButton() const {
+  // The line box shows its action as a tool button of its own.
+  for (QObject *shown : calendarAction_->associatedObjects())
+    if (auto *button = qobject_cast<QToolButton *>(shown))
+      return button;
+  return nullptr;
 }
 
 bool DateEdit::allSelected() const { return hasSelectedText() && selectedText() == text(); }

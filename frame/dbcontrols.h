@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "frame/amount.h"
 
 namespace frame {
 
+class CalendarDialog;
 class DataSet;
 
 // Makes a line box that cuts what is typed or pasted at its length limit end the text at a
@@ -150,6 +153,10 @@ public:
   bool directInput() const { return directInput_; }
   // Opens the calendar dialog (a child of the box, closed again when it is answered).
   void openCalendar();
+  // The button at the box's end that opens the calendar.
+  QToolButton *calendarButton() const;
+  // The calendar dialog while it is open, or nullptr.
+  CalendarDialog *calendarDialog() const;
   QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -166,6 +173,8 @@ private:
   bool allSelected() const;
   QString format_;
   bool directInput_ = true;
+  QAction *calendarAction_;
+  QPointer<CalendarDialog> calendar_; // deleted when it is answered
 };
 
 // An amount box with two decimals, shown and read in the regional form (Turkish: "1.234,56").

@@ -374,10 +374,12 @@ void DBGrid::showColumnChooser() {
   QStringList titles;
   for (const GridColumn &c : model_->columns())
     titles << c.caption;
-  auto *chooser = new ColumnChooser(this, titles);
-  chooser->setAttribute(Qt::WA_DeleteOnClose);
-  chooser->open();
+  chooser_ = new ColumnChooser(this, titles);
+  chooser_->setAttribute(Qt::WA_DeleteOnClose);
+  chooser_->open();
 }
+
+ColumnChooser *DBGrid::columnChooser() const { return chooser_; }
 
 void DBGrid::showFindDialog() {
   if (!finder_)
@@ -718,15 +720,6 @@ void DBGrid::dropCellEditor() {
     return;
   if (QWidget *editor = indexWidget(currentIndex()))
     closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-void DBGrid::editCell(int row, int column, const QVariant &value) {
-  if (row >= model_->dataSetRows() && !isReadOnly() && ds_ && !ds_->readOnly())
-    guarded([&] { ds_->insert(); }); // typing below the last row starts a new one
-  showCell(row, column);
-  const QModelIndex i = model_->index(model_->modelRow(row), column);
-  if (model_->flags(i) & Qt::ItemIsEditable)
-    model_->setData(i, value, Qt::EditRole);
 }
 
 void DBGrid::fitColumns() {

@@ -7,6 +7,7 @@
 // (the header's context menu, Ctrl+K) and its find dialog (Ctrl+F, F3 for the next match).
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 
 namespace frame {
 
+class ColumnChooser;
 class DataSet;
 class FindDialog;
 enum class FieldKind;
@@ -134,6 +136,8 @@ public:
   void showColumnChooser();
   void showFindDialog();
   FindDialog *findDialog() const { return finder_; }
+  // The column chooser while it is open, or nullptr.
+  ColumnChooser *columnChooser() const;
   // On: a new row the operator has not typed into is dropped when the focus leaves the grid.
   void setDropUntouchedRowOnExit(bool v) { dropUntouched_ = v; }
 
@@ -155,8 +159,6 @@ public:
   // Closes the cell editor, if one is open, without writing its text into the row.
   void dropCellEditor();
 
-  // Types `text` into the cell (row, column of the grid), as an operator finishing a cell edit.
-  void editCell(int row, int column, const QVariant &value);
   // A click on a data row, as the operator makes it.
   void clickRow(int row);
 
@@ -201,6 +203,7 @@ private:
   bool toolDialogs_ = false;
   bool dropUntouched_ = false;
   FindDialog *finder_ = nullptr;
+  QPointer<ColumnChooser> chooser_; // deleted when it closes
   QScrollBar *windowBar_ = nullptr; // over all the rows while the model shows a window
   bool windowCheckPending_ = false;
   // The application's focus changes, followed while the grid is whole: the widgets' destructors

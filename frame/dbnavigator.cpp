@@ -74,7 +74,7 @@ void DBNavigator::setVisibleButtons(const QSet<NavButton> &buttons) {
 
 bool DBNavigator::hasButton(NavButton b) const { return visible_.contains(b); }
 
-QToolButton *DBNavigator::button(NavButton b) const { return visible_.contains(b) ? buttons_[int(b)] : nullptr; }
+QToolButton *DBNavigator::button(NavButton b) const { return buttons_[int(b)]; }
 
 void DBNavigator::updateButtons() {
   const bool active = ds_ && ds_->active();

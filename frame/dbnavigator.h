@@ -18,7 +18,8 @@ public:
   // Shows only these buttons, in the bar's fixed order.
   void setVisibleButtons(const QSet<NavButton> &buttons);
   bool hasButton(NavButton b) const;
-  // The button's widget (object names nbFirst ... nbRefresh), or nullptr when it is hidden.
+  // The button's widget (object names nbFirst ... nbRefresh), hidden where the bar does not
+  // show the button.
   QToolButton *button(NavButton b) const;
   // Presses a button as the operator does; errors go to the default error box.
   void click(NavButton b);

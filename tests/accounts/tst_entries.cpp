@@ -32,6 +32,7 @@ struct Entry {
   DBLookupComboBox *account = nullptr; // none in the cash windows
   Cariarama *customers = nullptr;      // none where no customer is involved
   bool opensOnNewRow = true;
+  QPushButton *closeButton = nullptr;
 };
 
 Entry makeEntry(const QString &name) {
@@ -54,7 +55,8 @@ Entry makeEntry(const QString &name) {
     table = "tarvbankahareket";
   }
   return Entry{std::unique_ptr<Window>(w), table, w->movements, w->navigator, w->dateBox, w->kindBox,
-               w->documentNumber, w->amount, w->description, w->bankAccount, w->cariarama, opensOnNewRow};
+               w->documentNumber, w->amount, w->description, w->bankAccount, w->cariarama, opensOnNewRow,
+               w->closeButton};
 }
 
 // Starts a new row where the window does not open on one.
@@ -215,7 +217,7 @@ private Q_SLOTS:
       QTest::keyClicks(e.evrakno, "yeni");
       QTest::keyClicks(e.tutar, "10");
       QVERIFY(e.movements->editing());
-      e.window->findChild<QPushButton *>("closeButton")->click();
+      e.closeButton->click();
       QVERIFY(!e.window->isVisible());
     }
     for (const QString &t : kMovementTables)

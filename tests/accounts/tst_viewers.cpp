@@ -66,9 +66,9 @@ private Q_SLOTS:
     w.show();
     QCOMPARE(w.table->state(), DataSetState::Browse);
     QCOMPARE(captions(w.grid), (QStringList{"Banka Adı", "Şube Adı", "Hesap No", "Açıklama", "Bakiye"}));
-    w.grid->editCell(0, 4, "12,50");
-    w.grid->editCell(1, 0, "Vakıf");
-    w.grid->editCell(1, 4, "1234.5678");
+    typeIntoCell(w.grid, 0, 4, "12,50");
+    typeIntoCell(w.grid, 1, 0, "Vakıf");
+    typeIntoCell(w.grid, 1, 4, "1234.5678");
     w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT bankaadi, CAST(sondurum AS CHAR) FROM tarvbankalar ORDER BY id"),
              (QList<QVariantList>{{"Ziraat", "12.5000"}, {"Vakıf", "1234.5678"}}));
@@ -92,15 +92,15 @@ private Q_SLOTS:
     QCOMPARE(captions(w.customerGrid), (QStringList{"Adı", "Soyadı", "T.C No.", "Ünvanı", "Vergi Dairesi", "Vergi Numarası",
                                                 "Müşteri Tipi", "Telefon", "E-Posta"}));
     QCOMPARE(w.customerGrid->columns()[6].pickList, (QStringList{"Bireysel", "Kurumsal"}));
-    w.customerGrid->editCell(1, 7, "0555");
-    w.customerGrid->editCell(1, 6, "Kurumsal");
+    typeIntoCell(w.customerGrid, 1, 7, "0555");
+    typeIntoCell(w.customerGrid, 1, 6, "Kurumsal");
     w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT id, telefon, IFNULL(musteritipi, '-') FROM tarvcustomers ORDER BY id"),
              (QList<QVariantList>{{1, "1", "-"}, {2, "0555", "Kurumsal"}, {3, "2", "-"}}));
 
     search(w.cariarama, 1, "Vel");
     QCOMPARE(shown(w.customerGrid, 0), QStringList{"Veli"});
-    w.customerGrid->editCell(0, 1, "Eren");
+    typeIntoCell(w.customerGrid, 0, 1, "Eren");
     search(w.cariarama, 1, "Zeynep"); // leaving the row saves it
     QCOMPARE(db->scalar("SELECT soyadi FROM tarvcustomers WHERE id = 3").toString(), QString("Eren"));
     QCOMPARE(w.customerGrid->model()->rowCount(), 0);
@@ -118,7 +118,7 @@ private Q_SLOTS:
     {
       Tcarilistesi w;
       w.show();
-      w.customerGrid->editCell(0, 0, "Alper");
+      typeIntoCell(w.customerGrid, 0, 0, "Alper");
       QCOMPARE(w.customers->state(), DataSetState::Edit);
       w.closeButton->click();
     }
@@ -235,7 +235,7 @@ private Q_SLOTS:
     w.dateBox->setDate(QDate(2024, 3, 2));
     auto openCalendar = [&]() -> CalendarDialog * {
       if (opener == QLatin1String("button")) {
-        auto *button = w.dateBox->findChild<QToolButton *>();
+        QToolButton *button = w.dateBox->calendarButton();
         if (!button || !button->isVisible())
           return nullptr;
         QTest::mouseClick(button, Qt::LeftButton);
@@ -244,7 +244,7 @@ private Q_SLOTS:
       } else {
         QTest::keyClick(w.dateBox, Qt::Key_F4);
       }
-      auto *dialog = w.dateBox->findChild<CalendarDialog *>();
+      CalendarDialog *dialog = w.dateBox->calendarDialog();
       return dialog && dialog->isVisible() ? dialog : nullptr;
     };
     CalendarDialog *dialog = openCalendar();
@@ -258,7 +258,7 @@ private Q_SLOTS:
     QCOMPARE(dialog->calendar()->selectedDate(), QDate(2024, 3, 2));
     dialog->calendar()->setSelectedDate(QDate(2024, 3, 1));
     dialog->cancelButton()->click();
-    QTRY_VERIFY(!w.dateBox->findChild<CalendarDialog *>());
+    QTRY_VERIFY(!w.dateBox->calendarDialog());
     QCOMPARE(w.dateBox->date(), QDate(2024, 3, 2));
     QCOMPARE(shown(w.movementGrid, 2), QStringList{"B1"});
 

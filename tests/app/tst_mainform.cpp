@@ -17,7 +17,9 @@
 #include "app/mainform.h"
 #include "app/passwordsorgulaunit.h"
 #include "core/tarvglobals.h"
+#include "customers/tarverisimradiusayarlari.h"
 #include "boxrecorder.h"
+#include "drive.h"
 #include "frame/application.h"
 #include "frame/dbgrid.h"
 #include "invoicing/invoiceentryform.h"
@@ -26,6 +28,7 @@
 
 using namespace Qt::StringLiterals;
 using testsupport::BoxRecorder;
+using testsupport::typeIntoCell;
 using testsupport::TestDatabase;
 
 namespace {
@@ -497,8 +500,8 @@ private Q_SLOTS:
       ModalWatcher watcher([&](QWidget *m) {
         if (auto *editor = qobject_cast<Tvergioranlari *>(m)) {
           editor->navigator->click(frame::NavButton::Edit);
-          editor->grid->editCell(0, 0, kdv);
-          editor->grid->editCell(0, 1, oiv);
+          typeIntoCell(editor->grid, 0, 0, kdv);
+          typeIntoCell(editor->grid, 0, 1, oiv);
           editor->navigator->click(frame::NavButton::Post);
         }
         m->close();
@@ -508,9 +511,9 @@ private Q_SLOTS:
     auto writeInvoice = [&](const QString &number) {
       ModalWatcher watcher([&](QWidget *m) {
         if (auto *invoice = qobject_cast<InvoiceEntryForm *>(m)) {
-          invoice->lineGrid->editCell(0, 0, lineName);
-          invoice->lineGrid->editCell(0, 1, "1");
-          invoice->lineGrid->editCell(0, 2, "10.25");
+          typeIntoCell(invoice->lineGrid, 0, 0, lineName);
+          typeIntoCell(invoice->lineGrid, 0, 1, "1");
+          typeIntoCell(invoice->lineGrid, 0, 2, "10.25");
           invoice->lineNavigator->click(frame::NavButton::Post);
           invoice->numberBox->setText(number);
           invoice->saveButton->click();
@@ -659,7 +662,7 @@ private Q_SLOTS:
   // sanitizer build reports a call on a destroyed grid), and the main window takes its keys.
   void aWindowClosedFromItsGrid_data() {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("grid");       // the member of the window opened
     QTest::addColumn<bool>("dropDown");  // F4 opens the current cell's drop-down before the close
     QTest::newRow("İnternete Erişim Başlat, customers") << "startAccessCommand" << "customerGrid" << false;
     QTest::newRow("İnternete Erişim Başlat, subscriptions") << "startAccessCommand" << "subscriptionGrid" << false;
@@ -684,7 +687,15 @@ private Q_SLOTS:
         if (handled || QApplication::activeWindow() != m)
           return;
         handled = true;
-        auto *g = m->findChild<frame::DBGrid *>(grid);
+        frame::DBGrid *g = nullptr;
+        QPushButton *close = nullptr;
+        if (auto *access = qobject_cast<Terisimradiusayarlari *>(m)) {
+          g = grid == "subscriptionGrid" ? access->subscriptionGrid : access->customerGrid;
+          close = access->closeButton;
+        } else if (auto *invoice = qobject_cast<InvoiceEntryForm *>(m)) {
+          g = invoice->lineGrid;
+          close = invoice->closeButton;
+        }
         if (!g) {
           m->close();
           return;
@@ -701,7 +712,7 @@ private Q_SLOTS:
           if (auto *box = qobject_cast<QComboBox *>(g->indexWidget(g->currentIndex())); box && box->view()->isVisible())
             seen << QStringLiteral("drop-down");
         }
-        m->findChild<QPushButton *>(QStringLiteral("closeButton"))->click();
+        close->click();
       });
       w.command(action)->trigger();
     }

@@ -108,7 +108,8 @@ private Q_SLOTS:
     Tyenimusteri w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QWidget *target = w.findChild<QWidget *>(box);
+    QWidget *target = QHash<QString, QWidget *>{{"phone", w.phone}, {"firstName", w.firstName}, {"address", w.address}}
+                          .value(box);
     QVERIFY(target);
     target->setFocus();
     QApplication::clipboard()->setText(pasted);
@@ -188,8 +189,8 @@ private Q_SLOTS:
     else
       w.customerGrid->clickRow(1);
     w.personsNavigator->click(NavButton::Insert);
-    w.personsGrid->editCell(0, 0, QStringLiteral("Teknik-Genel"));
-    w.personsGrid->editCell(0, 1, QStringLiteral("Şule"));
+    typeIntoCell(w.personsGrid, 0, 0, QStringLiteral("Teknik-Genel"));
+    typeIntoCell(w.personsGrid, 0, 1, QStringLiteral("Şule"));
     w.personsNavigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT carihesapid, yetkisi, adi FROM tarvmusteriyetkili"),
              (QList<QVariantList>{{customer, "Teknik-Genel", "Şule"}}));
@@ -202,7 +203,7 @@ private Q_SLOTS:
     w.show();
     w.customerGrid->clickRow(1);
     w.personsNavigator->click(NavButton::Insert);
-    w.personsGrid->editCell(0, 1, QStringLiteral("Can"));
+    typeIntoCell(w.personsGrid, 0, 1, QStringLiteral("Can"));
     search(w.cariarama, 1, "Meh");
     QCOMPARE(db->rows("SELECT carihesapid, adi FROM tarvmusteriyetkili"), (QList<QVariantList>{{2, "Can"}}));
     QCOMPARE(w.cariarama->currentCustomerId(), 3);

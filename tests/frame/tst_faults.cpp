@@ -16,6 +16,7 @@
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "customers/tarverisimradiusayarlari.h"
+#include "drive.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/dbgrid.h"
@@ -33,6 +34,7 @@
 using namespace frame;
 using core::TableEditorForm;
 using testsupport::BoxRecorder;
+using testsupport::typeIntoCell;
 using testsupport::PrivateServer;
 using testsupport::TestDatabase;
 
@@ -56,7 +58,7 @@ std::unique_ptr<TableEditorForm> makeEditor(const QString &cls) {
 // Types a new tariff row with `text` in `column`, without posting it.
 void typeNewTariff(TableEditorForm &w, int column, const QString &text) {
   w.navigator->click(NavButton::Insert);
-  w.grid->editCell(w.table->recNo(), column, text);
+  typeIntoCell(w.grid, w.table->recNo(), column, text);
 }
 
 // A session of its own on a thread of its own, for what another operator or an administrator
@@ -133,9 +135,9 @@ private:
 void composeInvoice(Tfaturakesmehizmet &w, const QString &number) {
   w.customerGrid->clickRow(0);
   w.numberBox->setText(number);
-  w.lineGrid->editCell(0, 0, QStringLiteral("Internet"));
-  w.lineGrid->editCell(0, 1, QStringLiteral("2"));
-  w.lineGrid->editCell(0, 2, QStringLiteral("10"));
+  typeIntoCell(w.lineGrid, 0, 0, QStringLiteral("Internet"));
+  typeIntoCell(w.lineGrid, 0, 1, QStringLiteral("2"));
+  typeIntoCell(w.lineGrid, 0, 2, QStringLiteral("10"));
   w.lineNavigator->click(NavButton::Post);
 }
 
@@ -264,7 +266,7 @@ private Q_SLOTS:
       Ttarifeler w;
       w.show();
       typeNewTariff(w, kName, QStringLiteral("Ev"));
-      w.grid->editCell(w.table->recNo(), kQuota, typed);
+      typeIntoCell(w.grid, w.table->recNo(), kQuota, typed);
       w.navigator->click(NavButton::Post);
       if (stored.isNull()) {
         QCOMPARE(boxes->texts(), QStringList{refusal});
@@ -398,7 +400,7 @@ private Q_SLOTS:
     db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (7)").arg(table, field));
     auto w = makeEditor(editor);
     w->show();
-    w->grid->editCell(0, gridColumn, typed);
+    typeIntoCell(w->grid, 0, gridColumn, typed);
     w->navigator->click(NavButton::Post);
     const QString stored = db->scalar(QStringLiteral("SELECT %1 FROM %2").arg(field, table)).toString();
     if (accepted) {
@@ -443,9 +445,9 @@ private Q_SLOTS:
     w.show();
     w.customerGrid->clickRow(0);
     w.numberBox->setText(QStringLiteral("7"));
-    w.lineGrid->editCell(0, 0, QStringLiteral("Internet"));
-    w.lineGrid->editCell(0, 1, quantity);
-    w.lineGrid->editCell(0, 2, QStringLiteral("1"));
+    typeIntoCell(w.lineGrid, 0, 0, QStringLiteral("Internet"));
+    typeIntoCell(w.lineGrid, 0, 1, quantity);
+    typeIntoCell(w.lineGrid, 0, 2, QStringLiteral("1"));
     w.lineNavigator->click(NavButton::Post);
     if (accepted) {
       QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
@@ -481,7 +483,7 @@ private Q_SLOTS:
     QCOMPARE(column("SELECT tarifeadi FROM tarvtarife"), QStringList{"Ev şahane"});
     // The new session has the program's settings again: strict mode on this server without it.
     QVERIFY(w.connection->scalar("SELECT @@SESSION.sql_mode").toString().contains("STRICT_ALL_TABLES"));
-    w.grid->editCell(0, kDescription, QString(201, QLatin1Char('x')));
+    typeIntoCell(w.grid, 0, kDescription, QString(201, QLatin1Char('x')));
     w.navigator->click(NavButton::Post);
     verifyOneError(QStringLiteral("'aciklama' alanı en çok 200 karakter"));
     QCOMPARE(column("SELECT aciklama FROM tarvtarife"), QStringList{"NULL"});
@@ -558,8 +560,8 @@ private Q_SLOTS:
     b.show();
     Ttarifeler &first = aFirst ? a : b;
     Ttarifeler &later = aFirst ? b : a;
-    first.grid->editCell(0, kName, firstTyped);
-    later.grid->editCell(0, laterColumn, QStringLiteral("İkinci"));
+    typeIntoCell(first.grid, 0, kName, firstTyped);
+    typeIntoCell(later.grid, 0, laterColumn, QStringLiteral("İkinci"));
     first.navigator->click(NavButton::Post);
     QVERIFY(boxes->boxes.isEmpty());
     later.navigator->click(NavButton::Post);
@@ -598,7 +600,7 @@ private Q_SLOTS:
       QCOMPARE(boxes->boxes.size(), 2);   // the confirmation, then the report
       QVERIFY2(boxes->boxes[1].text.contains(kAlreadyDeleted), qPrintable(boxes->boxes[1].text));
     } else {
-      b.grid->editCell(0, kName, QStringLiteral("Yeni"));
+      typeIntoCell(b.grid, 0, kName, QStringLiteral("Yeni"));
       b.navigator->click(NavButton::Post);
       verifyOneError(kDeletedMeanwhile);
       QCOMPARE(b.table->state(), DataSetState::Edit);
@@ -611,8 +613,9 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) VALUES ('Ev', 5)");
     Ttarifeler w;
     w.show();
-    w.grid->editCell(0, kName, QStringLiteral("Ev"));
-    w.grid->editCell(0, kQuota, QStringLiteral("05"));
+    typeIntoCell(w.grid, 0, kName, QStringLiteral("Ev"));
+    typeIntoCell(w.grid, 0, kQuota, QStringLiteral("05"));
+    QCOMPARE(w.table->state(), DataSetState::Edit);
     w.navigator->click(NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(w.table->state(), DataSetState::Browse);

@@ -33,53 +33,55 @@
 
 using namespace frame;
 using testsupport::BoxRecorder;
+using testsupport::typeIntoCell;
 using testsupport::ServerReads;
 using testsupport::TestDatabase;
 
 namespace {
 
-// Tariffs above, their discount types below, a navigator on the types.
+// Tariffs above, their discount types below, a navigator on the types and a box for a type's
+// description.
 class TestWindow : public Window {
 public:
   TestWindow() {
-    ZConnection1 = new Connection(this, QStringLiteral("ZConnection1"));
-    ZTable2 = new Table(this, ZConnection1, QStringLiteral("ZTable2"));
-    ZTable2->setTableName(QStringLiteral("tarvtarife"));
-    ZTable1 = new Table(this, ZConnection1, QStringLiteral("ZTable1"));
-    ZTable1->setTableName(QStringLiteral("tarvindirimturleri"));
-    ZTable1->setMasterSource(ZTable2, QStringLiteral("id"), QStringLiteral("tarifeid"));
+    connection = new Connection(this, QStringLiteral("connection"));
+    tariffs = new Table(this, connection, QStringLiteral("tariffs"));
+    tariffs->setTableName(QStringLiteral("tarvtarife"));
+    discountTypes = new Table(this, connection, QStringLiteral("discountTypes"));
+    discountTypes->setTableName(QStringLiteral("tarvindirimturleri"));
+    discountTypes->setMasterSource(tariffs, QStringLiteral("id"), QStringLiteral("tarifeid"));
     auto *lay = new QVBoxLayout(this);
-    DBGrid2 = new DBGrid(this, QStringLiteral("DBGrid2"));
-    DBGrid2->setDataSet(ZTable2);
-    DBGrid2->setColumns({{QStringLiteral("tarifeadi"), QStringLiteral("Tarife Adı"), 150},
-                         {QStringLiteral("kotagigabyte"), QStringLiteral("Kota GB"), 60},
-                         {QStringLiteral("fiyat"), QStringLiteral("Fiyat")}});
-    DBNavigator1 = new DBNavigator(this, QStringLiteral("DBNavigator1"));
-    DBNavigator1->setDataSet(ZTable1);
-    DBGrid1 = new DBGrid(this, QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSet(ZTable1);
-    DBGrid1->setColumns({{QStringLiteral("indirimadi"), QStringLiteral("İndirim Adı")},
-                         {QStringLiteral("tarifeid"), QStringLiteral("Tarife")}});
-    DBEdit1 = new DBEdit(this, QStringLiteral("DBEdit1"));
-    DBEdit1->bind(ZTable1, QStringLiteral("aciklama"));
-    lay->addWidget(DBGrid2);
-    lay->addWidget(DBNavigator1);
-    lay->addWidget(DBGrid1);
-    lay->addWidget(DBEdit1);
-    BitBtn1 = makeBitBtn(this, QStringLiteral("BitBtn1"), BitBtnKind::Close);
-    lay->addWidget(BitBtn1);
+    tariffGrid = new DBGrid(this, QStringLiteral("tariffGrid"));
+    tariffGrid->setDataSet(tariffs);
+    tariffGrid->setColumns({{QStringLiteral("tarifeadi"), QStringLiteral("Tarife Adı"), 150},
+                            {QStringLiteral("kotagigabyte"), QStringLiteral("Kota GB"), 60},
+                            {QStringLiteral("fiyat"), QStringLiteral("Fiyat")}});
+    typesNavigator = new DBNavigator(this, QStringLiteral("typesNavigator"));
+    typesNavigator->setDataSet(discountTypes);
+    typesGrid = new DBGrid(this, QStringLiteral("typesGrid"));
+    typesGrid->setDataSet(discountTypes);
+    typesGrid->setColumns({{QStringLiteral("indirimadi"), QStringLiteral("İndirim Adı")},
+                           {QStringLiteral("tarifeid"), QStringLiteral("Tarife")}});
+    descriptionEdit = new DBEdit(this, QStringLiteral("descriptionEdit"));
+    descriptionEdit->bind(discountTypes, QStringLiteral("aciklama"));
+    lay->addWidget(tariffGrid);
+    lay->addWidget(typesNavigator);
+    lay->addWidget(typesGrid);
+    lay->addWidget(descriptionEdit);
+    closeButton = makeBitBtn(this, QStringLiteral("closeButton"), BitBtnKind::Close);
+    lay->addWidget(closeButton);
   }
   void FormShow() override {
-    ApplyConnectionSettings(*ZConnection1);
-    ZTable1->open();
-    ZTable2->open();
+    ApplyConnectionSettings(*connection);
+    discountTypes->open();
+    tariffs->open();
   }
-  Connection *ZConnection1;
-  Table *ZTable1, *ZTable2;
-  DBGrid *DBGrid1, *DBGrid2;
-  DBNavigator *DBNavigator1;
-  DBEdit *DBEdit1;
-  QPushButton *BitBtn1;
+  Connection *connection;
+  Table *discountTypes, *tariffs;
+  DBGrid *typesGrid, *tariffGrid;
+  DBNavigator *typesNavigator;
+  DBEdit *descriptionEdit;
+  QPushButton *closeButton;
 };
 
 // The keys from the current row on, as Next shows them until it stays on the last row.
@@ -116,21 +118,21 @@ private Q_SLOTS:
     {
       TestWindow w;
       w.show();
-      QVERIFY(w.ZConnection1->connected());
-      w.DBGrid1->editCell(0, 0, QStringLiteral("Öğrenci"));
-      QCOMPARE(w.ZTable1->state(), DataSetState::Insert);
-      QCOMPARE(w.ZTable1->fieldByName("tarifeid").asInteger(), db->scalar("SELECT id FROM tarvtarife").toInt());
-      QTest::keyClick(w.DBEdit1, Qt::Key_Escape);   // Escape closes nothing
+      QVERIFY(w.connection->connected());
+      typeIntoCell(w.typesGrid, 0, 0, QStringLiteral("Öğrenci"));
+      QCOMPARE(w.discountTypes->state(), DataSetState::Insert);
+      QCOMPARE(w.discountTypes->fieldByName("tarifeid").asInteger(), db->scalar("SELECT id FROM tarvtarife").toInt());
+      QTest::keyClick(w.descriptionEdit, Qt::Key_Escape);   // Escape closes nothing
       QVERIFY(w.isVisible());
-      w.BitBtn1->click();
+      w.closeButton->click();
       QVERIFY(!w.isVisible());
     }
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri").toInt(), 0);
     TestWindow second;
     second.show();
-    QCOMPARE(second.ZTable1->rowCount(), 0);
-    QCOMPARE(second.ZTable1->state(), DataSetState::Browse);
-    QVERIFY(second.ZConnection1->connectionName() != QString());
+    QCOMPARE(second.discountTypes->rowCount(), 0);
+    QCOMPARE(second.discountTypes->state(), DataSetState::Browse);
+    QVERIFY(second.connection->connectionName() != QString());
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -138,62 +140,62 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) VALUES ('A', 1), ('B', 2), ('C', 3)");
     TestWindow w;
     w.show();
-    QCOMPARE(w.ZTable2->rowCount(), 3);
-    w.DBGrid2->editCell(2, 2, QStringLiteral("12,50"));   // a decimal comma, as Turkish operators type
-    QCOMPARE(w.DBGrid2->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("I"));
+    QCOMPARE(w.tariffs->rowCount(), 3);
+    typeIntoCell(w.tariffGrid, 2, 2, QStringLiteral("12,50"));   // a decimal comma, as Turkish operators type
+    QCOMPARE(w.tariffGrid->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("I"));
     {
       // The row marker is drawn anew when the post leaves the row where it is.
-      QSignalSpy markerRedrawn(w.DBGrid2->model(), &QAbstractItemModel::headerDataChanged);
-      w.ZTable2->post();
+      QSignalSpy markerRedrawn(w.tariffGrid->model(), &QAbstractItemModel::headerDataChanged);
+      w.tariffs->post();
       QVERIFY(!markerRedrawn.isEmpty());
-      QCOMPARE(w.DBGrid2->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("▶"));
+      QCOMPARE(w.tariffGrid->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("▶"));
     }
     QCOMPARE(db->scalar("SELECT fiyat FROM tarvtarife WHERE tarifeadi='C'").toString(), QStringLiteral("12.5000"));
-    w.DBGrid2->editCell(0, 1, QStringLiteral("10"));
-    QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
+    typeIntoCell(w.tariffGrid, 0, 1, QStringLiteral("10"));
+    QCOMPARE(w.tariffs->state(), DataSetState::Edit);
     QCOMPARE(db->scalar("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi='A'").toInt(), 1);
-    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));   // leaving the row posts it
-    QCOMPARE(w.ZTable2->state(), DataSetState::Browse);
-    QCOMPARE(w.ZTable2->recNo(), 1);
+    w.tariffGrid->setCurrentIndex(w.tariffGrid->model()->index(1, 0));   // leaving the row posts it
+    QCOMPARE(w.tariffs->state(), DataSetState::Browse);
+    QCOMPARE(w.tariffs->recNo(), 1);
     QCOMPARE(db->scalar("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi='A'").toInt(), 10);
 
-    w.ZTable2->insert();
-    QCOMPARE(w.ZTable2->rowCount(), 4);
-    w.ZTable2->fieldByName("tarifeadi").setString("D");
-    w.ZTable2->cancel();
-    QCOMPARE(w.ZTable2->recNo(), 1);
-    QCOMPARE(w.ZTable2->rowCount(), 3);
-    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("B"));
+    w.tariffs->insert();
+    QCOMPARE(w.tariffs->rowCount(), 4);
+    w.tariffs->fieldByName("tarifeadi").setString("D");
+    w.tariffs->cancel();
+    QCOMPARE(w.tariffs->recNo(), 1);
+    QCOMPARE(w.tariffs->rowCount(), 3);
+    QCOMPARE(w.tariffs->fieldByName("tarifeadi").asString(), QStringLiteral("B"));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 3);
 
     // Edit then Cancel restores the stored value.
-    w.ZTable2->fieldByName("tarifeadi").setString("X");
-    w.ZTable2->cancel();
-    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("B"));
+    w.tariffs->fieldByName("tarifeadi").setString("X");
+    w.tariffs->cancel();
+    QCOMPARE(w.tariffs->fieldByName("tarifeadi").asString(), QStringLiteral("B"));
   }
 
   void aRefusedPostShowsTheErrorAndStaysInEditing() {
     db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) VALUES ('A', 1), ('B', 2)");
     TestWindow w;
     w.show();
-    w.DBGrid2->editCell(0, 1, QStringLiteral("çok"));
-    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));
+    typeIntoCell(w.tariffGrid, 0, 1, QStringLiteral("çok"));
+    w.tariffGrid->setCurrentIndex(w.tariffGrid->model()->index(1, 0));
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
     QCOMPARE(boxes->boxes[0].text, QStringLiteral("\"çok\" geçerli bir tam sayı değil"));
-    QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
-    QCOMPARE(w.ZTable2->recNo(), 0);
-    QTRY_COMPARE(w.DBGrid2->currentIndex().row(), 0);
+    QCOMPARE(w.tariffs->state(), DataSetState::Edit);
+    QCOMPARE(w.tariffs->recNo(), 0);
+    QTRY_COMPARE(w.tariffGrid->currentIndex().row(), 0);
     QCOMPARE(db->scalar("SELECT kotagigabyte FROM tarvtarife WHERE tarifeadi='A'").toInt(), 1);
     // A text over the column's length is refused the same way, naming the field and its limit.
-    w.ZTable2->cancel();
+    w.tariffs->cancel();
     boxes->clear();
-    w.DBGrid2->editCell(1, 0, QString(31, QLatin1Char('x')));
-    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(0, 0));
+    typeIntoCell(w.tariffGrid, 1, 0, QString(31, QLatin1Char('x')));
+    w.tariffGrid->setCurrentIndex(w.tariffGrid->model()->index(0, 0));
     QCOMPARE(boxes->textsOf(BoxKind::Error),
              QStringList{"'tarifeadi' alanı en çok 30 karakter alabilir; girilen metin 31 karakter."});
-    QCOMPARE(w.ZTable2->recNo(), 1);
-    QCOMPARE(w.ZTable2->state(), DataSetState::Edit);
+    QCOMPARE(w.tariffs->recNo(), 1);
+    QCOMPARE(w.tariffs->state(), DataSetState::Edit);
   }
 
   void navigatorDeleteAsksFirst() {
@@ -201,14 +203,14 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) SELECT 'x', id FROM tarvtarife");
     TestWindow w;
     w.show();
-    QCOMPARE(w.ZTable1->rowCount(), 1);
+    QCOMPARE(w.discountTypes->rowCount(), 1);
     boxes->answer(false);
-    w.DBNavigator1->click(NavButton::Delete);
+    w.typesNavigator->click(NavButton::Delete);
     QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri").toInt(), 1);
-    w.DBNavigator1->click(NavButton::Delete);
+    w.typesNavigator->click(NavButton::Delete);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri").toInt(), 0);
-    QCOMPARE(w.ZTable1->rowCount(), 0);
+    QCOMPARE(w.discountTypes->rowCount(), 0);
   }
 
   void detailFollowsMasterAndGetsItsKey() {
@@ -217,30 +219,30 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('b1', ?), ('b2', ?)", {idB, idB});
     TestWindow w;
     w.show();
-    QCOMPARE(w.ZTable1->rowCount(), 0);
-    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(1, 0));
-    QCOMPARE(w.ZTable1->rowCount(), 2);
-    w.DBNavigator1->click(NavButton::Insert);
-    QCOMPARE(w.ZTable1->fieldByName("tarifeid").asInteger(), idB);
-    QCOMPARE(w.DBGrid1->model()->index(2, 1).data().toString(), QString::number(idB));
-    QTest::keyClicks(w.DBEdit1, "yeni");
-    w.DBNavigator1->click(NavButton::Post);
+    QCOMPARE(w.discountTypes->rowCount(), 0);
+    w.tariffGrid->setCurrentIndex(w.tariffGrid->model()->index(1, 0));
+    QCOMPARE(w.discountTypes->rowCount(), 2);
+    w.typesNavigator->click(NavButton::Insert);
+    QCOMPARE(w.discountTypes->fieldByName("tarifeid").asInteger(), idB);
+    QCOMPARE(w.typesGrid->model()->index(2, 1).data().toString(), QString::number(idB));
+    QTest::keyClicks(w.descriptionEdit, "yeni");
+    w.typesNavigator->click(NavButton::Post);
     QCOMPARE(db->scalar("SELECT tarifeid FROM tarvindirimturleri WHERE aciklama='yeni'").toInt(), idB);
     // Moving the master posts the detail row being edited first.
-    QTest::keyClicks(w.DBEdit1, "2");
-    w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(0, 0));
+    QTest::keyClicks(w.descriptionEdit, "2");
+    w.tariffGrid->setCurrentIndex(w.tariffGrid->model()->index(0, 0));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri WHERE aciklama='yeni2'").toInt(), 1);
-    QCOMPARE(w.ZTable1->rowCount(), 0);
+    QCOMPARE(w.discountTypes->rowCount(), 0);
   }
 
   void aDetailRowWithoutAMasterRowGetsNoKey() {
     TestWindow w;
     w.show();
-    QVERIFY(w.ZTable2->isEmpty());
-    w.ZTable1->insert();
-    QVERIFY(w.ZTable1->fieldByName("tarifeid").isNull());
-    w.ZTable1->fieldByName("indirimadi").setString("yetim");
-    w.ZTable1->post();
+    QVERIFY(w.tariffs->isEmpty());
+    w.discountTypes->insert();
+    QVERIFY(w.discountTypes->fieldByName("tarifeid").isNull());
+    w.discountTypes->fieldByName("indirimadi").setString("yetim");
+    w.discountTypes->post();
     QVERIFY(db->scalar("SELECT tarifeid FROM tarvindirimturleri WHERE indirimadi='yetim'").isNull());
   }
 
@@ -421,12 +423,12 @@ private Q_SLOTS:
     w.show();
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
-    QVERIFY(!w.ZConnection1->connected());
-    QVERIFY(!w.ZTable1->active());
-    QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
-    w.DBNavigator1->click(NavButton::Insert);   // refused quietly into the error box
+    QVERIFY(!w.connection->connected());
+    QVERIFY(!w.discountTypes->active());
+    QCOMPARE(w.typesGrid->model()->rowCount(), 0);
+    w.typesNavigator->click(NavButton::Insert);   // refused quietly into the error box
     QVERIFY(w.isVisible());
-    w.BitBtn1->click();
+    w.closeButton->click();
     QVERIFY(!w.isVisible());
   }
 
@@ -435,31 +437,31 @@ private Q_SLOTS:
     TestWindow w;
     w.resize(600, 600);
     w.show();
-    QCOMPARE(w.ZTable2->rowCount(), 100000);
-    QVERIFY(w.ZTable2->loadedRowCount() <= Table::pageSize());
-    w.DBGrid2->rowsScrollBar()->setValue(w.DBGrid2->rowsScrollBar()->maximum());
+    QCOMPARE(w.tariffs->rowCount(), 100000);
+    QVERIFY(w.tariffs->loadedRowCount() <= Table::pageSize());
+    w.tariffGrid->rowsScrollBar()->setValue(w.tariffGrid->rowsScrollBar()->maximum());
     QApplication::processEvents();
-    w.ZTable2->last();
-    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T100000"));
-    QCOMPARE(w.ZTable2->fieldByName("fiyat").asAmount(), Amount::fromInt(1000));
-    QVERIFY(w.ZTable2->loadedRowCount() <= 4 * Table::pageSize());
+    w.tariffs->last();
+    QCOMPARE(w.tariffs->fieldByName("tarifeadi").asString(), QStringLiteral("T100000"));
+    QCOMPARE(w.tariffs->fieldByName("fiyat").asAmount(), Amount::fromInt(1000));
+    QVERIFY(w.tariffs->loadedRowCount() <= 4 * Table::pageSize());
     // Scrolling on from a page reads the next one by key.
-    w.ZTable2->first();
+    w.tariffs->first();
     for (int i = 0; i < 250; ++i)
-      w.ZTable2->next();
-    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T251"));
-    QVERIFY(w.ZTable2->loadedRowCount() <= 6 * Table::pageSize());
+      w.tariffs->next();
+    QCOMPARE(w.tariffs->fieldByName("tarifeadi").asString(), QStringLiteral("T251"));
+    QVERIFY(w.tariffs->loadedRowCount() <= 6 * Table::pageSize());
     // A new row lands at the end and keeps its place (its key may follow a gap, which makes
     // the rows before it fewer than estimated).
-    w.ZTable2->insert();
-    w.ZTable2->fieldByName("tarifeadi").setString("yeni");
-    w.ZTable2->post();
+    w.tariffs->insert();
+    w.tariffs->fieldByName("tarifeadi").setString("yeni");
+    w.tariffs->post();
     QApplication::processEvents();
-    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("yeni"));
-    QCOMPARE(w.ZTable2->recNo(), w.ZTable2->rowCount() - 1);
-    QCOMPARE(w.DBGrid2->dataSetRow(w.DBGrid2->currentIndex()), w.ZTable2->recNo());
-    w.ZTable2->prior();
-    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T100000"));
+    QCOMPARE(w.tariffs->fieldByName("tarifeadi").asString(), QStringLiteral("yeni"));
+    QCOMPARE(w.tariffs->recNo(), w.tariffs->rowCount() - 1);
+    QCOMPARE(w.tariffGrid->dataSetRow(w.tariffGrid->currentIndex()), w.tariffs->recNo());
+    w.tariffs->prior();
+    QCOMPARE(w.tariffs->fieldByName("tarifeadi").asString(), QStringLiteral("T100000"));
   }
 
   // Opening a table far larger than a page, and jumping anywhere in it, reads a few pages by
@@ -478,12 +480,12 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi) SELECT CONCAT('T', seq) FROM seq_1_to_100000");
     TestWindow w;
     w.resize(600, 600);
-    ApplyConnectionSettings(*w.ZConnection1);
-    w.ZConnection1->connect();
-    ServerReads reads(*w.ZConnection1);
+    ApplyConnectionSettings(*w.connection);
+    w.connection->connect();
+    ServerReads reads(*w.connection);
     w.show();
     QApplication::processEvents();
-    Table &t = *w.ZTable2;
+    Table &t = *w.tariffs;
     QVERIFY(t.readStatements() <= 2);
     QVERIFY2(reads.rowsSinceLast() < kFewRows, "opening read more than a few pages");
     QCOMPARE(t.rowCount(), kRows); // keys without gaps: the estimate is exact
@@ -497,26 +499,26 @@ private Q_SLOTS:
       t.setRecNo(kRows / 2);
       expected = QStringLiteral("T%1").arg(kRows / 2 + 1);
     } else if (jump == "ctrl+end") {
-      w.DBGrid2->setFocus();
-      QTest::keyClick(w.DBGrid2, Qt::Key_End, Qt::ControlModifier);
+      w.tariffGrid->setFocus();
+      QTest::keyClick(w.tariffGrid, Qt::Key_End, Qt::ControlModifier);
       expected = QStringLiteral("T%1").arg(kRows);
     } else {
-      QScrollBar *bar = w.DBGrid2->rowsScrollBar();
+      QScrollBar *bar = w.tariffGrid->rowsScrollBar();
       bar->setValue(bar->maximum() / 4);
       QApplication::processEvents();
-      w.DBGrid2->viewport()->repaint();
-      const int top = w.DBGrid2->topRow();
+      w.tariffGrid->viewport()->repaint();
+      const int top = w.tariffGrid->topRow();
       QVERIFY(top > kRows / 5);
-      QCOMPARE(w.DBGrid2->dataSetRow(w.DBGrid2->indexAt(QPoint(1, 1))), top);
-      QCOMPARE(w.DBGrid2->indexAt(QPoint(1, 1)).data().toString(), QStringLiteral("T%1").arg(top + 1));
+      QCOMPARE(w.tariffGrid->dataSetRow(w.tariffGrid->indexAt(QPoint(1, 1))), top);
+      QCOMPARE(w.tariffGrid->indexAt(QPoint(1, 1)).data().toString(), QStringLiteral("T%1").arg(top + 1));
     }
     QApplication::processEvents();
     if (!expected.isEmpty()) {
       QCOMPARE(t.fieldByName("tarifeadi").asString(), expected);
-      QCOMPARE(w.DBGrid2->dataSetRow(w.DBGrid2->currentIndex()), t.recNo());
+      QCOMPARE(w.tariffGrid->dataSetRow(w.tariffGrid->currentIndex()), t.recNo());
     }
     // The view is given a window of the rows, never all of them.
-    QVERIFY(w.DBGrid2->model()->rowCount() <= DataSetModel::kWindowRows);
+    QVERIFY(w.tariffGrid->model()->rowCount() <= DataSetModel::kWindowRows);
     QVERIFY(t.readStatements() - statements <= 2);
     QVERIFY2(reads.rowsSinceLast() < kFewRows, "the jump read more than a few pages");
     QVERIFY(t.loadedRowCount() <= Table::cacheRows());
@@ -532,8 +534,8 @@ private Q_SLOTS:
     w.resize(600, 600);
     w.show();
     QApplication::processEvents();
-    Table &t = *w.ZTable2;
-    DBGrid &g = *w.DBGrid2;
+    Table &t = *w.tariffs;
+    DBGrid &g = *w.tariffGrid;
     QCOMPARE(g.model()->rowCount(), DataSetModel::kWindowRows);
     QScrollBar *bar = g.rowsScrollBar();
     QVERIFY(bar != g.verticalScrollBar() && bar->isVisible());
@@ -580,7 +582,7 @@ private Q_SLOTS:
     bar->setValue(10);
     QApplication::processEvents();
     // The grid taking the focus again leaves the current row where it is.
-    w.BitBtn1->setFocus();
+    w.closeButton->setFocus();
     QApplication::processEvents();
     g.setFocus();
     QApplication::processEvents();
@@ -595,7 +597,7 @@ private Q_SLOTS:
     QVERIFY(findNextRow(&g, FindRequest{shownAs(kRows - 7), 0, true, true}));
     QCOMPARE(t.recNo(), kRows - 7);
     QVERIFY(currentFollows());
-    g.editCell(kRows - 7, 0, QStringLiteral("bulundu"));
+    typeIntoCell(&g, kRows - 7, 0, QStringLiteral("bulundu"));
     t.post();
     QCOMPARE(db->scalar(QStringLiteral("SELECT tarifeadi FROM tarvtarife WHERE id = %1").arg(kRows - 6)).toString(),
              QStringLiteral("bulundu"));
@@ -622,7 +624,7 @@ private Q_SLOTS:
       keys << r[0].toString();
     TestWindow w;
     w.show();
-    Table &t = *w.ZTable2;
+    Table &t = *w.tariffs;
     QVERIFY(t.rowCount() > 300); // an estimate, not a count
 
     t.last();
@@ -638,8 +640,8 @@ private Q_SLOTS:
     QCOMPARE(t.rowCount(), 300);
     QVERIFY(t.rowCountExact());
     QApplication::processEvents();
-    QCOMPARE(w.DBGrid2->model()->rowCount(), 300);
-    QCOMPARE(w.DBGrid2->currentIndex().row(), 0);
+    QCOMPARE(w.tariffGrid->model()->rowCount(), 300);
+    QCOMPARE(w.tariffGrid->currentIndex().row(), 0);
 
     t.refresh();
     QCOMPARE(keysOnward(t), keys);
@@ -663,7 +665,7 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi) SELECT CONCAT('T', seq) FROM seq_1_to_250");
     TestWindow w;
     w.show();
-    Table &t = *w.ZTable2;
+    Table &t = *w.tariffs;
     t.setRecNo(5);
     db->exec(change);
     if (refresh)
@@ -675,8 +677,8 @@ private Q_SLOTS:
     QCOMPARE(keysOnward(t), keys);
     QCOMPARE(t.rowCount(), int(keys.size()));
     QApplication::processEvents();
-    QCOMPARE(w.DBGrid2->model()->rowCount(), int(keys.size()));
-    QCOMPARE(w.DBGrid2->currentIndex().row(), int(keys.size()) - 1);
+    QCOMPARE(w.tariffGrid->model()->rowCount(), int(keys.size()));
+    QCOMPARE(w.tariffGrid->currentIndex().row(), int(keys.size()) - 1);
   }
 
   void fieldsKeepNullApartFromZeroAndAmountsExact() {
@@ -719,7 +721,7 @@ private Q_SLOTS:
     QCOMPARE(m.rowCount(), 1);
     QCOMPARE(m.fieldByName("id").asInteger(), 7);
 
-    DateEdit d(nullptr, QStringLiteral("DateEdit1"));
+    DateEdit d(nullptr, QStringLiteral("dateBox"));
     d.clearDate();
     QCOMPARE(d.dateValue(), QDate::currentDate());
     d.setDate(QDate(2012, 3, 5));
@@ -748,19 +750,19 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) SELECT CONCAT('T', seq), seq % 2 FROM seq_1_to_300");
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, kacay, tarifeid) VALUES ('a', 1, 2), ('b', 3, 2), ('c', 3, 4)");
     TestWindow w;
-    w.ZTable2->setFilter("kotagigabyte = ?", {0});
-    w.ZTable1->setFilter("kacay >= ?", {2});
+    w.tariffs->setFilter("kotagigabyte = ?", {0});
+    w.discountTypes->setFilter("kacay >= ?", {2});
     w.show();
-    QCOMPARE(w.ZTable2->rowCount(), 150);
-    QVERIFY(w.ZTable2->loadedRowCount() <= Table::pageSize());
-    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T2"));
-    QCOMPARE(w.ZTable1->rowCount(), 1);
-    QCOMPARE(w.ZTable1->fieldByName("indirimadi").asString(), QStringLiteral("b"));
-    w.ZTable2->setRecNo(120);
-    QCOMPARE(w.ZTable2->fieldByName("tarifeadi").asString(), QStringLiteral("T242"));
-    w.ZTable2->setFilter(QString());
-    w.ZTable2->refresh();
-    QCOMPARE(w.ZTable2->rowCount(), 300);
+    QCOMPARE(w.tariffs->rowCount(), 150);
+    QVERIFY(w.tariffs->loadedRowCount() <= Table::pageSize());
+    QCOMPARE(w.tariffs->fieldByName("tarifeadi").asString(), QStringLiteral("T2"));
+    QCOMPARE(w.discountTypes->rowCount(), 1);
+    QCOMPARE(w.discountTypes->fieldByName("indirimadi").asString(), QStringLiteral("b"));
+    w.tariffs->setRecNo(120);
+    QCOMPARE(w.tariffs->fieldByName("tarifeadi").asString(), QStringLiteral("T242"));
+    w.tariffs->setFilter(QString());
+    w.tariffs->refresh();
+    QCOMPARE(w.tariffs->rowCount(), 300);
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -771,11 +773,11 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('x', 2)");
     Connection c(nullptr);
     ApplyConnectionSettings(c);
-    Table types(nullptr, &c, QStringLiteral("ZTable1"));
+    Table types(nullptr, &c, QStringLiteral("types"));
     types.setTableName(QStringLiteral("tarvindirimturleri"));
-    Table list(nullptr, &c, QStringLiteral("ZTable2"));
+    Table list(nullptr, &c, QStringLiteral("tariffs"));
     list.setTableName(QStringLiteral("tarvtarife"));
-    DBLookupComboBox box(nullptr, QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox box(nullptr, QStringLiteral("tariffBox"));
     box.setListSource(&list, QStringLiteral("id"), QStringLiteral("tarifeadi"));
     box.bind(&types, QStringLiteral("tarifeid"));
     types.open();
@@ -790,12 +792,12 @@ private Q_SLOTS:
   void anEmptyDateBoxOpensItsCalendarOnToday() {
     setTodayFunction([] { return QDate(2031, 7, 14); });
     const auto restore = qScopeGuard([] { setTodayFunction({}); });
-    DateEdit d(nullptr, QStringLiteral("DateEdit1"));
+    DateEdit d(nullptr, QStringLiteral("dateBox"));
     d.clearDate();
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(d.width() - 4, d.height() / 2));
-    auto *calendar = d.findChild<CalendarDialog *>();
+    CalendarDialog *calendar = d.calendarDialog();
     QVERIFY(calendar);
     QTRY_VERIFY(calendar->isVisible());
     QCOMPARE(calendar->calendar()->yearShown(), 2031);
@@ -817,7 +819,7 @@ private Q_SLOTS:
   void selectAllAndDeleteEmptyADateBox() {
     QFETCH(bool, directInput);
     QFETCH(int, key);
-    DateEdit d(nullptr, QStringLiteral("DateEdit1"));
+    DateEdit d(nullptr, QStringLiteral("dateBox"));
     d.setDirectInput(directInput);
     d.setDate(QDate(2024, 5, 6));
     d.show();
@@ -888,7 +890,7 @@ private Q_SLOTS:
     QTest::newRow("table editor") << "hizmetturleri" << "grid" << QStringList{"Kurulum Ücreti", "150"}
                                   << "SELECT hizmetadi, hizmetbedeli FROM tarvhizmetturleri"
                                   << QStringList{"Kurulum Ücreti|150.0000"};
-    QTest::newRow("detail grid below its master's") << "detail" << "DBGrid1" << QStringList{"Öğrenci"}
+    QTest::newRow("detail grid below its master's") << "detail" << "typesGrid" << QStringList{"Öğrenci"}
                                                     << "SELECT indirimadi, tarifeid FROM tarvindirimturleri"
                                                     << QStringList{"Öğrenci|1"};
     QTest::newRow("entry window") << "stokkart" << "productIdEdit" << QStringList{"77", "Modem", "Gri"}
@@ -903,16 +905,22 @@ private Q_SLOTS:
     QFETCH(QStringList, stored);
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
     std::unique_ptr<Window> w;
-    if (window == QLatin1String("hizmetturleri"))
-      w = std::make_unique<Thizmetturleri>();
-    else if (window == QLatin1String("stokkart"))
-      w = std::make_unique<Tstokkart>();
-    else
-      w = std::make_unique<TestWindow>();
+    DBNavigator *navigator = nullptr;
+    if (window == QLatin1String("hizmetturleri")) {
+      auto *editor = new Thizmetturleri;
+      navigator = editor->navigator;
+      w.reset(editor);
+    } else if (window == QLatin1String("stokkart")) {
+      auto *card = new Tstokkart;
+      navigator = card->navigator;
+      w.reset(card);
+    } else {
+      auto *test = new TestWindow;
+      navigator = test->typesNavigator;
+      w.reset(test);
+    }
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    auto *navigator = w->findChild<DBNavigator *>();
-    QVERIFY(navigator);
     QTest::mouseClick(navigator->button(NavButton::Insert), Qt::LeftButton);
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
@@ -955,13 +963,13 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('Yaz', 1)");
     auto w = std::make_unique<TestWindow>();
-    w->DBGrid1->setColumns({GridColumn(QStringLiteral("indirimadi"), QStringLiteral("İndirim Adı"), 150,
+    w->typesGrid->setColumns({GridColumn(QStringLiteral("indirimadi"), QStringLiteral("İndirim Adı"), 150,
                                        {QStringLiteral("Yaz"), QStringLiteral("Öğrenci")}),
                             GridColumn(QStringLiteral("tarifeid"), QStringLiteral("Tarife"))});
-    w->DBGrid1->setDropUntouchedRowOnExit(true);
+    w->typesGrid->setDropUntouchedRowOnExit(true);
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QPointer<DBGrid> grid = w->DBGrid1;
+    QPointer<DBGrid> grid = w->typesGrid;
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 0));
     QTRY_COMPARE(QApplication::focusWidget(), grid.data());
@@ -976,7 +984,7 @@ private Q_SLOTS:
       QTRY_VERIFY(box->view()->isVisible());
     }
     if (closedFirst) {
-      w->BitBtn1->click();
+      w->closeButton->click();
       QVERIFY(!w->isVisible());
     }
     w.reset();

@@ -27,14 +27,15 @@ QString numberTaken(qint64 number) {
 }
 
 // A line typed into the grid and posted with the navigator; a null name leaves the name
-// column untouched.
-void addLine(InvoiceEntryForm &w, const QString &name, const QString &quantity, const QString &price) {
+// column untouched, and `leaveName` is the key that leaves the name's cell.
+void addLine(InvoiceEntryForm &w, const QString &name, const QString &quantity, const QString &price,
+             Qt::Key leaveName = Qt::Key_Return) {
   DataSet *ds = w.invoiceLines;
   const int row = ds->state() == DataSetState::Insert ? ds->recNo() : ds->rowCount();
   if (!name.isNull())
-    w.lineGrid->editCell(row, 0, name);
-  w.lineGrid->editCell(row, 1, quantity);
-  w.lineGrid->editCell(row, 2, price);
+    typeIntoCell(w.lineGrid, row, 0, name, leaveName);
+  typeIntoCell(w.lineGrid, row, 1, quantity);
+  typeIntoCell(w.lineGrid, row, 2, price);
   w.lineNavigator->click(NavButton::Post);
 }
 
@@ -213,7 +214,7 @@ private Q_SLOTS:
     QCOMPARE(w.invoiceLines->rowCount(), 1);
     QCOMPARE(boxTexts(w), before);
     // A typed line total is replaced by quantity x price; the untouched VAT item now counts.
-    w.lineGrid->editCell(0, 3, "999");
+    typeIntoCell(w.lineGrid, 0, 3, "999");
     w.lineNavigator->click(NavButton::Post);
     QCOMPARE(column(w.invoiceLines, "toplam"), QStringList{"10.2500"});
     QCOMPARE(boxTexts(w), (QStringList{"0", "0,51", "10,25", "10,76"}));
@@ -261,7 +262,8 @@ private Q_SLOTS:
     auto w = makeWindow(kind);
     w->show();
     w->numberBox->setText("8");
-    addLine(*w, name.isEmpty() ? QString() : name, "2", "3");
+    // Tab leaves the name as typed (Enter would take the listed card of the same letters).
+    addLine(*w, name.isEmpty() ? QString() : name, "2", "3", Qt::Key_Tab);
     QCOMPARE(boxes->texts(), QStringList{message});
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
     QCOMPARE(w->invoiceLines->state(), DataSetState::Insert);   // the line is kept to correct
@@ -312,8 +314,8 @@ private Q_SLOTS:
 
     // Corrected, the line is taken and the save writes the totals of the lines.
     boxes->clear();
-    w.lineGrid->editCell(held.size(), 2, "1");
-    w.lineGrid->editCell(held.size(), 1, "1");
+    typeIntoCell(w.lineGrid, held.size(), 2, "1");
+    typeIntoCell(w.lineGrid, held.size(), 1, "1");
     w.saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{kSaved});
     const QString total = w.invoiceTotalBox->value().toString(4);
@@ -338,9 +340,9 @@ private Q_SLOTS:
     w->descriptionBox->setText("Kablo \"hızlı\", %50; 'tamam'");
     addLine(*w, goods ? "Kablo" : "Internet", "3", "12.3456");
     // The second line is still being typed when the button is pressed.
-    w->lineGrid->editCell(1, 0, goods ? "Modem" : "Hosting");
-    w->lineGrid->editCell(1, 1, "1");
-    w->lineGrid->editCell(1, 2, "10.25");
+    typeIntoCell(w->lineGrid, 1, 0, goods ? "Modem" : "Hosting");
+    typeIntoCell(w->lineGrid, 1, 1, "1");
+    typeIntoCell(w->lineGrid, 1, 2, "10.25");
     w->saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{kSaved});
     const QString id = goods ? "NULL|%1" : "%1|NULL";
@@ -618,7 +620,7 @@ private Q_SLOTS:
     // A new line with a quantity typed stays in editing when the grid is left.
     w.lineNavigator->click(NavButton::Insert);
     w.lineGrid->setFocus();
-    w.lineGrid->editCell(1, 1, "3");
+    typeIntoCell(w.lineGrid, 1, 1, "3");
     QTest::mouseClick(w.descriptionBox, Qt::LeftButton);
     QApplication::processEvents();
     QCOMPARE(w.invoiceLines->state(), DataSetState::Insert);

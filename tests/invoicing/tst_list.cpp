@@ -4,12 +4,14 @@
 
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
+#include "drive.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturalistesi.h"
 #include "testdb.h"
 
 using namespace frame;
 using testsupport::BoxRecorder;
+using testsupport::typeIntoCell;
 using testsupport::TestDatabase;
 
 namespace {
@@ -219,9 +221,9 @@ private Q_SLOTS:
     Tfaturakesmehizmet entry;
     entry.show();
     entry.numberBox->setText("8");
-    entry.lineGrid->editCell(0, 0, "Internet");
-    entry.lineGrid->editCell(0, 1, "1");
-    entry.lineGrid->editCell(0, 2, "10");
+    typeIntoCell(entry.lineGrid, 0, 0, "Internet");
+    typeIntoCell(entry.lineGrid, 0, 1, "1");
+    typeIntoCell(entry.lineGrid, 0, 2, "10");
     entry.lineNavigator->click(NavButton::Post);
     entry.saveButton->click();
     QCOMPARE(boxes->texts(),

@@ -15,6 +15,7 @@
 
 using namespace frame;
 using testsupport::BoxRecorder;
+using testsupport::typeIntoCell;
 using testsupport::TestDatabase;
 
 namespace {
@@ -198,9 +199,9 @@ private Q_SLOTS:
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.numberBox->setText("50");
-    w.lineGrid->editCell(0, 0, "Internet");
-    testsupport::typeIntoCell(w.lineGrid, 0, 1, "2");
-    testsupport::typeIntoCell(w.lineGrid, 0, 2, "1.132,7694");
+    typeIntoCell(w.lineGrid, 0, 0, "Internet");
+    typeIntoCell(w.lineGrid, 0, 1, "2");
+    typeIntoCell(w.lineGrid, 0, 2, "1.132,7694");
     w.lineNavigator->click(NavButton::Post);
     // 2 x 1132.7694 = 2265.5388; VAT 407.7970 and ÖİV 113.2769 are kept at two decimals.
     QCOMPARE((QStringList{w.kdvBox->text(), w.oivBox->text(), w.linesTotalBox->text(),

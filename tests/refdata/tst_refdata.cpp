@@ -20,7 +20,9 @@
 #include "frame/connection.h"
 #include "frame/dbnavigator.h"
 #include "frame/gridfinder.h"
+#include "frame/tableeditor.h"
 #include "frame/window.h"
+#include "refdata/tarifftypesform.h"
 #include "refdata/tariflerunit.h"
 #include "refdata/tarvhizmetturleri.h"
 #include "refdata/tarvilaveturleri.h"
@@ -40,7 +42,17 @@ namespace {
 const QStringList kRates = {"256K", "512K", "1024K", "2M", "3M", "4M", "5M",
                             "6M",   "7M",   "8M",    "12M", "16M", "24M", "32M"};
 
+std::unique_ptr<TariffTypesForm> makeTypesWindow(const QString &cls) {
+  if (cls == "Tindirimturleri")
+    return std::make_unique<Tindirimturleri>();
+  if (cls == "Tilaveturleri")
+    return std::make_unique<Tilaveturleri>();
+  return nullptr;
+}
+
 std::unique_ptr<Window> makeWindow(const QString &cls) {
+  if (std::unique_ptr<TariffTypesForm> types = makeTypesWindow(cls))
+    return types;
   if (cls == "Ttarifeler")
     return std::make_unique<Ttarifeler>();
   if (cls == "Tradiuservers")
@@ -49,23 +61,26 @@ std::unique_ptr<Window> makeWindow(const QString &cls) {
     return std::make_unique<Tvergioranlari>();
   if (cls == "Thizmetturleri")
     return std::make_unique<Thizmetturleri>();
-  if (cls == "Tindirimturleri")
-    return std::make_unique<Tindirimturleri>();
-  if (cls == "Tilaveturleri")
-    return std::make_unique<Tilaveturleri>();
   return nullptr;
 }
 
-// The object names of what every editor here has: the plain table editors' and those of the
-// discount and addition types windows, whose table is the types of the selected tariff.
-struct EditorNames {
-  QString connection, table, navigator, closeButton;
+// What every editor here has, from its members: a plain table editor's, or a discount or
+// addition types window's, whose table and editable grid are the types of the tariff selected
+// in the tariffs grid above them.
+struct EditorParts {
+  Connection *connection;
+  Table *table;
+  DBNavigator *navigator;
+  DBGrid *grid;
+  QPushButton *closeButton;
+  TariffTypesForm *typesWindow = nullptr;   // the window, where it is a types window
 };
 
-EditorNames editorNames(const QString &cls) {
-  if (cls == "Tindirimturleri" || cls == "Tilaveturleri")
-    return {"connection", "types", "navigator", "closeButton"};
-  return {"connection", "table", "navigator", "closeButton"};
+EditorParts partsOf(Window *w) {
+  if (auto *types = qobject_cast<TariffTypesForm *>(w))
+    return {types->connection, types->types, types->navigator, types->typesGrid, types->closeButton, types};
+  auto *editor = qobject_cast<TableEditorForm *>(w);
+  return {editor->connection, editor->table, editor->navigator, editor->grid, editor->closeButton};
 }
 
 QString cell(DBGrid *g, int row, int col) { return g->model()->index(row, col).data().toString(); }
@@ -142,37 +157,33 @@ private Q_SLOTS:
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<int>>("buttons");
-    QTest::addColumn<QString>("grid");
-    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("columns");   // of the editable grid
     QTest::addColumn<bool>("alternateSilver");
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("focus");          // "navigator", or the types windows' "tariffsGrid"
 
-    QTest::newRow("tariffs") << "Ttarifeler" << "Tarifeler" << QSize(894, 510) << kAllButtons << "grid"
+    QTest::newRow("tariffs") << "Ttarifeler" << "Tarifeler" << QSize(894, 510) << kAllButtons
                              << QStringList{"Tarife No=tarifeno", "Tarife Adı=tarifeadi:150",
                                             "Açıklama=aciklama:200", "Kota GB=kotagigabyte:60", "Fiyat=fiyat",
                                             "Download=downloadlimit:110", "Upload=uploadlimit"}
                              << true << "navigator";
     QTest::newRow("radius servers")
-        << "Tradiuservers" << "Radius Servers" << QSize(1096, 338) << kAllButtons << "grid"
+        << "Tradiuservers" << "Radius Servers" << QSize(1096, 338) << kAllButtons
         << QStringList{"Sunucu Adı=servername",          "Hostname=hostname:150",
                        "MySQL DB Name=mysqldbname:150",  "MySQL Server=mysqlserver:150",
                        "MySQl User=mysqlusername:150",   "MySQL Password=mysqlpassword:150",
                        "Secret Key=radiusecretkey:100"}
         << true << "navigator";
     QTest::newRow("tax rates") << "Tvergioranlari" << "Vergi Oranları" << QSize(345, 207) << QList<int>{6, 7, 8, 9}
-                               << "grid" << QStringList{"K.D.V. Oranı=kdvorani:150", "O.İ.V. Oranı=oivorani:150"}
+                               << QStringList{"K.D.V. Oranı=kdvorani:150", "O.İ.V. Oranı=oivorani:150"}
                                << true << "navigator";
     QTest::newRow("service types") << "Thizmetturleri" << "Hizmet Türleri" << QSize(607, 358) << kAllButtons
-                                   << "grid"
                                    << QStringList{"Hizmet Adı=hizmetadi:400", "Birim Tutar=hizmetbedeli:150"} << false
                                    << "navigator";
     QTest::newRow("discount types") << "Tindirimturleri" << "İndirim Türleri" << QSize(1085, 527) << kAllButtons
-                                    << "typesGrid"
                                     << QStringList{"İndirim Adı=indirimadi", "Kaç Ay=kacay", "Tutar=tutar",
                                                    "Tarife=tarifeid", "Açıklama=aciklama:300"}
                                     << true << "tariffsGrid";
     QTest::newRow("addition types") << "Tilaveturleri" << "İlave Türleri" << QSize(1090, 484) << kAllButtons
-                                    << "typesGrid"
                                     << QStringList{"İlave Adı=ilaveadi", "Kaç Ay=kacay", "Tutar=tutar",
                                                    "Tarife=tarifeid", "Açıklama=aciklama:300"}
                                     << true << "tariffsGrid";
@@ -183,13 +194,12 @@ private Q_SLOTS:
     QFETCH(QString, caption);
     QFETCH(QSize, size);
     QFETCH(QList<int>, buttons);
-    QFETCH(QString, grid);
     QFETCH(QStringList, columns);
     QFETCH(bool, alternateSilver);
     QFETCH(QString, focus);
 
     std::unique_ptr<Window> w = makeWindow(cls);
-    const EditorNames names = editorNames(cls);
+    const EditorParts parts = partsOf(w.get());
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QCOMPARE(w->windowTitle(), caption);
@@ -198,23 +208,23 @@ private Q_SLOTS:
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
 
-    auto *nav = w->findChild<DBNavigator *>(names.navigator);
-    QVERIFY(nav);
-    QCOMPARE(visibleButtons(nav), buttons);
-    auto *g = w->findChild<DBGrid *>(grid);
-    QVERIFY(g);
+    QCOMPARE(visibleButtons(parts.navigator), buttons);
+    DBGrid *g = parts.grid;
     QCOMPARE(columnsOf(g), columns);
     QCOMPARE(silver(g), alternateSilver);
     QVERIFY(!g->isReadOnly());
-    auto *focusTarget = w->findChild<QWidget *>(focus);
-    QVERIFY(focusTarget);
+    QWidget *focusTarget = parts.navigator;
+    if (focus == "tariffsGrid") {
+      QVERIFY(parts.typesWindow);
+      focusTarget = parts.typesWindow->tariffsGrid;
+    }
     QVERIFY2(w->focusWidget() && (w->focusWidget() == focusTarget || focusTarget->isAncestorOf(w->focusWidget())),
              qPrintable(w->focusWidget() ? w->focusWidget()->objectName() : QString("none")));
-    QVERIFY(w->findChild<Connection *>(names.connection)->connected());
-    QVERIFY(w->findChild<Table *>(names.table)->active());
+    QVERIFY(parts.connection->connected());
+    QVERIFY(parts.table->active());
     QVERIFY(boxes->boxes.isEmpty());
 
-    auto *close = w->findChild<QPushButton *>(names.closeButton);
+    QPushButton *close = parts.closeButton;
     QCOMPARE(close->text(), QStringLiteral("&Close"));
     close->click();
     QVERIFY(!w->isVisible());
@@ -230,10 +240,10 @@ private Q_SLOTS:
   void typeWindowsShowTheTariffsReadOnly() {
     QFETCH(QString, cls);
     db->exec("INSERT INTO tarvtarife (tarifeadi, tarifeno) VALUES ('Ev', 'T1'), ('İş', 'T2')");
-    std::unique_ptr<Window> w = makeWindow(cls);
+    std::unique_ptr<TariffTypesForm> w = makeTypesWindow(cls);
     w->show();
-    auto *g = w->findChild<DBGrid *>("tariffsGrid");
-    auto *tariffs = w->findChild<Table *>("tariffs");
+    DBGrid *g = w->tariffsGrid;
+    Table *tariffs = w->tariffs;
     QCOMPARE(columnsOf(g), (QStringList{"Tarife No=tarifeno", "Tarife Adı=tarifeadi", "Kota Gb=kotagigabyte",
                                         "Download Limit=downloadlimit", "Upload Limit=uploadlimit",
                                         "Açıklama=aciklama:250"}));
@@ -243,8 +253,7 @@ private Q_SLOTS:
     g->clickRow(1);
     QCOMPARE(tariffs->recNo(), 1);
     QCOMPARE(g->selectionModel()->selectedIndexes().size(), g->model()->columnCount());
-    auto *rx = w->findChild<DBGrid *>("typesGrid");
-    QVERIFY(rx->horizontalHeader()->defaultAlignment() & Qt::AlignHCenter);
+    QVERIFY(w->typesGrid->horizontalHeader()->defaultAlignment() & Qt::AlignHCenter);
 
     // Typing, Insert, Ctrl+Delete and a double click change nothing.
     g->setFocus();
@@ -264,22 +273,22 @@ private Q_SLOTS:
 
   void editRowsThroughNavigatorAndGrid_data() {
     QTest::addColumn<QString>("cls");
-    QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("field");   // the field of the grid's first column
-    QTest::newRow("tariffs") << "Ttarifeler" << "grid" << "tarvtarife" << "tarifeno";
-    QTest::newRow("radius servers") << "Tradiuservers" << "grid" << "tarvradiusservers" << "servername";
-    QTest::newRow("service types") << "Thizmetturleri" << "grid" << "tarvhizmetturleri" << "hizmetadi";
-    QTest::newRow("discount types") << "Tindirimturleri" << "typesGrid" << "tarvindirimturleri" << "indirimadi";
-    QTest::newRow("addition types") << "Tilaveturleri" << "typesGrid" << "tarvilaveturleri" << "ilaveadi";
+    QTest::newRow("tariffs") << "Ttarifeler" << "tarvtarife" << "tarifeno";
+    QTest::newRow("radius servers") << "Tradiuservers" << "tarvradiusservers" << "servername";
+    QTest::newRow("service types") << "Thizmetturleri" << "tarvhizmetturleri" << "hizmetadi";
+    QTest::newRow("discount types") << "Tindirimturleri" << "tarvindirimturleri" << "indirimadi";
+    QTest::newRow("addition types") << "Tilaveturleri" << "tarvilaveturleri" << "ilaveadi";
   }
 
   void editRowsThroughNavigatorAndGrid() {
     QFETCH(QString, cls);
-    QFETCH(QString, grid);
     QFETCH(QString, table);
     QFETCH(QString, field);
-    const bool perTariff = grid == "typesGrid";
+    std::unique_ptr<Window> w = makeWindow(cls);
+    const EditorParts parts = partsOf(w.get());
+    const bool perTariff = parts.typesWindow;
     QVariant tariff;
     if (perTariff) {
       db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
@@ -293,13 +302,11 @@ private Q_SLOTS:
       return r;
     };
 
-    std::unique_ptr<Window> w = makeWindow(cls);
-    const EditorNames names = editorNames(cls);
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    auto *nav = w->findChild<DBNavigator *>(names.navigator);
-    auto *g = w->findChild<DBGrid *>(grid);
-    auto *t = w->findChild<Table *>(names.table);
+    DBNavigator *nav = parts.navigator;
+    DBGrid *g = parts.grid;
+    Table *t = parts.table;
 
     // Insert with the navigator, post with the navigator.
     nav->click(NavButton::Insert);
@@ -369,8 +376,8 @@ private Q_SLOTS:
     w.show();
     QVERIFY(!w.navigator->hasButton(NavButton::Insert));
     QVERIFY(!w.navigator->hasButton(NavButton::Delete));
-    QVERIFY(!w.navigator->findChild<QToolButton *>("nbInsert")->isVisible());
-    QVERIFY(!w.navigator->findChild<QToolButton *>("nbDelete")->isVisible());
+    QVERIFY(!w.navigator->button(NavButton::Insert)->isVisible());
+    QVERIFY(!w.navigator->button(NavButton::Delete)->isVisible());
     w.navigator->click(NavButton::Insert);
     w.navigator->click(NavButton::Delete);
     QCOMPARE(w.table->state(), DataSetState::Browse);
@@ -503,7 +510,7 @@ private Q_SLOTS:
     }
     std::unique_ptr<Window> w = makeWindow(cls);
     w->show();
-    w->findChild<DBNavigator *>("navigator")->click(NavButton::Delete);
+    partsOf(w.get()).navigator->click(NavButton::Delete);
     QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
     QCOMPARE(count(table), 0);
     for (const QString &ref : references) {
@@ -536,12 +543,12 @@ private Q_SLOTS:
       return r;
     };
 
-    std::unique_ptr<Window> w = makeWindow(cls);
+    std::unique_ptr<TariffTypesForm> w = makeTypesWindow(cls);
     w->show();
-    auto *master = w->findChild<DBGrid *>("tariffsGrid");
-    auto *nav = w->findChild<DBNavigator *>("navigator");
-    auto *rx = w->findChild<DBGrid *>("typesGrid");
-    auto *types = w->findChild<Table *>("types");
+    DBGrid *master = w->tariffsGrid;
+    DBNavigator *nav = w->navigator;
+    DBGrid *rx = w->typesGrid;
+    Table *types = w->types;
 
     // The first tariff has no types: an empty grid, and a new row there belongs to it.
     QCOMPARE(rx->model()->rowCount(), 0);
@@ -614,11 +621,11 @@ private Q_SLOTS:
     db->exec("INSERT INTO " + table + " (kacay, aciklama, tarifeid) SELECT 3, 'eski', id FROM tarvtarife");
     const auto stored = [&] { return db->rows("SELECT kacay, aciklama FROM " + table); };
     const QList<QVariantList> before = stored();
-    std::unique_ptr<Window> w = makeWindow(cls);
+    std::unique_ptr<TariffTypesForm> w = makeTypesWindow(cls);
     w->show();
-    auto *nav = w->findChild<DBNavigator *>("navigator");
-    auto *grid = w->findChild<DBGrid *>("typesGrid");
-    auto *types = w->findChild<Table *>("types");
+    DBNavigator *nav = w->navigator;
+    DBGrid *grid = w->typesGrid;
+    Table *types = w->types;
     // In the stored row, and in a new one.
     typeIntoCell(grid, 0, column, typed);
     nav->click(NavButton::Post);
@@ -646,12 +653,12 @@ private Q_SLOTS:
   }
   void theColumnChooserHidesAndShowsColumns() {
     QFETCH(QString, cls);
-    std::unique_ptr<Window> w = makeWindow(cls);
+    std::unique_ptr<TariffTypesForm> w = makeTypesWindow(cls);
     w->show();
-    auto *g = w->findChild<DBGrid *>("typesGrid");
+    DBGrid *g = w->typesGrid;
     g->setFocus();
     QTest::keyClick(g, Qt::Key_K, Qt::ControlModifier);
-    auto *chooser = g->findChild<ColumnChooser *>();
+    ColumnChooser *chooser = g->columnChooser();
     QVERIFY(chooser);
     QTRY_VERIFY(chooser->isVisible());
     QListWidget *list = chooser->list();
@@ -670,7 +677,7 @@ private Q_SLOTS:
     list->item(1)->setCheckState(Qt::Checked);
     QVERIFY(!g->isColumnHidden(1));
     chooser->accept();
-    QTRY_VERIFY(!g->findChild<ColumnChooser *>()); // closed and gone
+    QTRY_VERIFY(!g->columnChooser()); // closed and gone
     // The find dialog offers the shown columns only.
     QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
     FindDialog *finder = g->findDialog();
@@ -690,7 +697,7 @@ private Q_SLOTS:
       QTest::keyClick(menu, Qt::Key_Return);
     });
     Q_EMIT g->horizontalHeader()->customContextMenuRequested(QPoint(10, 5));
-    auto *second = g->findChild<ColumnChooser *>();
+    ColumnChooser *second = g->columnChooser();
     QVERIFY(second);
     QTRY_VERIFY(second->isVisible());
     QCOMPARE(second->list()->item(0)->checkState(), Qt::Unchecked); // the choice holds
@@ -704,11 +711,11 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid, kacay, tutar) "
              "SELECT CONCAT('İndirim ', seq), 1, 1, 0 FROM seq_1_to_3000");
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid, kacay, tutar) VALUES ('İndirim 9999', 2, 1, 0)");
-    std::unique_ptr<Window> w = makeWindow("Tindirimturleri");
+    std::unique_ptr<TariffTypesForm> w = makeTypesWindow("Tindirimturleri");
     w->show();
-    auto *types = w->findChild<Table *>("types");
-    auto *connection = w->findChild<Connection *>("connection");
-    auto *g = w->findChild<DBGrid *>("typesGrid");
+    Table *types = w->types;
+    Connection *connection = w->connection;
+    DBGrid *g = w->typesGrid;
     QCOMPARE(types->rowCount(), 3000);
     g->setFocus();
     QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
@@ -756,11 +763,11 @@ private Q_SLOTS:
     QFETCH(int, column);
     db->exec("INSERT INTO tarvtarife (id, tarifeadi) VALUES (1, 'Ev')");
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('Öğrenci', 1), ('Emekli', 1)");
-    std::unique_ptr<Window> w = makeWindow("Tindirimturleri");
+    std::unique_ptr<TariffTypesForm> w = makeTypesWindow("Tindirimturleri");
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    auto *g = w->findChild<DBGrid *>("typesGrid");
-    auto *types = w->findChild<Table *>("types");
+    DBGrid *g = w->typesGrid;
+    Table *types = w->types;
     const QRect r = g->visualRect(g->model()->index(row, column));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
     for (const char ch : {'Y', 'e', 'n', 'i'}) // each key to the widget with the focus, as a keyboard's go
@@ -771,7 +778,7 @@ private Q_SLOTS:
     QTRY_VERIFY(!openEditor(g));
     QCOMPARE(types->recNo(), row);
     QCOMPARE(cell(g, row, column), QStringLiteral("Yeni"));
-    w->findChild<DBNavigator *>("navigator")->click(NavButton::Post);
+    w->navigator->click(NavButton::Post);
     QCOMPARE(db->scalar(QStringLiteral("SELECT %1 FROM tarvindirimturleri ORDER BY id LIMIT 1 OFFSET %2")
                             .arg(column == 0 ? "indirimadi" : "aciklama")
                             .arg(row))
@@ -783,10 +790,10 @@ private Q_SLOTS:
   void theFindDialogPostsTheRowInEditingFirst() {
     db->exec("INSERT INTO tarvtarife (id, tarifeadi) VALUES (1, 'Ev')");
     db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('Öğrenci', 1), ('Emekli', 1)");
-    std::unique_ptr<Window> w = makeWindow("Tindirimturleri");
+    std::unique_ptr<TariffTypesForm> w = makeTypesWindow("Tindirimturleri");
     w->show();
-    auto *types = w->findChild<Table *>("types");
-    auto *g = w->findChild<DBGrid *>("typesGrid");
+    Table *types = w->types;
+    DBGrid *g = w->typesGrid;
     typeIntoCell(g, 0, 4, "yeni");
     types->fieldByName("aciklama").setString("yaz");
     QCOMPARE(types->state(), DataSetState::Edit);
@@ -800,23 +807,20 @@ private Q_SLOTS:
   }
 
   void aLargeTariffTableOpensOnItsFirstPage_data() {
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<QString>("tariffs");
-    QTest::addColumn<QString>("grid");
-    QTest::newRow("tariffs") << "Ttarifeler" << "table" << "grid";
-    QTest::newRow("discount types") << "Tindirimturleri" << "tariffs" << "tariffsGrid";
+    QTest::addColumn<QString>("cls");   // the tariffs editor, or a types window with its tariffs above
+    QTest::newRow("tariffs") << "Ttarifeler";
+    QTest::newRow("discount types") << "Tindirimturleri";
   }
 
   void aLargeTariffTableOpensOnItsFirstPage() {
     QFETCH(QString, cls);
-    QFETCH(QString, tariffs);
-    QFETCH(QString, grid);
     db->exec("INSERT INTO tarvtarife (tarifeadi) SELECT CONCAT('T', seq) FROM seq_1_to_100000");
     std::unique_ptr<Window> w = makeWindow(cls);
+    const EditorParts parts = partsOf(w.get());
     w->show();
     QApplication::processEvents();
-    auto *t = w->findChild<Table *>(tariffs);
-    auto *g = w->findChild<DBGrid *>(grid);
+    Table *t = parts.typesWindow ? parts.typesWindow->tariffs : parts.table;
+    DBGrid *g = parts.typesWindow ? parts.typesWindow->tariffsGrid : parts.grid;
     QCOMPARE(t->rowCount(), 100000);
     QCOMPARE(g->dataModel()->dataSetRows(), 100000);
     QCOMPARE(g->model()->rowCount(), DataSetModel::kWindowRows);

@@ -32,9 +32,16 @@ using testsupport::TestDatabase;
 namespace {
 
 const QStringList kRights = {"ayarlar", "cari", "kasa", "stok", "banka", "fatura", "sorun", "erisim"};
-// The rights window's boxes in the same order: the left column, then the right one.
-const QStringList kRightBoxes = {"settingsRightBox", "customersRightBox", "cashRightBox",     "stockRightBox",
-                                 "banksRightBox",    "invoicesRightBox",  "supportRightBox", "accessRightBox"};
+
+// The rights window's boxes in the same order, and their labels: the left column, then the right one.
+QList<DBComboBox *> rightBoxes(const Tuserrights &w) {
+  return {w.settingsRightBox, w.customersRightBox, w.cashRightBox,    w.stockRightBox,
+          w.banksRightBox,    w.invoicesRightBox,  w.supportRightBox, w.accessRightBox};
+}
+QList<QLabel *> rightLabels(const Tuserrights &w) {
+  return {w.settingsLabel, w.customersLabel, w.cashLabel,    w.stockLabel,
+          w.banksLabel,    w.invoicesLabel,  w.supportLabel, w.accessLabel};
+}
 
 std::unique_ptr<Window> makeWindow(const QString &cls) {
   if (cls == "Ttarvusers")
@@ -44,6 +51,24 @@ std::unique_ptr<Window> makeWindow(const QString &cls) {
   if (cls == "Tuserrights")
     return std::make_unique<Tuserrights>();
   return nullptr;
+}
+
+// What every window here has, from the members of its class: its session, the users' table and
+// the navigator (none in the new-user window, which only connects) and Close.
+struct WindowParts {
+  Connection *connection;
+  Table *users;
+  DBNavigator *navigator;
+  QPushButton *closeButton;
+};
+
+WindowParts partsOf(Window *w) {
+  if (auto *list = qobject_cast<Ttarvusers *>(w))
+    return {list->connection, list->users, list->navigator, list->closeButton};
+  if (auto *rights = qobject_cast<Tuserrights *>(w))
+    return {rights->connection, rights->users, rights->navigator, rights->closeButton};
+  auto *newUser = qobject_cast<Tyenitarvolouser *>(w);
+  return {newUser->connection, nullptr, nullptr, newUser->closeButton};
 }
 
 QList<int> visibleButtons(DBNavigator *nav) {
@@ -94,7 +119,7 @@ private Q_SLOTS:
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<int>>("buttons"); // empty: the window has no navigator
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("focus");       // "navigator", or the new-user window's "fullNameEdit"
     QTest::newRow("users") << "Ttarvusers" << "Kullanıcılar" << QSize(622, 376)
                            << QList<int>{0, 1, 2, 3, 5, 6, 7, 8} << "navigator";
     QTest::newRow("new user") << "Tyenitarvolouser" << "Yeni Kullanıcı Oluştur" << QSize(390, 189) << QList<int>{}
@@ -111,6 +136,7 @@ private Q_SLOTS:
     QFETCH(QString, focus);
 
     std::unique_ptr<Window> w = makeWindow(cls);
+    const WindowParts parts = partsOf(w.get());
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QCOMPARE(w->windowTitle(), caption);
@@ -118,26 +144,32 @@ private Q_SLOTS:
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(w->isModal());
-    QVERIFY(w->findChild<Connection *>("connection")->connected());
+    QVERIFY(parts.connection->connected());
 
-    auto *nav = w->findChild<DBNavigator *>("navigator");
-    auto *table = w->findChild<Table *>("users");
+    DBNavigator *nav = parts.navigator;
+    Table *table = parts.users;
     if (buttons.isEmpty()) {
-      QVERIFY(!nav);
-      QVERIFY(!table); // the new-user window only connects
+      // The new-user window only connects: it holds no navigator and no table at all.
+      QVERIFY(!nav && !w->findChild<DBNavigator *>());
+      QVERIFY(!table && !w->findChild<Table *>());
     } else {
       QVERIFY(nav);
       QCOMPARE(visibleButtons(nav), buttons);
       QVERIFY(table && table->active());
       QCOMPARE(table->tableName(), QStringLiteral("tarvusers"));
     }
-    auto *focusTarget = w->findChild<QWidget *>(focus);
+    QWidget *focusTarget = parts.navigator;
+    if (focus == "fullNameEdit") {
+      auto *newUser = qobject_cast<Tyenitarvolouser *>(w.get());
+      QVERIFY(newUser);
+      focusTarget = newUser->fullNameEdit;
+    }
     QVERIFY(focusTarget);
     QVERIFY2(w->focusWidget() && (w->focusWidget() == focusTarget || focusTarget->isAncestorOf(w->focusWidget())),
              qPrintable(w->focusWidget() ? w->focusWidget()->objectName() : QString("none")));
     QVERIFY(boxes->boxes.isEmpty());
 
-    auto *close = w->findChild<QPushButton *>("closeButton");
+    QPushButton *close = parts.closeButton;
     QCOMPARE(close->text(), QStringLiteral("&Close"));
     close->click();
     QVERIFY(!w->isVisible());
@@ -367,23 +399,21 @@ private Q_SLOTS:
   // ---------------------------------------------------------------- rights
 
   void rightsLayout_data() {
-    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
-    QTest::newRow("1") << "settingsRightBox" << "Ayarlar (admin)" << "ayarlar" << 0 << 0;
-    QTest::newRow("2") << "customersRightBox" << "Cari Hesaplar" << "cari" << 0 << 1;
-    QTest::newRow("3") << "cashRightBox" << "Kasa" << "kasa" << 0 << 2;
-    QTest::newRow("4") << "stockRightBox" << "Stok" << "stok" << 0 << 3;
-    QTest::newRow("5") << "banksRightBox" << "Bankalar" << "banka" << 1 << 0;
-    QTest::newRow("6") << "invoicesRightBox" << "Faturalar" << "fatura" << 1 << 1;
-    QTest::newRow("7") << "supportRightBox" << "Sorun Takip" << "sorun" << 1 << 2;
-    QTest::newRow("8") << "accessRightBox" << "Erisim" << "erisim" << 1 << 3;
+    QTest::newRow("1") << "Ayarlar (admin)" << "ayarlar" << 0 << 0;
+    QTest::newRow("2") << "Cari Hesaplar" << "cari" << 0 << 1;
+    QTest::newRow("3") << "Kasa" << "kasa" << 0 << 2;
+    QTest::newRow("4") << "Stok" << "stok" << 0 << 3;
+    QTest::newRow("5") << "Bankalar" << "banka" << 1 << 0;
+    QTest::newRow("6") << "Faturalar" << "fatura" << 1 << 1;
+    QTest::newRow("7") << "Sorun Takip" << "sorun" << 1 << 2;
+    QTest::newRow("8") << "Erisim" << "erisim" << 1 << 3;
   }
 
   void rightsLayout() {
-    QFETCH(QString, box);
     QFETCH(QString, label);
     QFETCH(QString, field);
     QFETCH(int, column);
@@ -396,8 +426,7 @@ private Q_SLOTS:
     Tuserrights w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto *cb = w.findChild<DBComboBox *>(box);
-    QVERIFY(cb);
+    DBComboBox *cb = rightBoxes(w).at(column * 4 + row);
     QCOMPARE(cb->currentText(), QString(QChar(int('a' + kRights.indexOf(field)))));
     QCOMPARE(cb->count(), 2);
     QCOMPARE(cb->itemText(0), QStringLiteral("Y"));
@@ -406,17 +435,14 @@ private Q_SLOTS:
     QCOMPARE(cb->lineEdit()->maxLength(), 1);
 
     // The label stands on the box's line, left of it; columns and rows in the table's order.
-    QLabel *l = nullptr;
-    for (QLabel *candidate : w.findChildren<QLabel *>())
-      if (candidate->text() == label)
-        l = candidate;
-    QVERIFY(l);
+    QLabel *l = rightLabels(w).at(column * 4 + row);
+    QCOMPARE(l->text(), label);
     QVERIFY(l->geometry().right() < cb->geometry().left());
     QVERIFY(qAbs(l->geometry().center().y() - cb->geometry().center().y()) < 6);
     auto *leftTop = w.settingsRightBox, *rightTop = w.banksRightBox;
     QCOMPARE(cb->geometry().left(), (column == 0 ? leftTop : rightTop)->geometry().left());
     QVERIFY(leftTop->geometry().right() < rightTop->geometry().left());
-    const auto *prev = row == 0 ? nullptr : w.findChild<DBComboBox *>(kRightBoxes[column * 4 + row - 1]);
+    const auto *prev = row == 0 ? nullptr : rightBoxes(w).at(column * 4 + row - 1);
     if (prev)
       QVERIFY(prev->geometry().bottom() < cb->geometry().top());
     else

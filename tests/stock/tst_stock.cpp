@@ -243,9 +243,9 @@ private Q_SLOTS:
 
     // A movement entered here takes the card, the typed cells and no counterparty.
     press(w.navigator, NavButton::Insert);
-    w.movementGrid->editCell(1, 0, "2024-05-06");
-    w.movementGrid->editCell(1, 1, "Sayım");
-    w.movementGrid->editCell(1, 3, "4");
+    typeIntoCell(w.movementGrid, 1, 0, "2024-05-06");
+    typeIntoCell(w.movementGrid, 1, 1, "Sayım");
+    typeIntoCell(w.movementGrid, 1, 3, "4");
     press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(movements().last(),

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QToolButton>
@@ -18,10 +19,23 @@
 
 namespace testsupport {
 
+// The characters of `text` one by one as a key sends them: a character outside the Basic
+// Multilingual Plane (an emoji) is one key, two UTF-16 units.
+inline QStringList keysOf(const QString &text) {
+  QStringList keys;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    keys << text.mid(i, pair ? 2 : 1);
+    if (pair)
+      ++i;
+  }
+  return keys;
+}
+
 // Types `text` into `w` letter by letter (QTest::keyClicks cannot type Turkish letters).
 inline void typeText(QWidget *w, const QString &text) {
-  for (const QChar ch : text)
-    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  for (const QString &key : keysOf(text))
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, key, Qt::NoModifier);
 }
 
 // Presses keys in `w` one by one, as written in `keys`: "A" select all (Ctrl+A), "H" Home,
@@ -43,10 +57,10 @@ inline void pressKeys(QWidget *w, const QString &keys) {
 
 // Types `text` as a keyboard does: each key goes to the widget that has the focus then.
 inline void typeAtFocus(const QString &text) {
-  for (const QChar ch : text) {
+  for (const QString &key : keysOf(text)) {
     QWidget *w = QApplication::focusWidget();
     QVERIFY2(w, "no widget has the focus");
-    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, key, Qt::NoModifier);
   }
 }
 
@@ -73,28 +87,49 @@ inline QWidget *openEditor(frame::DBGrid *g) {
   return nullptr;
 }
 
-// Opens the cell's editor as the operator does, replaces its text with `text` and presses Enter.
-inline void typeIntoCell(frame::DBGrid *g, int row, int col, const QString &text) {
-  const QModelIndex i = g->model()->index(row, col);
+// Types `text` into a cell (a row of the dataset, a column of the grid) as an operator does:
+// a row outside the window of rows the grid holds is scrolled to, the row just below the last one
+// is started with Insert, the cell is made current, F2 opens its editor, the editor's text is
+// selected and replaced, and `leave` finishes the edit. Enter stays on the cell; in a cell with
+// a drop-down it takes the listed entry of the same letters in another case. Tab leaves the
+// text as typed and moves on to the next cell, whose editor the grid opens. A cell that takes
+// no typing is left as it is.
+inline void typeIntoCell(frame::DBGrid *g, int row, int col, const QString &text, Qt::Key leave = Qt::Key_Return) {
+  frame::DataSetModel *m = g->dataModel();
+  const int rows = m->dataSetRows();
+  QVERIFY2(row >= 0 && row <= rows, "the row is neither in the grid nor just below its last one");
+  const bool takesTyping = !g->isReadOnly() && !g->dataSet()->readOnly();
+  if (row == rows) {
+    if (!takesTyping)
+      return;
+    QTest::keyClick(g, Qt::Key_Insert);
+    QVERIFY2(m->dataSetRows() == rows + 1, "Insert started no new row");
+  }
+  if (!m->showsRow(row))
+    g->rowsScrollBar()->setValue(row);
+  QVERIFY2(m->showsRow(row), "the row could not be scrolled to");
+  const QModelIndex i = m->index(m->modelRow(row), col);
   g->setCurrentIndex(i);
-  g->edit(i);
-  QWidget *ed = openEditor(g);
+  if (!takesTyping || !(m->flags(i) & Qt::ItemIsEditable))
+    return;
+  QTest::keyClick(g, Qt::Key_F2);
+  const QPointer<QWidget> ed = openEditor(g);
   QVERIFY2(ed, "no cell editor opened");
-  QLineEdit *le = qobject_cast<QLineEdit *>(ed);
-  if (auto *cb = qobject_cast<QComboBox *>(ed))
+  QLineEdit *le = qobject_cast<QLineEdit *>(ed.data());
+  if (auto *cb = qobject_cast<QComboBox *>(ed.data()))
     le = cb->lineEdit();
   QVERIFY(le);
-  le->selectAll();
+  pressKeys(le, QStringLiteral("A>"));
   typeText(le, text);
-  QTest::keyClick(ed, Qt::Key_Return);
-  QTRY_VERIFY(!openEditor(g));   // the view commits and closes the editor from its event loop
+  QTest::keyClick(ed, leave);
+  // The view commits and closes the editor from its event loop.
+  QTRY_VERIFY(!ed || !ed->isVisible());
 }
 
 // Presses a navigator button that must be shown.
 inline void press(frame::DBNavigator *nav, frame::NavButton b) {
-  QToolButton *button = nav->button(b);
-  QVERIFY2(button, "the navigator has no such button");
-  button->click();
+  QVERIFY2(nav->hasButton(b), "the navigator does not show that button");
+  nav->button(b)->click();
 }
 
 // A search in the customer search panel: choose the mode, click the box, type, Enter.

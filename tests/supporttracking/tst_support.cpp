@@ -116,7 +116,7 @@ private Q_SLOTS:
     Thataturleri w;
     w.show();
     QCOMPARE(column(w.table, "hataturuadi"), (QStringList{"Bağlantı yok", "Yavaşlık"}));
-    w.grid->editCell(2, 0, QStringLiteral("Fatura sorusu"));
+    typeIntoCell(w.grid, 2, 0, QStringLiteral("Fatura sorusu"));
     press(w.navigator, NavButton::Post);
     w.grid->clickRow(0);
     press(w.navigator, NavButton::Delete);
@@ -262,8 +262,8 @@ private Q_SLOTS:
     QCOMPARE(column(w.customer, "unvani"), QStringList{"Mehmet Tic"});
 
     // Closing: the cell, then moving to another row posts it; the row stays until Refresh.
-    w.recordGrid->editCell(0, 0, QStringLiteral("Pasif"));
-    w.recordGrid->editCell(0, 3, QStringLiteral("zeynep"));
+    typeIntoCell(w.recordGrid, 0, 0, QStringLiteral("Pasif"));
+    typeIntoCell(w.recordGrid, 0, 3, QStringLiteral("zeynep"));
     w.recordGrid->clickRow(2);
     QCOMPARE(db->scalar("SELECT durum FROM tarvhatalistesi WHERE aciklama = 'bir'").toString(), QStringLiteral("Pasif"));
     QCOMPARE(db->scalar("SELECT kimsorumlu FROM tarvhatalistesi WHERE aciklama = 'bir'").toString(),
@@ -311,8 +311,8 @@ private Q_SLOTS:
     QCOMPARE(column(w.records, "aciklama"), QStringList{"b1"});
 
     // Reopened here, the record is in the open list the next time it is loaded; nothing is stamped.
-    w.recordGrid->editCell(0, 4, QStringLiteral("Aktif"));
-    w.recordGrid->editCell(0, 0, QStringLiteral("2024-07-08"));
+    typeIntoCell(w.recordGrid, 0, 4, QStringLiteral("Aktif"));
+    typeIntoCell(w.recordGrid, 0, 0, QStringLiteral("2024-07-08"));
     press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(records()[1], (QVariantList{2, QDate(2024, 7, 8), QVariant(), QVariant(), "b1", QVariant(), "Aktif"}));
@@ -326,8 +326,8 @@ private Q_SLOTS:
     addRecord(1, "Aktif", "a1");
     Tdesteksonlandirma w;
     w.show();
-    w.recordGrid->editCell(0, 0, QStringLiteral("2024-02-01"));
-    w.recordGrid->editCell(0, 1, QString(101, QChar(u'x')));  // longer than the column: the server refuses it
+    typeIntoCell(w.recordGrid, 0, 0, QStringLiteral("2024-02-01"));
+    typeIntoCell(w.recordGrid, 0, 1, QString(101, QChar(u'x')));  // longer than the column: the server refuses it
     press(w.navigator, NavButton::Post);
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
@@ -404,7 +404,7 @@ private Q_SLOTS:
     {
       Taktifdesteklistesi w;
       w.show();
-      w.recordGrid->editCell(0, 0, QStringLiteral("Pasif"));
+      typeIntoCell(w.recordGrid, 0, 0, QStringLiteral("Pasif"));
       press(w.navigator, NavButton::Post);
     }
     QVERIFY(boxes->boxes.isEmpty());
@@ -415,7 +415,7 @@ private Q_SLOTS:
     {
       Tdesteksonlandirma w;
       w.show();
-      w.recordGrid->editCell(1, 4, QStringLiteral("Pasif"));
+      typeIntoCell(w.recordGrid, 1, 4, QStringLiteral("Pasif"));
       w.recordGrid->clickRow(0);
     }
     m.refreshChart();
