@@ -13,27 +13,25 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
-#include "frame/window.h"
 #include "testdb.h"
 
 namespace {
 
-class SearchWindow : public frame::Window {
+class SearchWindow : public CustomerWindow {
 public:
   SearchWindow() {
     connection = new frame::Connection(this, QStringLiteral("connection"));
-    cariarama = new Cariarama(this, connection);
+    createCustomerSearch(connection);
     auto *lay = new QVBoxLayout(this);
-    lay->addWidget(cariarama);
+    lay->addWidget(customerSearch);
   }
   void FormShow() override {
     frame::ApplyConnectionSettings(*connection);
-    cariarama->open();
+    customerSearch->open();
   }
   frame::Connection *connection;
-  Cariarama *cariarama;
 };
 
 struct Case {
@@ -71,7 +69,7 @@ int main(int argc, char **argv) {
 
     SearchWindow w;
     w.show();
-    Cariarama *panel = w.cariarama;
+    Cariarama *panel = w.customerSearch;
     if (!panel->list->active()) {
       std::fprintf(stderr, "the customer list did not open\n");
       return 1;

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -42,17 +41,13 @@ CurrencyEdit *amountBox(QWidget *parent, const QString &name) {
 
 } // namespace
 
-InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Window(parent), kind(t) {
+InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : CustomerWindow(parent), kind(t) {
   setObjectName(kind.objectName);
   setWindowTitle(kind.caption);
   setDialogBorder(kind.size.width(), kind.size.height());
 
   connection = new Connection(this, "connection");
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-  customerSearchBox = cariarama->searchBox;
-  customerSearchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customers = cariarama->dataSet();
+  createCustomerSearch(connection);
 
   references = new Table(this, connection, "references");
   references->setTableName(kind.referenceTable);
@@ -160,7 +155,7 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Wind
   buttons->addWidget(closeButton);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(cariarama, 2);
+  lay->addWidget(customerSearch, 2);
   lay->addLayout(head);
   lay->addWidget(detail, 3);
   lay->addLayout(buttons);
@@ -170,8 +165,7 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Wind
   connect(invoiceLines, &DataSet::rowsReset, this, [this] { lineMoved(); });
   connect(invoiceLines, &DataSet::rowChanged, this, [this] { lineChanged(); });
 
-  if (QRadioButton *first = customerSearchModes->button(0))
-    first->setFocus();
+  focusFirstSearchMode();
 }
 
 QVector<GridColumn> InvoiceEntryForm::lineColumns(const QStringList &names) const {
@@ -185,7 +179,7 @@ QVector<GridColumn> InvoiceEntryForm::lineColumns(const QStringList &names) cons
 
 void InvoiceEntryForm::FormShow() {
   ApplyConnectionSettings(*connection);
-  cariarama->open();
+  customerSearch->open();
   references->open();
   // The drop-down offers the reference table's names in its own order.
   QStringList names;
@@ -394,7 +388,7 @@ void InvoiceEntryForm::writeInvoice() {
   for (int r = 0; r < invoiceLines->rowCount(); ++r) {
     try {
       invoiceLines->setRecNo(r);
-      run(lineSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
+      run(lineSql, {tarih, customerSearch->currentCustomerId(), invoiceNumber(numberBox->text()),
                     invoiceLines->fieldByName(kind.lineIdField).asLargeInt(),
                     invoiceLines->fieldByName("adet").asInteger(),
                     invoiceLines->fieldByName("fiyat").asAmount().toString(4), kind.lineKind});
@@ -408,7 +402,7 @@ void InvoiceEntryForm::writeInvoice() {
       QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) values (?, ?, ?, ?, ?)");
   if (taxes->checked(kKdv)) {
     try {
-      run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
+      run(taxSql, {tarih, customerSearch->currentCustomerId(), invoiceNumber(numberBox->text()),
                    kdvBox->value().toString(4), QStringLiteral("kdv")});
     } catch (...) {
       stepFailed("Fatura KDV degeri yazılamadı!!!");
@@ -417,7 +411,7 @@ void InvoiceEntryForm::writeInvoice() {
   }
   if (taxes->checked(kOiv)) {
     try {
-      run(taxSql, {tarih, cariarama->currentCustomerId(), invoiceNumber(numberBox->text()),
+      run(taxSql, {tarih, customerSearch->currentCustomerId(), invoiceNumber(numberBox->text()),
                    oivBox->value().toString(4), QStringLiteral("oiv")});
     } catch (...) {
       stepFailed(QString());
@@ -442,7 +436,7 @@ void InvoiceEntryForm::writeInvoice() {
       description = QStringLiteral("");
     run(QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, aciklama, turu) "
                        "values (?, ?, ?, ?, ?, ?)"),
-        {tarih, cariarama->currentCustomerId(), number, invoiceTotalBox->value().toString(4), description,
+        {tarih, customerSearch->currentCustomerId(), number, invoiceTotalBox->value().toString(4), description,
          QStringLiteral("fatura")});
   } catch (...) {
     stepFailed(QString());
@@ -453,7 +447,7 @@ void InvoiceEntryForm::writeInvoice() {
   try {
     run(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, tarih, hareketturu, borcalacak, tutar) "
                        "values (?, ?, ?, ?, ?, ?)"),
-        {cariarama->currentCustomerId(), invoiceNumber(numberBox->text()), tarih, QStringLiteral("Fatura"),
+        {customerSearch->currentCustomerId(), invoiceNumber(numberBox->text()), tarih, QStringLiteral("Fatura"),
          QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
   } catch (...) {
     stepFailed("Fatura Cari Hesaba Geçirilemedi!");

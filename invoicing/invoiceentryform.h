@@ -13,7 +13,7 @@
 #include <QSize>
 #include <QStringList>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/checkgroup.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
@@ -24,7 +24,6 @@
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
 #include "frame/report.h"
-#include "frame/window.h"
 
 // What differs between the service and the goods invoice window.
 struct InvoiceKind {
@@ -42,7 +41,7 @@ struct InvoiceKind {
   QString templateName;      // appended to ReportBaseDir()
 };
 
-class InvoiceEntryForm : public frame::Window {
+class InvoiceEntryForm : public CustomerWindow {
   Q_OBJECT
 public:
   InvoiceEntryForm(const InvoiceKind &kind, QWidget *parent);
@@ -50,11 +49,6 @@ public:
   const InvoiceKind kind;
 
   frame::Connection *connection;
-  Cariarama *cariarama;                     // the customer search panel
-  QLineEdit *customerSearchBox;             // its search box, search modes and grid
-  frame::RadioGroup *customerSearchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;                  // the customer list; its current row is the customer
   frame::Table *references;                 // the services or stock cards, read-only
   frame::Query *saveStatement;              // the save's statements
   frame::MemDataSet *invoiceLines;          // the invoice lines, in memory only

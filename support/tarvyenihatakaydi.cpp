@@ -7,7 +7,7 @@
 
 using namespace frame;
 
-Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
+Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("yenihatakaydi");
   setWindowTitle("Yeni Destek Kaydı");
   setDialogBorder(1116, 453);
@@ -18,11 +18,7 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
   records->setTableName("tarvhatalistesi");
   records->beforePost = [this](DataSet &ds) { stampRecord(ds); };
 
-  cariarama = new Cariarama(this, connection, Qt::Vertical, "customers", Cariarama::ListKind::Query);
-  customerSearchBox = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customers = cariarama->dataSet();
+  createCustomerSearch(connection, Qt::Vertical, Cariarama::ListKind::Query);
 
   callTypes = new Table(this, connection, "callTypes");
   callTypes->setTableName("tarvhataturleri");
@@ -82,7 +78,7 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
 
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(navigator);
-  lay->addWidget(cariarama, 3);
+  lay->addWidget(customerSearch, 3);
   lay->addLayout(lower, 2);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
@@ -91,7 +87,7 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
 void Tyenihatakaydi::FormShow() {
   ApplyConnectionSettings(*connection);
   records->open();
-  cariarama->open();
+  customerSearch->open();
   callTypes->open();
   users->open();
   records->insert();
@@ -99,13 +95,13 @@ void Tyenihatakaydi::FormShow() {
 
 void Tyenihatakaydi::stampRecord(DataSet &ds) {
   ds.fieldByName("tarih").setDate(dateBox->dateValue());
-  ds.fieldByName("carihesapid").setInteger(cariarama->currentCustomerId());
+  ds.fieldByName("carihesapid").setInteger(customerSearch->currentCustomerId());
   ds.fieldByName("durum").setString("Aktif");
 }
 
 void Tyenihatakaydi::closeConnection() {
   records->close();
-  customers->close();
+  customerSearch->list->close();
   callTypes->close();
   users->close();
   connection->disconnect();
@@ -113,5 +109,5 @@ void Tyenihatakaydi::closeConnection() {
 
 void Tyenihatakaydi::closeEvent(QCloseEvent *e) {
   guarded([this] { closeConnection(); });
-  Window::closeEvent(e);
+  CustomerWindow::closeEvent(e);
 }

@@ -101,12 +101,12 @@ private Q_SLOTS:
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    search(w.cariarama, mode, text);
-    QCOMPARE(w.searchBox->text(), text);
-    QCOMPARE(listedIds(w.cariarama), expected);
-    QCOMPARE(w.customers->sql(), kStatements[mode]);
-    QCOMPARE(w.cariarama->currentCustomerId(), expected.isEmpty() ? 0 : expected.first());
-    QCOMPARE(w.customerGrid->model()->rowCount(), expected.size());
+    search(w.customerSearch, mode, text);
+    QCOMPARE(w.customerSearch->searchBox->text(), text);
+    QCOMPARE(listedIds(w.customerSearch), expected);
+    QCOMPARE(w.customerSearch->list->sql(), kStatements[mode]);
+    QCOMPARE(w.customerSearch->currentCustomerId(), expected.isEmpty() ? 0 : expected.first());
+    QCOMPARE(w.customerSearch->customerGrid->model()->rowCount(), expected.size());
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -114,51 +114,51 @@ private Q_SLOTS:
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QCOMPARE(w.searchBox->text(), QStringLiteral("Ara..."));
-    QCOMPARE(w.searchModes->itemIndex(), 0);
-    QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 2, 3, 4, 5, 6}));
-    w.searchModes->button(3)->click();
-    QTest::keyClick(w.searchBox, Qt::Key_Return);
-    QCOMPARE(listedIds(w.cariarama), QList<int>{6});
-    w.searchModes->button(1)->click();
-    QTest::keyClick(w.searchBox, Qt::Key_Return);
-    QCOMPARE(listedIds(w.cariarama), QList<int>{});
-    QCOMPARE(w.cariarama->currentCustomerId(), 0);
+    QCOMPARE(w.customerSearch->searchBox->text(), QStringLiteral("Ara..."));
+    QCOMPARE(w.customerSearch->searchModes->itemIndex(), 0);
+    QCOMPARE(listedIds(w.customerSearch), (QList<int>{1, 2, 3, 4, 5, 6}));
+    w.customerSearch->searchModes->button(3)->click();
+    QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
+    QCOMPARE(listedIds(w.customerSearch), QList<int>{6});
+    w.customerSearch->searchModes->button(1)->click();
+    QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
+    QCOMPARE(listedIds(w.customerSearch), QList<int>{});
+    QCOMPARE(w.customerSearch->currentCustomerId(), 0);
   }
 
   void aClickEmptiesTheBoxAndAModeChangeAloneChangesNothing() {
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QTest::mouseClick(w.searchBox, Qt::LeftButton);
-    QCOMPARE(w.searchBox->text(), QString());
-    QTest::keyClicks(w.searchBox, "Zeytin");
-    w.searchModes->button(2)->click();
-    QCOMPARE(listedIds(w.cariarama).size(), 6);
-    QCOMPARE(w.customers->sql(), kStatements[0]);
-    QTest::mouseClick(w.searchBox, Qt::LeftButton);
-    QCOMPARE(w.searchBox->text(), QString());
+    QTest::mouseClick(w.customerSearch->searchBox, Qt::LeftButton);
+    QCOMPARE(w.customerSearch->searchBox->text(), QString());
+    QTest::keyClicks(w.customerSearch->searchBox, "Zeytin");
+    w.customerSearch->searchModes->button(2)->click();
+    QCOMPARE(listedIds(w.customerSearch).size(), 6);
+    QCOMPARE(w.customerSearch->list->sql(), kStatements[0]);
+    QTest::mouseClick(w.customerSearch->searchBox, Qt::LeftButton);
+    QCOMPARE(w.customerSearch->searchBox->text(), QString());
   }
 
   void moreThan100MatchesListExactly100() {
     db->exec("INSERT INTO tarvcustomers (adi) SELECT CONCAT('Ali ', seq) FROM seq_1_to_150");
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QCOMPARE(w.customers->rowCount(), 100);
-    search(w.cariarama, 1, "Ali");
-    QCOMPARE(w.customers->rowCount(), 100);
+    QCOMPARE(w.customerSearch->list->rowCount(), 100);
+    search(w.customerSearch, 1, "Ali");
+    QCOMPARE(w.customerSearch->list->rowCount(), 100);
   }
 
   void afterASearchTheCurrentCustomerIsTheFirstRow() {
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    w.customerGrid->clickRow(3);
-    QCOMPARE(w.cariarama->currentCustomerId(), 4);
-    search(w.cariarama, 1, "me");
-    QCOMPARE(w.customers->recNo(), 0);
-    QCOMPARE(w.cariarama->currentCustomerId(), 1);
-    QCOMPARE(w.customerGrid->currentIndex().row(), 0);
+    w.customerSearch->customerGrid->clickRow(3);
+    QCOMPARE(w.customerSearch->currentCustomerId(), 4);
+    search(w.customerSearch, 1, "me");
+    QCOMPARE(w.customerSearch->list->recNo(), 0);
+    QCOMPARE(w.customerSearch->currentCustomerId(), 1);
+    QCOMPARE(w.customerSearch->customerGrid->currentIndex().row(), 0);
   }
 
   void enterInTheSearchBoxPressesNoDefaultButton() {
@@ -171,9 +171,9 @@ private Q_SLOTS:
     w.show();
     QTest::keyClick(other, Qt::Key_Return); // elsewhere Enter does press it
     QCOMPARE(pressed, 1);
-    search(w.cariarama, 1, "me");
+    search(w.customerSearch, 1, "me");
     QCOMPARE(pressed, 1);
-    QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 3}));
+    QCOMPARE(listedIds(w.customerSearch), (QList<int>{1, 3}));
     QVERIFY(w.isVisible());
   }
 
@@ -182,14 +182,14 @@ private Q_SLOTS:
     Tmusteriyetkilisitanimlama w;
     w.show();
     db->exec("RENAME TABLE tarvcustomers TO tarvcustomers_away");
-    search(w.cariarama, 1, "me");
+    search(w.customerSearch, 1, "me");
     QCOMPARE(boxes->textsOf(BoxKind::Error).size(), 1);
-    QVERIFY(!w.customers->active());
-    QCOMPARE(w.customerGrid->model()->rowCount(), 0);
-    QCOMPARE(w.cariarama->currentCustomerId(), 0);
+    QVERIFY(!w.customerSearch->list->active());
+    QCOMPARE(w.customerSearch->customerGrid->model()->rowCount(), 0);
+    QCOMPARE(w.customerSearch->currentCustomerId(), 0);
     db->exec("RENAME TABLE tarvcustomers_away TO tarvcustomers");
-    QTest::keyClick(w.searchBox, Qt::Key_Return);
-    QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 3}));
+    QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
+    QCOMPARE(listedIds(w.customerSearch), (QList<int>{1, 3}));
     QCOMPARE(boxes->boxes.size(), 1);
   }
 };
