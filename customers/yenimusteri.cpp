@@ -25,11 +25,20 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   customers = new Table(this, connection, "customers");
   customers->setTableName("tarvcustomers");
 
+  // The controls are created in the order Tab walks them.
   navigator = new DBNavigator(this, "navigator");
   navigator->setDataSet(customers);
   navigator->setVisibleButtons(
       {NavButton::Insert, NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh});
 
+  createHeading();
+  createCardFields();
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+  layOut();
+  navigator->setFocus();
+}
+
+void Tyenimusteri::createHeading() {
   headingLabel = makeLabel(this, "headingLabel", "Müşteri ve Satıcı Bilgileri");
   QFont bold = headingLabel->font();
   bold.setBold(true);
@@ -42,7 +51,9 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   QPalette red = serviceNumber->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   serviceNumber->setPalette(red);
+}
 
+void Tyenimusteri::createCardFields() {
   customerTypeLabel = makeLabel(this, "customerTypeLabel", "Cari Türü : ");
   customerType = new DBComboBox(this, "customerType");
   customerType->addItems({"Bireysel", "Kurumsal", "Satıcı", "Personel"});
@@ -68,9 +79,9 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   phone = edit(this, "phone", customers, "telefon", 30);
   emailLabel = makeLabel(this, "emailLabel", "E-Posta:");
   email = edit(this, "email", customers, "eposta", 100);
+}
 
-  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
-
+void Tyenimusteri::layOut() {
   auto *left = new QFormLayout;
   left->addRow(customerTypeLabel, customerType);
   left->addRow(firstNameLabel, firstName);
@@ -99,7 +110,6 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   lay->addLayout(heading);
   lay->addLayout(columns, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
-  navigator->setFocus();
 }
 
 void Tyenimusteri::FormShow() {

@@ -38,4 +38,10 @@ public:
 
 protected:
   void FormShow() override;
+
+private:
+  // The steps that build the window, in the order Tab walks what they create.
+  void createHeading();    // "Müşteri ve Satıcı Bilgileri" and the service number, in red
+  void createCardFields(); // the customer's type and the boxes bound to tarvcustomers' columns
+  void layOut();
 };

@@ -46,6 +46,22 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Cust
   setWindowTitle(kind.caption);
   setDialogBorder(kind.size.width(), kind.size.height());
 
+  // The controls are created in the order Tab walks them.
+  createDataSets();
+  createInvoiceHeader();
+  createInvoiceDetail();
+  createButtons();
+  layOut();
+
+  // The name column's drop-down keeps the reference table on the row of the name it shows.
+  connect(invoiceLines, &DataSet::currentChanged, this, [this] { lineMoved(); });
+  connect(invoiceLines, &DataSet::rowsReset, this, [this] { lineMoved(); });
+  connect(invoiceLines, &DataSet::rowChanged, this, [this] { lineChanged(); });
+
+  focusFirstSearchMode();
+}
+
+void InvoiceEntryForm::createDataSets() {
   connection = new Connection(this, "connection");
   createCustomerSearch(connection);
 
@@ -54,6 +70,15 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Cust
   references->setReadOnly(true);
   saveStatement = new Query(this, connection, "saveStatement");
 
+  createInvoiceLines();
+
+  printStatement = new ReadOnlyQuery(this, connection, "printStatement");
+  printTotals = invoicecommon::createTotalsDataSet(this, true);
+  report = new Report(this, "report");
+  report->setTitle("Rapor");
+}
+
+void InvoiceEntryForm::createInvoiceLines() {
   invoiceLines = new MemDataSet(this, "invoiceLines");
   for (const QString &f : kind.fieldOrder) {
     if (f == kind.lineIdField)
@@ -68,12 +93,9 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Cust
   invoiceLines->beforePost = [this](DataSet &ds) { completeLine(ds); };
   invoiceLines->afterPost = [this](DataSet &ds) { linePosted(ds); };
   invoiceLines->open();
+}
 
-  printStatement = new ReadOnlyQuery(this, connection, "printStatement");
-  printTotals = invoicecommon::createTotalsDataSet(this, true);
-  report = new Report(this, "report");
-  report->setTitle("Rapor");
-
+void InvoiceEntryForm::createInvoiceHeader() {
   dateLabel = makeLabel(this, "dateLabel", "Fatura Tarihi :");
   dateBox = new DateEdit(this, "dateBox");
   dateBox->setDisplayFormat("dd/MM/yyyy");
@@ -86,10 +108,12 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Cust
   lineNavigator = new DBNavigator(this, "lineNavigator");
   lineNavigator->setDataSet(invoiceLines);
   lineNavigator->setVisibleButtons({NavButton::Insert, NavButton::Delete, NavButton::Post, NavButton::Refresh});
+}
 
-  auto *detail = new QGroupBox("Fatura Detayı", this);
-  detail->setObjectName("invoiceDetail");
-  lineGrid = new DBGrid(detail, "lineGrid");
+void InvoiceEntryForm::createInvoiceDetail() {
+  invoiceDetail = new QGroupBox("Fatura Detayı", this);
+  invoiceDetail->setObjectName("invoiceDetail");
+  lineGrid = new DBGrid(invoiceDetail, "lineGrid");
   lineGrid->setDataSet(invoiceLines);
   lineGrid->setColumns(lineColumns({}));
   lineGrid->setAlternateSilver(true);
@@ -103,24 +127,28 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Cust
   p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
   lineGrid->setPalette(p);
 
-  descriptionLabel = makeLabel(detail, "descriptionLabel", "Açıklama :");
-  descriptionBox = new QLineEdit(detail);
+  descriptionLabel = makeLabel(invoiceDetail, "descriptionLabel", "Açıklama :");
+  descriptionBox = new QLineEdit(invoiceDetail);
   descriptionBox->setObjectName("descriptionBox");
-  oivLabel = makeLabel(detail, "oivLabel", "Ö.İ.V.  :");
-  oivBox = amountBox(detail, "oivBox");
-  kdvLabel = makeLabel(detail, "kdvLabel", "K.D.V.   :");
-  kdvBox = amountBox(detail, "kdvBox");
-  linesTotalLabel = makeLabel(detail, "linesTotalLabel", "Genel Toplam:");
-  linesTotalBox = amountBox(detail, "linesTotalBox");
-  invoiceTotalLabel = makeLabel(detail, "invoiceTotalLabel", "Fatura Tutarı :");
-  invoiceTotalBox = amountBox(detail, "invoiceTotalBox");
+  oivLabel = makeLabel(invoiceDetail, "oivLabel", "Ö.İ.V.  :");
+  oivBox = amountBox(invoiceDetail, "oivBox");
+  kdvLabel = makeLabel(invoiceDetail, "kdvLabel", "K.D.V.   :");
+  kdvBox = amountBox(invoiceDetail, "kdvBox");
+  linesTotalLabel = makeLabel(invoiceDetail, "linesTotalLabel", "Genel Toplam:");
+  linesTotalBox = amountBox(invoiceDetail, "linesTotalBox");
+  invoiceTotalLabel = makeLabel(invoiceDetail, "invoiceTotalLabel", "Fatura Tutarı :");
+  invoiceTotalBox = amountBox(invoiceDetail, "invoiceTotalBox");
+}
 
+void InvoiceEntryForm::createButtons() {
   printButton = makeBitBtn(this, "printButton", BitBtnKind::Custom, "Faturayı Yazdır");
   saveButton = makeBitBtn(this, "saveButton", BitBtnKind::Custom, "Faturayı Kaydet");
   closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
   connect(printButton, &QPushButton::clicked, this, [this] { printInvoice(); });
   connect(saveButton, &QPushButton::clicked, this, [this] { saveInvoice(); });
+}
 
+void InvoiceEntryForm::layOut() {
   auto *head = new QHBoxLayout;
   head->addWidget(dateLabel);
   head->addWidget(dateBox);
@@ -144,7 +172,7 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Cust
   under->addLayout(description, 1);
   under->addSpacing(24);
   under->addLayout(amounts);
-  auto *detailLay = new QVBoxLayout(detail);
+  auto *detailLay = new QVBoxLayout(invoiceDetail);
   detailLay->addWidget(lineGrid, 1);
   detailLay->addLayout(under);
 
@@ -157,15 +185,8 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Cust
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(customerSearch, 2);
   lay->addLayout(head);
-  lay->addWidget(detail, 3);
+  lay->addWidget(invoiceDetail, 3);
   lay->addLayout(buttons);
-
-  // The name column's drop-down keeps the reference table on the row of the name it shows.
-  connect(invoiceLines, &DataSet::currentChanged, this, [this] { lineMoved(); });
-  connect(invoiceLines, &DataSet::rowsReset, this, [this] { lineMoved(); });
-  connect(invoiceLines, &DataSet::rowChanged, this, [this] { lineChanged(); });
-
-  focusFirstSearchMode();
 }
 
 QVector<GridColumn> InvoiceEntryForm::lineColumns(const QStringList &names) const {

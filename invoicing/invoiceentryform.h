@@ -7,6 +7,7 @@
 //
 // The service and the goods invoice are one design; everything that tells them apart is in
 // InvoiceKind.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +59,7 @@ public:
   QLineEdit *numberBox;                     // "Fatura No :"
   frame::CheckGroup *taxes;                 // "Vergiler": "KDV", "ÖİV"
   frame::DBNavigator *lineNavigator;
+  QGroupBox *invoiceDetail;                 // "Fatura Detayı": the lines, the description, the totals
   frame::DBGrid *lineGrid;                  // the lines
   QLabel *descriptionLabel;
   QLineEdit *descriptionBox;                // "Açıklama :"
@@ -105,4 +107,13 @@ private:
 
   bool dropDownUsed_ = false;  // a name has been picked in the window
   QString shownName_;          // the name of the current line as last seen
+
+  // The steps that build the window, in the order Tab walks what they create.
+  void createDataSets();       // the connection, the customer search, the references, the
+                               // save's and the print's statements
+  void createInvoiceLines();   // the lines in memory, with their before- and after-post steps
+  void createInvoiceHeader();  // the date, the number, the taxes and the lines' navigator
+  void createInvoiceDetail();  // the lines grid, the description and the total boxes
+  void createButtons();        // "Faturayı Yazdır", "Faturayı Kaydet" and Close
+  void layOut();
 };

@@ -13,6 +13,21 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : CustomerWindow(parent) {
   setDialogBorder(1116, 453);
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
+  // The controls are created in the order Tab walks them.
+  createDataSets();
+  createRecordControls();
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(records);
+  navigator->setVisibleButtons(
+      {NavButton::Insert, NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel});
+
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+
+  layOut();
+  navigator->setFocus();
+}
+
+void Tyenihatakaydi::createDataSets() {
   connection = new Connection(this, "connection");
   records = new Table(this, connection, "records");
   records->setTableName("tarvhatalistesi");
@@ -26,7 +41,9 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : CustomerWindow(parent) {
   users = new Table(this, connection, "users");
   users->setTableName("tarvusers");
   users->setReadOnly(true);
+}
 
+void Tyenihatakaydi::createRecordControls() {
   dateLabel = makeLabel(this, "dateLabel", "Tarih :");
   dateBox = new DateEdit(this, "dateBox");
   dateBox->setDirectInput(false);
@@ -49,14 +66,9 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : CustomerWindow(parent) {
   descriptionLabel = makeLabel(this, "descriptionLabel", "Açıklama :");
   descriptionMemo = new DBMemo(this, "descriptionMemo");
   descriptionMemo->bind(records, "aciklama");
+}
 
-  navigator = new DBNavigator(this, "navigator");
-  navigator->setDataSet(records);
-  navigator->setVisibleButtons(
-      {NavButton::Insert, NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel});
-
-  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
-
+void Tyenihatakaydi::layOut() {
   auto *fields = new QGridLayout;
   fields->addWidget(dateLabel, 0, 0);
   fields->addWidget(dateBox, 0, 1);
@@ -81,7 +93,6 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : CustomerWindow(parent) {
   lay->addWidget(customerSearch, 3);
   lay->addLayout(lower, 2);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
-  navigator->setFocus();
 }
 
 void Tyenihatakaydi::FormShow() {

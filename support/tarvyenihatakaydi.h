@@ -44,4 +44,10 @@ public:
 protected:
   void FormShow() override;
   void closeEvent(QCloseEvent *e) override;
+
+private:
+  // The steps that build the window, in the order Tab walks what they create.
+  void createDataSets();       // the record, the customer search, the two lookup lists
+  void createRecordControls(); // the date, type, responsible person, note and description
+  void layOut();
 };
