@@ -1,12 +1,30 @@
-// The customer search panel, driven through the authorised persons window that carries it.
+// The customer search panel, driven through the authorised persons window that carries it, and
+// the windows that carry it through their base.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <memory>
 
+#include "accounts/tarvbankadanparacekme.h"
+#include "accounts/tarvbankatahsilattediye.h"
+#include "accounts/tarvbankayatirmacekme.h"
+#include "accounts/tarvcarihesaphareketleri.h"
+#include "accounts/tarvcarilistesi.h"
+#include "accounts/tarvdigertahsilattediye.h"
+#include "accounts/tarvtahsilattediye.h"
 #include "boxrecorder.h"
 #include "drive.h"
+#include "customers/abonelikbaslatma.h"
+#include "customers/aboneliksonlandirma.h"
 #include "customers/musteriyetkilisitanimlama.h"
+#include "customers/tarverisimradiusayarlari.h"
+#include "customers/tarverisimsonladirma.h"
+#include "invoicing/tarvfaturakesme.h"
+#include "invoicing/tarvfaturakesmemal.h"
+#include "stock/tarvyenistokhareketiunit.h"
+#include "support/tarvdesteksonlandirma.h"
+#include "support/tarvyenihatakaydi.h"
 #include "testdb.h"
 
 using namespace frame;
@@ -23,6 +41,28 @@ QList<int> listedIds(Cariarama *panel) {
   for (int r = 0; r < list->rowCount(); ++r)
     ids << list->rowValue(r, id).toInt();
   return ids;
+}
+
+// The windows built on CustomerWindow, by their class names.
+std::unique_ptr<CustomerWindow> windowNamed(const QString &name) {
+  if (name == "Tabonelikbaslatmaform") return std::make_unique<Tabonelikbaslatmaform>();
+  if (name == "Taboneliksonlandirmaform") return std::make_unique<Taboneliksonlandirmaform>();
+  if (name == "Tmusteriyetkilisitanimlama") return std::make_unique<Tmusteriyetkilisitanimlama>();
+  if (name == "Terisimradiusayarlari") return std::make_unique<Terisimradiusayarlari>();
+  if (name == "Terisimsonladirma") return std::make_unique<Terisimsonladirma>();
+  if (name == "Tcaritahsilattediye") return std::make_unique<Tcaritahsilattediye>();
+  if (name == "Tbankatahsilattediye") return std::make_unique<Tbankatahsilattediye>();
+  if (name == "Tdigertahsilattediye") return std::make_unique<Tdigertahsilattediye>();
+  if (name == "Tbankayaparayatirma") return std::make_unique<Tbankayaparayatirma>();
+  if (name == "Tbankadanparacekme") return std::make_unique<Tbankadanparacekme>();
+  if (name == "Tcarihesaphareketleri") return std::make_unique<Tcarihesaphareketleri>();
+  if (name == "Tcarilistesi") return std::make_unique<Tcarilistesi>();
+  if (name == "Tfaturakesmehizmet") return std::make_unique<Tfaturakesmehizmet>();
+  if (name == "Tfaturakesmemal") return std::make_unique<Tfaturakesmemal>();
+  if (name == "Tyenistokhareketi") return std::make_unique<Tyenistokhareketi>();
+  if (name == "Tdesteksonlandirma") return std::make_unique<Tdesteksonlandirma>();
+  if (name == "Tyenihatakaydi") return std::make_unique<Tyenihatakaydi>();
+  return nullptr;
 }
 
 const QString kStatements[6] = {
@@ -107,6 +147,61 @@ private Q_SLOTS:
     QCOMPARE(w.customerSearch->list->sql(), kStatements[mode]);
     QCOMPARE(w.customerSearch->currentCustomerId(), expected.isEmpty() ? 0 : expected.first());
     QCOMPARE(w.customerSearch->customerGrid->model()->rowCount(), expected.size());
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void theWindowsReachThePanelThroughTheirBase_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("carriesPanel");
+    QTest::addColumn<int>("modeColumns");  // 6: the modes in one row; 1: in one column
+    QTest::addColumn<bool>("readOnlyList"); // or a query the window may make editable
+    QTest::addColumn<bool>("startsOnFirstMode"); // the focus on "Filtre yok" when the window opens
+    QTest::newRow("subscription start") << "Tabonelikbaslatmaform" << true << 6 << true << false;
+    QTest::newRow("subscription end") << "Taboneliksonlandirmaform" << true << 6 << true << false;
+    QTest::newRow("authorised persons") << "Tmusteriyetkilisitanimlama" << true << 6 << true << false;
+    QTest::newRow("access creation") << "Terisimradiusayarlari" << true << 6 << true << true;
+    QTest::newRow("access removal") << "Terisimsonladirma" << true << 6 << false << true;
+    QTest::newRow("customer receipts and payments") << "Tcaritahsilattediye" << true << 6 << true << false;
+    QTest::newRow("customer bank transfers") << "Tbankatahsilattediye" << true << 6 << true << false;
+    QTest::newRow("other receipts: no customer") << "Tdigertahsilattediye" << false << 0 << false << false;
+    QTest::newRow("bank deposit: no customer") << "Tbankayaparayatirma" << false << 0 << false << false;
+    QTest::newRow("bank withdrawal: no customer") << "Tbankadanparacekme" << false << 0 << false << false;
+    QTest::newRow("customer account movements") << "Tcarihesaphareketleri" << true << 6 << true << false;
+    QTest::newRow("customer list") << "Tcarilistesi" << true << 6 << false << false;
+    QTest::newRow("service invoice") << "Tfaturakesmehizmet" << true << 6 << true << true;
+    QTest::newRow("goods invoice") << "Tfaturakesmemal" << true << 6 << true << true;
+    QTest::newRow("new stock movement") << "Tyenistokhareketi" << true << 6 << false << false;
+    QTest::newRow("support record end") << "Tdesteksonlandirma" << true << 6 << false << true;
+    QTest::newRow("new support record") << "Tyenihatakaydi" << true << 1 << false << false;
+  }
+  void theWindowsReachThePanelThroughTheirBase() {
+    QFETCH(QString, window);
+    QFETCH(bool, carriesPanel);
+    QFETCH(int, modeColumns);
+    QFETCH(bool, readOnlyList);
+    QFETCH(bool, startsOnFirstMode);
+    addCustomers();
+    std::unique_ptr<CustomerWindow> w = windowNamed(window);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(boxes->boxes.isEmpty());
+    if (!carriesPanel) {
+      QVERIFY(!w->customerSearch);
+      QVERIFY(!w->findChild<Cariarama *>());
+      return;
+    }
+    Cariarama *panel = w->customerSearch;
+    QVERIFY(panel);
+    QCOMPARE(w->findChild<Cariarama *>("cariarama"), panel);
+    QCOMPARE(panel->list->objectName(), QStringLiteral("customers"));
+    QCOMPARE(qobject_cast<ReadOnlyQuery *>(panel->list) != nullptr, readOnlyList);
+    QCOMPARE(panel->searchModes->columns(), modeColumns);
+    QCOMPARE(panel->searchModes->button(0)->hasFocus(), startsOnFirstMode);
+    QCOMPARE(listedIds(panel), (QList<int>{1, 2, 3, 4, 5, 6}));
+    search(panel, 2, "ış");
+    QCOMPARE(listedIds(panel), QList<int>{3});
+    QCOMPARE(panel->currentCustomerId(), 3);
     QVERIFY(boxes->boxes.isEmpty());
   }
 
