@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/tarvglobals.h"
 #include "frame/dataset.h"
 
 using namespace frame;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/tarvglobals.h"
 #include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "testdb.h"
@@ -28,7 +29,7 @@ public:
     lay->addWidget(customerSearch);
   }
   void FormShow() override {
-    frame::ApplyConnectionSettings(*connection);
+    ApplyConnectionSettings(*connection);
     customerSearch->open();
   }
   frame::Connection *connection;

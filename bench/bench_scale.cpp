@@ -203,7 +203,7 @@ public:
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(grid);
     resize(700, 500);
-    frame::ApplyConnectionSettings(*connection);
+    ApplyConnectionSettings(*connection);
   }
   frame::Connection *connection;
   frame::Table *table;
@@ -362,7 +362,7 @@ int main(int argc, char **argv) {
     }
     {
       frame::Connection c(nullptr);
-      frame::ApplyConnectionSettings(c);
+      ApplyConnectionSettings(c);
       testsupport::ServerReads reads(c);
       frame::ReadOnlyQuery q(nullptr, &c);
       printStep("CSV export: first page of a month", measure(nullptr, reads, [&] {

@@ -1,5 +1,6 @@
 #include "core/tarvglobals.h"
 
+#include "frame/connection.h"
 #include "frame/errors.h"
 
 #include <QCoreApplication>
@@ -120,3 +121,11 @@ QString ReportBaseDir() {
 }
 
 } // namespace tarvglobals
+
+void ApplyConnectionSettings(frame::Connection &c) {
+  c.setServerAddress(tarvglobals::dbhost);
+  c.setDatabaseName(tarvglobals::dbname);
+  c.setUser(tarvglobals::dbuser);
+  c.setPassword(tarvglobals::dbpassword);
+  c.connect();
+}

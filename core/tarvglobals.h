@@ -5,6 +5,10 @@
 
 #include "frame/amount.h"
 
+namespace frame {
+class Connection;
+}
+
 namespace tarvglobals {
 
 // Connection parameters, read once from tarvolo.conf before the login.
@@ -42,3 +46,7 @@ QString ReportBaseDir();
 void reset();
 
 } // namespace tarvglobals
+
+// Copies the shared connection parameters into `c` (host, database, user, password, in this
+// order) and connects. Throws on failure. Every window's show step starts with it.
+void ApplyConnectionSettings(frame::Connection &c);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/tarvglobals.h"
 #include "frame/dialogs.h"
 
 using namespace frame;

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/tarvglobals.h"
 #include "customers/radiusserverdb.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"

@@ -41,7 +41,7 @@ public:
   static ConnectionTimeouts timeouts();
   static void setTimeouts(const ConnectionTimeouts &t);
 
-  explicit Connection(QObject *parent, const QString &objectName = QStringLiteral("ZConnection1"));
+  explicit Connection(QObject *parent, const QString &objectName = QStringLiteral("connection"));
   ~Connection() override;
 
   QString hostName() const { return hostName_; }

@@ -15,7 +15,7 @@ namespace frame {
 class CsvExporter : public QObject {
   Q_OBJECT
 public:
-  CsvExporter(QObject *parent, const QString &objectName = QStringLiteral("CSVExporter1"));
+  CsvExporter(QObject *parent, const QString &objectName = QStringLiteral("csvExporter"));
   ~CsvExporter() override;
 
   void setDataSet(DataSet *ds) { ds_ = ds; }

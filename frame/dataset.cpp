@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <limits>
 
+#include "frame/characters.h"
 #include "frame/connection.h"
 #include "frame/errors.h"
 
@@ -688,14 +689,6 @@ DataSet::Row DataSet::rowFromQuery(const QSqlQuery &q) const {
 }
 
 // ---------------------------------------------------------------- values
-
-int characterCount(const QString &text) {
-  int n = 0;
-  for (qsizetype i = 0; i < text.size(); ++i, ++n)
-    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-      ++i;
-  return n;
-}
 
 QVariant toSqlValue(const QVariant &v) {
   if (v.metaType() == QMetaType::fromType<Amount>())

@@ -43,10 +43,6 @@ struct FieldDef {
   int columnBytes = 0;
 };
 
-// The characters of `text` as the database counts them: code points, so that an emoji (two
-// UTF-16 units) counts as one.
-int characterCount(const QString &text);
-
 // Whether `v` fits the whole-number column of `f`. A text that is no whole number counts as
 // fitting: the post refuses it as no whole number.
 bool fitsIntegerColumn(const FieldDef &f, const QVariant &v);

@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 
 #include "frame/calendardialog.h"
+#include "frame/characters.h"
 #include "frame/clock.h"
 #include "frame/dataset.h"
 #include "frame/dbgrid.h"
@@ -23,28 +24,6 @@ namespace frame {
 
 namespace {
 
-// The position `count` whole characters before `pos` in `text` (a character outside the
-// Basic Multilingual Plane, an emoji say, is two UTF-16 units); 0 where there are fewer.
-qsizetype charactersBefore(const QString &text, qsizetype pos, int count) {
-  for (; count > 0 && pos > 0; --count) {
-    --pos;
-    if (pos > 0 && text.at(pos).isLowSurrogate() && text.at(pos - 1).isHighSurrogate())
-      --pos;
-  }
-  return pos;
-}
-
-// The position after the first `count` whole characters of `text`.
-qsizetype afterCharacters(const QString &text, int count) {
-  qsizetype pos = 0;
-  for (; count > 0 && pos < text.size(); --count) {
-    ++pos;
-    if (pos < text.size() && text.at(pos).isLowSurrogate() && text.at(pos - 1).isHighSurrogate())
-      ++pos;
-  }
-  return pos;
-}
-
 // A line box's length limit counts UTF-16 units and may cut a pasted text in the middle of a
 // character, leaving half of it, which the database stores as "?". This drops such a half,
 // so that the text ends at the whole character before it.
@@ -53,10 +32,9 @@ public:
   using QValidator::QValidator;
   State validate(QString &input, int &pos) const override {
     for (qsizetype i = 0; i < input.size();) {
-      const QChar c = input.at(i);
-      if (c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate()) {
+      if (pairAt(input, i)) {
         i += 2;
-      } else if (c.isSurrogate()) {
+      } else if (input.at(i).isSurrogate()) {
         input.remove(i, 1);
         if (pos > i)
           --pos;

@@ -9,7 +9,7 @@ namespace frame {
 class Query : public DataSet {
   Q_OBJECT
 public:
-  Query(QObject *parent, Connection *connection, const QString &objectName = QStringLiteral("ZQuery1"));
+  Query(QObject *parent, Connection *connection, const QString &objectName = QStringLiteral("query"));
   QString sql() const { return sql_; }
   // Setting the statement forgets the bound values.
   void setSql(const QString &sql);
@@ -45,7 +45,7 @@ class ReadOnlyQuery : public Query {
   Q_OBJECT
 public:
   ReadOnlyQuery(QObject *parent, Connection *connection,
-                const QString &objectName = QStringLiteral("ZReadOnlyQuery1"));
+                const QString &objectName = QStringLiteral("readOnlyQuery"));
 };
 
 } // namespace frame

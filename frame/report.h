@@ -150,7 +150,7 @@ void setReportPreview(ReportPreview *p);
 class Report : public QObject {
   Q_OBJECT
 public:
-  Report(QObject *parent, const QString &objectName = QStringLiteral("frReport1"));
+  Report(QObject *parent, const QString &objectName = QStringLiteral("report"));
 
   // The title of the preview window; "Rapor" unless set.
   QString title() const { return title_; }

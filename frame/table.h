@@ -20,7 +20,7 @@ namespace frame {
 class Table : public DataSet {
   Q_OBJECT
 public:
-  Table(QObject *parent, Connection *connection, const QString &objectName = QStringLiteral("ZTable1"));
+  Table(QObject *parent, Connection *connection, const QString &objectName = QStringLiteral("table"));
   QString tableName() const { return tableName_; }
   void setTableName(const QString &name) { tableName_ = name; }
   QString keyField() const { return keyField_; }

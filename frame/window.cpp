@@ -6,7 +6,6 @@
 #include <QShowEvent>
 #include <QStyle>
 
-#include "core/tarvglobals.h"
 #include "frame/connection.h"
 #include "frame/dbgrid.h"
 #include "frame/dialogs.h"
@@ -50,14 +49,6 @@ void Window::keyPressEvent(QKeyEvent *e) {
     return;
   }
   QDialog::keyPressEvent(e);
-}
-
-void ApplyConnectionSettings(Connection &c) {
-  c.setServerAddress(tarvglobals::dbhost);
-  c.setDatabaseName(tarvglobals::dbname);
-  c.setUser(tarvglobals::dbuser);
-  c.setPassword(tarvglobals::dbpassword);
-  c.connect();
 }
 
 QString currentErrorText(std::exception_ptr e) {

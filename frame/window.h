@@ -35,10 +35,6 @@ private:
   bool shown_ = false;
 };
 
-// Copies the shared connection parameters into `c` (host, database, user, password, in this
-// order) and connects. Throws on failure.
-void ApplyConnectionSettings(Connection &c);
-
 // Runs `f`; any error is shown in the default error box with its message and the rest of `f`
 // is skipped. Gives false when an error was shown. Every event handler runs inside it.
 bool guarded(const std::function<void()> &f);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/tarvglobals.h"
+#include "frame/characters.h"
 #include "frame/errors.h"
 
 using namespace frame;
@@ -29,7 +30,7 @@ QString cutToBytes(const QString &text, int bytes) {
   int used = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     // A character outside the basic plane is a surrogate pair and four bytes long.
-    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    const bool pair = frame::pairAt(text, i);
     const QString ch = text.mid(i, pair ? 2 : 1);
     const int n = int(ch.toUtf8().size());
     if (used + n > bytes)

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "core/tarvglobals.h"
 #include "frame/dialogs.h"
 #include "frame/regional.h"
 #include "invoicing/invoicecommon.h"

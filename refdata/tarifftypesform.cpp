@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "core/tarvglobals.h"
+
 using namespace frame;
 
 TariffTypesForm::TariffTypesForm(QWidget *parent, const TariffTypesDesign &design) : Window(parent) {

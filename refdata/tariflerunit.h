@@ -1,8 +1,8 @@
 #pragma once
 // "Tarifeler": the table editor of the tariffs.
-#include "frame/tableeditor.h"
+#include "core/tableeditor.h"
 
-class Ttarifeler : public frame::TableEditorForm {
+class Ttarifeler : public core::TableEditorForm {
   Q_OBJECT
 public:
   explicit Ttarifeler(QWidget *parent = nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 // "Hizmet Türleri": the table editor of the service types named on service invoices.
-#include "frame/tableeditor.h"
+#include "core/tableeditor.h"
 
-class Thizmetturleri : public frame::TableEditorForm {
+class Thizmetturleri : public core::TableEditorForm {
   Q_OBJECT
 public:
   explicit Thizmetturleri(QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "refdata/tarvkullanicihaklari.h"
 
+#include "core/tarvglobals.h"
+
 using namespace frame;
 
 Tuserrights::Tuserrights(QWidget *parent) : Window(parent) {

@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "core/tarvglobals.h"
 #include "core/operatorpassword.h"
 #include "frame/dialogs.h"
 

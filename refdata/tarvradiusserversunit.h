@@ -1,9 +1,9 @@
 #pragma once
 // "Radius Servers": the table editor of the RADIUS servers and of how to reach the SQL
 // database that holds each server's accounts.
-#include "frame/tableeditor.h"
+#include "core/tableeditor.h"
 
-class Tradiuservers : public frame::TableEditorForm {
+class Tradiuservers : public core::TableEditorForm {
   Q_OBJECT
 public:
   explicit Tradiuservers(QWidget *parent = nullptr);

@@ -3,9 +3,9 @@
 // window reads at start; the navigator offers no Insert or Delete. A posted change reaches
 // the shared rates at once, so that the next invoice of the same run carries it.
 #include "frame/query.h"
-#include "frame/tableeditor.h"
+#include "core/tableeditor.h"
 
-class Tvergioranlari : public frame::TableEditorForm {
+class Tvergioranlari : public core::TableEditorForm {
   Q_OBJECT
 public:
   explicit Tvergioranlari(QWidget *parent = nullptr);

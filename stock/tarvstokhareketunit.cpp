@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/tarvglobals.h"
+
 using namespace frame;
 
 Tstokhareketleri::Tstokhareketleri(QWidget *parent) : Window(parent) {

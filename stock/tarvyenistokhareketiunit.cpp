@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/tarvglobals.h"
+
 using namespace frame;
 
 Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : CustomerWindow(parent) {

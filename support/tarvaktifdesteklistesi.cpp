@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "core/tarvglobals.h"
+
 using namespace frame;
 
 namespace {

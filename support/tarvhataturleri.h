@@ -1,8 +1,8 @@
 #pragma once
 // "Hata Türleri": the table editor of the support-call types.
-#include "frame/tableeditor.h"
+#include "core/tableeditor.h"
 
-class Thataturleri : public frame::TableEditorForm {
+class Thataturleri : public core::TableEditorForm {
   Q_OBJECT
 public:
   explicit Thataturleri(QWidget *parent = nullptr);

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/tarvglobals.h"
+
 using namespace frame;
 
 Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : CustomerWindow(parent) {

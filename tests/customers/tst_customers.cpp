@@ -7,6 +7,7 @@
 #include "drive.h"
 #include "customers/musteriyetkilisitanimlama.h"
 #include "customers/yenimusteri.h"
+#include "frame/characters.h"
 #include "testdb.h"
 
 using namespace frame;

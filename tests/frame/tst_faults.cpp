@@ -31,6 +31,7 @@
 #include "testdb.h"
 
 using namespace frame;
+using core::TableEditorForm;
 using testsupport::BoxRecorder;
 using testsupport::PrivateServer;
 using testsupport::TestDatabase;

@@ -185,7 +185,7 @@ private Q_SLOTS:
     QTemporaryDir dir;
     const QString file = dir.filePath("r.lrf");
     Report report(nullptr);
-    QCOMPARE(report.objectName(), QStringLiteral("frReport1"));
+    QCOMPARE(report.objectName(), QStringLiteral("report"));
     try {
       report.loadFromFile(file);
       QFAIL("no error");

@@ -11,31 +11,31 @@
 #include "frame/dbnavigator.h"
 #include "frame/window.h"
 
-namespace frame {
+namespace core {
 
 struct TableEditorDesign {
   const char *objectName;
   const char *caption;
   int width, height;
   const char *table;
-  QVector<GridColumn> columns;
-  QSet<NavButton> buttons;   // empty: all ten
+  QVector<frame::GridColumn> columns;
+  QSet<frame::NavButton> buttons;   // empty: all ten
   bool alternateSilver = true;
 };
 
-class TableEditorForm : public Window {
+class TableEditorForm : public frame::Window {
   Q_OBJECT
 public:
   TableEditorForm(QWidget *parent, const TableEditorDesign &design);
 
-  Connection *connection;
-  Table *table;
-  DBNavigator *navigator;
-  DBGrid *grid;
+  frame::Connection *connection;
+  frame::Table *table;
+  frame::DBNavigator *navigator;
+  frame::DBGrid *grid;
   QPushButton *closeButton;
 
 protected:
   void FormShow() override;
 };
 
-} // namespace frame
+} // namespace core

@@ -1,8 +1,12 @@
-#include "frame/tableeditor.h"
+#include "core/tableeditor.h"
 
 #include <QVBoxLayout>
 
-namespace frame {
+#include "core/tarvglobals.h"
+
+using namespace frame;
+
+namespace core {
 
 TableEditorForm::TableEditorForm(QWidget *parent, const TableEditorDesign &design) : Window(parent) {
   setObjectName(design.objectName);
@@ -37,4 +41,4 @@ void TableEditorForm::FormShow() {
   table->open();
 }
 
-} // namespace frame
+} // namespace core
