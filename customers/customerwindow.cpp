@@ -4,10 +4,9 @@
 
 CustomerWindow::CustomerWindow(QWidget *parent) : frame::Window(parent) {}
 
-Cariarama *CustomerWindow::createCustomerSearch(frame::Connection *connection, Qt::Orientation modes,
-                                                Cariarama::ListKind kind) {
+void CustomerWindow::createCustomerSearch(frame::Connection *connection, Qt::Orientation modes,
+                                          Cariarama::ListKind kind) {
   customerSearch = new Cariarama(this, connection, modes, QStringLiteral("customers"), kind);
-  return customerSearch;
 }
 
 void CustomerWindow::focusFirstSearchMode() {

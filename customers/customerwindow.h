@@ -28,8 +28,8 @@ protected:
   // Creates the panel on `connection`: its six modes in one row or one column, its list a
   // read-only query or one whose rows the window may make editable. The list is named
   // "customers".
-  Cariarama *createCustomerSearch(frame::Connection *connection, Qt::Orientation modes = Qt::Horizontal,
-                                  Cariarama::ListKind kind = Cariarama::ListKind::ReadOnlyQuery);
+  void createCustomerSearch(frame::Connection *connection, Qt::Orientation modes = Qt::Horizontal,
+                            Cariarama::ListKind kind = Cariarama::ListKind::ReadOnlyQuery);
   // Gives the focus to the first search mode, "Filtre yok", where the window starts.
   void focusFirstSearchMode();
 };
