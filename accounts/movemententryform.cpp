@@ -28,7 +28,7 @@ void enableWhileRowShown(frame::DataSet *ds, const QList<QWidget *> &controls) {
   update();
 }
 
-MovementEntryForm::MovementEntryForm(QWidget *parent, const Design &design) : Window(parent), design_(design) {
+MovementEntryForm::MovementEntryForm(QWidget *parent, const Design &design) : CustomerWindow(parent), design_(design) {
   setObjectName(design.objectName);
   setWindowTitle(QString::fromUtf8(design.caption));
   setDialogBorder(design.width, design.height);
@@ -39,11 +39,7 @@ MovementEntryForm::MovementEntryForm(QWidget *parent, const Design &design) : Wi
   movements->beforePost = [this](DataSet &ds) { stampMovement(ds); };
 
   if (design.withCustomer) {
-    cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-    customers = cariarama->list;
-    searchText = cariarama->searchBox;
-    searchModes = cariarama->searchModes;
-    customerGrid = cariarama->customerGrid;
+    createCustomerSearch(connection);
   }
   if (design.fields.contains(EntryField::BankAccount)) {
     // Every account, read when the window opens; kept in their own window.
@@ -108,8 +104,8 @@ MovementEntryForm::MovementEntryForm(QWidget *parent, const Design &design) : Wi
 void MovementEntryForm::FormShow() {
   ApplyConnectionSettings(*connection);
   movements->open();
-  if (cariarama)
-    cariarama->open();
+  if (customerSearch)
+    customerSearch->open();
   if (bankAccounts)
     bankAccounts->open();
   if (design_.startsOnNewRow)
@@ -135,16 +131,16 @@ void MovementEntryForm::layOut(QLayout *entry) {
   if (titleLabel)
     lay->addWidget(titleLabel);
   // Without the customer search the entry takes the height left.
-  lay->addLayout(entry, cariarama ? 0 : 1);
-  if (cariarama)
-    lay->addWidget(cariarama, 1);
+  lay->addLayout(entry, customerSearch ? 0 : 1);
+  if (customerSearch)
+    lay->addWidget(customerSearch, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
 }
 
 void MovementEntryForm::stampMovement(DataSet &ds) {
   ds.fieldByName("tarih").setDate(dateBox->dateValue());
-  if (cariarama)
-    ds.fieldByName("carihesapid").setInteger(cariarama->currentCustomerId());
+  if (customerSearch)
+    ds.fieldByName("carihesapid").setInteger(customerSearch->currentCustomerId());
   if (kindBox) {
     ds.fieldByName("borcalacak").setString(sideOf(ds.fieldByName("hareketturu").asString(), design_.creditKind));
   } else {

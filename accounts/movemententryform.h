@@ -15,14 +15,13 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/dbcontrols.h"
 #include "frame/dbnavigator.h"
 #include "frame/query.h"
 #include "frame/table.h"
-#include "frame/window.h"
 
 namespace movemententry {
 
@@ -74,7 +73,7 @@ struct GridCell {
   Qt::Alignment controlAlignment = {};
 };
 
-class MovementEntryForm : public frame::Window {
+class MovementEntryForm : public CustomerWindow {
   Q_OBJECT
 public:
   MovementEntryForm(QWidget *parent, const Design &design);
@@ -82,11 +81,6 @@ public:
   frame::Connection *connection;
   frame::Table *movements;                  // the row being entered
   frame::Table *bankAccounts = nullptr;     // tarvbankalar, the list of the account lookup
-  Cariarama *cariarama = nullptr;           // the customer search panel
-  frame::Query *customers = nullptr;        // the panel's list; its current row is the customer
-  QLineEdit *searchText = nullptr;          // the panel's search box,
-  frame::RadioGroup *searchModes = nullptr; // its modes
-  frame::DBGrid *customerGrid = nullptr;    // and its grid
   frame::DBNavigator *navigator;
   QLabel *titleLabel = nullptr;
   frame::DateEdit *dateBox = nullptr;

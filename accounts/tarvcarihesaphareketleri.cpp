@@ -6,23 +6,19 @@
 
 using namespace frame;
 
-Tcarihesaphareketleri::Tcarihesaphareketleri(QWidget *parent) : Window(parent) {
+Tcarihesaphareketleri::Tcarihesaphareketleri(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("carihesaphareketleri");
   setWindowTitle("Cari Hesap Hareketleri");
   setDialogBorder(979, 587);
 
   connection = new Connection(this, "connection");
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-  customers = cariarama->list;
-  searchText = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customerGrid->setAlternateSilver(true);
+  createCustomerSearch(connection);
+  customerSearch->customerGrid->setAlternateSilver(true);
 
   // The movements of the customer chosen above, read page by page.
   movements = new Table(this, connection, "movements");
   movements->setTableName("tarvcarihareket");
-  movements->setMasterSource(customers, "id", "carihesapid");
+  movements->setMasterSource(customerSearch->list, "id", "carihesapid");
   movements->setReadOnly(true);
 
   movementGrid = new DBGrid(this, "movementGrid");
@@ -42,13 +38,13 @@ Tcarihesaphareketleri::Tcarihesaphareketleri(QWidget *parent) : Window(parent) {
   closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(cariarama, 1);
+  lay->addWidget(customerSearch, 1);
   lay->addWidget(movementGrid, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
 }
 
 void Tcarihesaphareketleri::FormShow() {
   ApplyConnectionSettings(*connection);
-  cariarama->open();
+  customerSearch->open();
   movements->open();
 }

@@ -5,26 +5,20 @@
 // total.
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
 #include "frame/query.h"
 #include "frame/dbgrid.h"
-#include "frame/window.h"
 
-class Tcarihesaphareketleri : public frame::Window {
+class Tcarihesaphareketleri : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Tcarihesaphareketleri(QWidget *parent = nullptr);
 
   frame::Connection *connection;
-  Cariarama *cariarama;
-  frame::Query *customers;     // the customers; the master
-  frame::Table *movements;     // tarvcarihareket, detail of customers by carihesapid
-  QLineEdit *searchText;       // the panel's search box and modes
-  frame::RadioGroup *searchModes;
-  frame::DBGrid *customerGrid; // the customers
+  frame::Table *movements;     // tarvcarihareket, detail of the customer list by carihesapid
   frame::DBGrid *movementGrid; // the current customer's movements
   QPushButton *closeButton;    // "&Close"
 

@@ -6,20 +6,17 @@
 
 using namespace frame;
 
-Tcarilistesi::Tcarilistesi(QWidget *parent) : Window(parent) {
+Tcarilistesi::Tcarilistesi(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("carilistesi");
   setWindowTitle("Cari Listesi");
   setDialogBorder(1380, 650);
 
   connection = new Connection(this, "connection");
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
-  customers = cariarama->list;
-  customers->setUpdateTable("tarvcustomers");
-  searchText = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-
-  customerGrid = cariarama->customerGrid;
-  customerGrid->setColumns({
+  createCustomerSearch(connection, Qt::Horizontal, Cariarama::ListKind::Query);
+  customerSearch->list->setUpdateTable("tarvcustomers");
+  // The panel's grid, editable in this window, with the columns of the list.
+  DBGrid *grid = customerSearch->customerGrid;
+  grid->setColumns({
       GridColumn("adi", "Adı", 140),
       GridColumn("soyadi", "Soyadı", 140),
       GridColumn("tcno", "T.C No.", 120),
@@ -30,12 +27,12 @@ Tcarilistesi::Tcarilistesi(QWidget *parent) : Window(parent) {
       GridColumn("telefon", "Telefon", 120),
       GridColumn("eposta", "E-Posta", 200),
   });
-  customerGrid->setReadOnly(false);
-  customerGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-  customerGrid->setAlternateSilver(true);
+  grid->setReadOnly(false);
+  grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+  grid->setAlternateSilver(true);
 
   navigator = new DBNavigator(this, "navigator");
-  navigator->setDataSet(customers);
+  navigator->setDataSet(customerSearch->list);
   navigator->setVisibleButtons({NavButton::First, NavButton::Prior, NavButton::Next, NavButton::Last,
                                    NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel,
                                    NavButton::Refresh});
@@ -44,12 +41,12 @@ Tcarilistesi::Tcarilistesi(QWidget *parent) : Window(parent) {
 
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(navigator);
-  lay->addWidget(cariarama, 1);
+  lay->addWidget(customerSearch, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
 
 void Tcarilistesi::FormShow() {
   ApplyConnectionSettings(*connection);
-  cariarama->open();
+  customerSearch->open();
 }

@@ -4,26 +4,20 @@
 // customer's row only (its subscriptions, invoices, movements and the rest keep its id).
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/query.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
-#include "frame/window.h"
 
-class Tcarilistesi : public frame::Window {
+class Tcarilistesi : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Tcarilistesi(QWidget *parent = nullptr);
 
   frame::Connection *connection;
-  Cariarama *cariarama;
-  frame::Query *customers;       // the customer rows; edits go to tarvcustomers by id
-  QLineEdit *searchText;         // the panel's search box and modes
-  frame::RadioGroup *searchModes;
   frame::DBNavigator *navigator; // every button but Insert
-  frame::DBGrid *customerGrid;
   QPushButton *closeButton;      // "&Close"
 
 protected:

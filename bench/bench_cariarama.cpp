@@ -14,27 +14,25 @@
 #include <cstdio>
 
 #include "core/tarvglobals.h"
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
-#include "frame/window.h"
 #include "testdb.h"
 
 namespace {
 
-class SearchWindow : public frame::Window {
+class SearchWindow : public CustomerWindow {
 public:
   SearchWindow() {
     connection = new frame::Connection(this, QStringLiteral("connection"));
-    cariarama = new Cariarama(this, connection);
+    createCustomerSearch(connection);
     auto *lay = new QVBoxLayout(this);
-    lay->addWidget(cariarama);
+    lay->addWidget(customerSearch);
   }
   void FormShow() override {
     ApplyConnectionSettings(*connection);
-    cariarama->open();
+    customerSearch->open();
   }
   frame::Connection *connection;
-  Cariarama *cariarama;
 };
 
 struct Case {
@@ -72,7 +70,7 @@ int main(int argc, char **argv) {
 
     SearchWindow w;
     w.show();
-    Cariarama *panel = w.cariarama;
+    Cariarama *panel = w.customerSearch;
     if (!panel->list->active()) {
       std::fprintf(stderr, "the customer list did not open\n");
       return 1;

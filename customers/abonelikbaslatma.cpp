@@ -9,7 +9,7 @@
 
 using namespace frame;
 
-Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : Window(parent) {
+Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("abonelikbaslatmaform");
   setWindowTitle("Abonelik Başlatma İşlemleri");
   resize(900, 640);
@@ -19,11 +19,7 @@ Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : Window(parent) {
   newSubscription->setTableName("tarvaboneler");
   newSubscription->beforePost = [this](DataSet &ds) { fillNewSubscription(ds); };
 
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-  searchBox = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customers = cariarama->list;
+  createCustomerSearch(connection);
 
   // All tariffs, as they are stored; read in pages like every table, so no statement of the
   // window reads an unbounded result.
@@ -64,7 +60,7 @@ Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : Window(parent) {
   buttons->addWidget(closeButton);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(cariarama, 3);
+  lay->addWidget(customerSearch, 3);
   lay->addWidget(tariffGrid, 2);
   lay->addLayout(dateRow);
   lay->addLayout(buttons);
@@ -73,7 +69,7 @@ Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : Window(parent) {
 void Tabonelikbaslatmaform::FormShow() {
   ApplyConnectionSettings(*connection);
   newSubscription->open();
-  cariarama->open();
+  customerSearch->open();
   tariffs->open();
   newSubscription->insert();
 }
@@ -87,7 +83,7 @@ qint64 Tabonelikbaslatmaform::currentTariffId() const {
 void Tabonelikbaslatmaform::fillNewSubscription(DataSet &ds) {
   ds.fieldByName("baslatankullanici").setString(tarvglobals::currentuser);
   ds.fieldByName("tarifeid").setInteger(currentTariffId());
-  ds.fieldByName("carihesapid").setInteger(cariarama->currentCustomerId());
+  ds.fieldByName("carihesapid").setInteger(customerSearch->currentCustomerId());
 }
 
 void Tabonelikbaslatmaform::startSubscription() {
@@ -110,5 +106,5 @@ void Tabonelikbaslatmaform::cancelNewSubscription() {
 
 void Tabonelikbaslatmaform::closeEvent(QCloseEvent *e) {
   guarded([this] { cancelNewSubscription(); });
-  Window::closeEvent(e);
+  CustomerWindow::closeEvent(e);
 }

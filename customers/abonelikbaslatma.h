@@ -4,27 +4,21 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
 #include "frame/query.h"
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
-#include "frame/window.h"
 
-class Tabonelikbaslatmaform : public frame::Window {
+class Tabonelikbaslatmaform : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Tabonelikbaslatmaform(QWidget *parent = nullptr);
 
   frame::Connection *connection;
   frame::Table *newSubscription;    // tarvaboneler, for the new row only
-  Cariarama *cariarama;
-  QLineEdit *searchBox;             // the panel's controls
-  frame::RadioGroup *searchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;          // the customer list
   frame::Table *tariffs;            // read-only
   frame::DBGrid *tariffGrid;
   QLabel *startDateLabel;           // "Abonelik Başlangıç Tarihi :"

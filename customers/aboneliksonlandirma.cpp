@@ -19,18 +19,14 @@ const char *const kSubscriptions =
 
 } // namespace
 
-Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : Window(parent) {
+Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("aboneliksonlandirmaform");
   setWindowTitle("Abonelik Sonlandırma");
   resize(900, 600);
 
   connection = new Connection(this, "connection");
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-  searchBox = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customers = cariarama->list;
-  connect(customerGrid, &DBGrid::cellClicked, this, [this] { showCustomerSubscriptions(); });
+  createCustomerSearch(connection);
+  connect(customerSearch->customerGrid, &DBGrid::cellClicked, this, [this] { showCustomerSubscriptions(); });
 
   subscriptions = new ReadOnlyQuery(this, connection, "subscriptions");
   subscriptionGrid = new DBGrid(this, "subscriptionGrid");
@@ -57,7 +53,7 @@ Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : Window(par
   buttons->addStretch();
   buttons->addWidget(closeButton);
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(cariarama, 3);
+  lay->addWidget(customerSearch, 3);
   lay->addWidget(subscriptionGrid, 2);
   lay->addLayout(buttons);
 }
@@ -65,7 +61,7 @@ Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : Window(par
 void Taboneliksonlandirmaform::FormShow() {
   ApplyConnectionSettings(*connection);
   loadSubscriptions(QVariant()); // no customer chosen yet
-  cariarama->open();
+  customerSearch->open();
 }
 
 void Taboneliksonlandirmaform::loadSubscriptions(const QVariant &customerId) {
@@ -76,7 +72,7 @@ void Taboneliksonlandirmaform::loadSubscriptions(const QVariant &customerId) {
 }
 
 void Taboneliksonlandirmaform::showCustomerSubscriptions() {
-  guarded([this] { loadSubscriptions(cariarama->currentCustomerId()); });
+  guarded([this] { loadSubscriptions(customerSearch->currentCustomerId()); });
 }
 
 qint64 Taboneliksonlandirmaform::currentSubscriptionId() const {

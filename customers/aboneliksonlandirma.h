@@ -3,24 +3,18 @@
 // search and ends (deletes) the chosen one.
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/query.h"
 #include "frame/dbgrid.h"
-#include "frame/window.h"
 
-class Taboneliksonlandirmaform : public frame::Window {
+class Taboneliksonlandirmaform : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Taboneliksonlandirmaform(QWidget *parent = nullptr);
 
   frame::Connection *connection;
-  Cariarama *cariarama;
-  QLineEdit *searchBox;                // the panel's controls
-  frame::RadioGroup *searchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;             // the customer list
   frame::ReadOnlyQuery *subscriptions; // the clicked customer's subscriptions
   frame::DBGrid *subscriptionGrid;
   frame::Query *deleteStatement;

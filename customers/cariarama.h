@@ -4,18 +4,14 @@
 // the customer list, at most 100 rows of tarvcustomers. The list's current row is the customer the
 // window acts on.
 //
-// A window creates the panel on its own connection, places it in its layout and opens it in
-// its show step:
-//
-//   cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-//   lay->addWidget(cariarama, 1);
-//   ...
-//   void FormShow() { ApplyConnectionSettings(*connection); cariarama->open(); }
+// A window carries the panel by deriving from CustomerWindow (customers/customerwindow.h),
+// which creates it on the window's connection and holds it as customerSearch; the window places
+// it in its layout and opens it in its show step.
 //
 // Enter in searchBox runs the search of the chosen mode and nothing else (it presses no default
 // button); a click in searchBox empties it; choosing a mode runs nothing. A window that handles a
 // click on a customer row connects to customerGrid's cellClicked signal; a search does not emit it.
-// A detail table follows the list with setMasterSource(cariarama->list, "id", "<its column>").
+// A detail table follows the list with setMasterSource(customerSearch->list, "id", "<its column>").
 #include <QLineEdit>
 #include <QWidget>
 
@@ -51,9 +47,9 @@ public:
   // in the list or in a detail of it is posted first. Throws on a database error; when the
   // statement fails the list stays closed.
   void search();
-  // The id of the current customer as a 32-bit integer; 0 when the list is empty or closed.
+  // The id of the current customer, read whole as a 64-bit integer; 0 when the list is empty or
+  // closed.
   qint64 currentCustomerId() const;
-  frame::Query *dataSet() const { return list; }
 
   // The handlers of the search box: a click empties it; Enter (carriage return) runs the
   // search, errors going to the default error box, and gives true when the key was taken. Any

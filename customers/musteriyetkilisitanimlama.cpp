@@ -13,22 +13,18 @@ const QStringList kAuthorityLevels = {"Tüm Yetkiler",   "Ödeme-Genel",   "Tekn
 
 } // namespace
 
-Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : Window(parent) {
+Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("musteriyetkilisitanimlama");
   setWindowTitle("Müşteri Yetkilisi Tanımla");
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
   resize(900, 600);
 
   connection = new Connection(this, "connection");
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-  searchBox = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customers = cariarama->list;
+  createCustomerSearch(connection);
 
   persons = new Table(this, connection, "persons");
   persons->setTableName("tarvmusteriyetkili");
-  persons->setMasterSource(customers, "id", "carihesapid");
+  persons->setMasterSource(customerSearch->list, "id", "carihesapid");
 
   personsNavigator = new DBNavigator(this, "personsNavigator");
   personsNavigator->setDataSet(persons);
@@ -46,7 +42,7 @@ Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : Window
   closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(cariarama, 1);
+  lay->addWidget(customerSearch, 1);
   lay->addWidget(personsNavigator);
   lay->addWidget(personsGrid, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
@@ -54,6 +50,6 @@ Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : Window
 
 void Tmusteriyetkilisitanimlama::FormShow() {
   ApplyConnectionSettings(*connection);
-  cariarama->open();
+  customerSearch->open();
   persons->open();
 }

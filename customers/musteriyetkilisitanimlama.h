@@ -3,26 +3,20 @@
 // listed and edited under the customer chosen with the customer search.
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
 #include "frame/query.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
-#include "frame/window.h"
 
-class Tmusteriyetkilisitanimlama : public frame::Window {
+class Tmusteriyetkilisitanimlama : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Tmusteriyetkilisitanimlama(QWidget *parent = nullptr);
 
   frame::Connection *connection;
-  Cariarama *cariarama;
-  QLineEdit *searchBox;             // the panel's controls
-  frame::RadioGroup *searchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;          // the customer list
   frame::Table *persons;            // the persons of the current customer
   frame::DBNavigator *personsNavigator;
   frame::DBGrid *personsGrid;

@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/tarvglobals.h"
@@ -28,18 +27,14 @@ QString withNothingCreated(const char *sentence) {
 
 } // namespace
 
-Terisimradiusayarlari::Terisimradiusayarlari(QWidget *parent) : Window(parent) {
+Terisimradiusayarlari::Terisimradiusayarlari(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("erisimradiusayarlari");
   setWindowTitle("İnternet Erişim Radius Ayarları");
   setDialogBorder(960, 482);
 
   connection = new Connection(this, "connection");
   radiusConnection = new Connection(this, "radiusConnection");
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-  customers = cariarama->dataSet();
-  searchBox = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
+  createCustomerSearch(connection);
   subscriptions = new ReadOnlyQuery(this, connection, "subscriptions");
   radiusServers = new Table(this, connection, "radiusServers");
   radiusServers->setTableName("tarvradiusservers");
@@ -78,21 +73,20 @@ Terisimradiusayarlari::Terisimradiusayarlari(QWidget *parent) : Window(parent) {
   auto *line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(cariarama, 1);
+  lay->addWidget(customerSearch, 1);
   lay->addLayout(middle, 1);
   lay->addWidget(line);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
 
-  connect(cariarama->customerGrid, &DBGrid::cellClicked, this,
+  connect(customerSearch->customerGrid, &DBGrid::cellClicked, this,
           [this] { guarded([this] { showCustomerSubscriptions(); }); });
   connect(createButton, &QPushButton::clicked, this, [this] { createAccount(); });
-  if (QRadioButton *first = cariarama->searchModes->button(0))
-    first->setFocus();
+  focusFirstSearchMode();
 }
 
 void Terisimradiusayarlari::FormShow() {
   ApplyConnectionSettings(*connection);
-  cariarama->open();
+  customerSearch->open();
   radiusServers->open();
   pickedServer->open();
 }
@@ -103,7 +97,7 @@ void Terisimradiusayarlari::showCustomerSubscriptions() {
       "select tarvaboneler.id, tarvaboneler.carihesapid, tarvaboneler.tarifeid,  tarvtarife.tarifeadi, "
       "tarvtarife.aciklama from  tarvaboneler, tarvtarife where tarvaboneler.tarifeid=tarvtarife.id  and "
       "tarvaboneler.carihesapid=" +
-      QString::number(cariarama->currentCustomerId()));
+      QString::number(customerSearch->currentCustomerId()));
   subscriptions->open();
 }
 
@@ -172,7 +166,7 @@ QString Terisimradiusayarlari::tariffRateLimit(qint64 tarifeid) {
 Terisimradiusayarlari::AccountRows Terisimradiusayarlari::accountToCreate(qint64 tarifeid, qint64 radiusserverid,
                                                                          const QString &rateLimit) {
   simultaneousLogins->interpretText(); // a value still being typed counts, clamped to 1..100
-  return AccountRows{cariarama->currentCustomerId(), tarifeid, radiusserverid, userNameBox->text(),
+  return AccountRows{customerSearch->currentCustomerId(), tarifeid, radiusserverid, userNameBox->text(),
                      passwordBox->text(), rateLimit, simultaneousLogins->value()};
 }
 

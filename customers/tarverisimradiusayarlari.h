@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
@@ -14,22 +14,15 @@
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
 
-#include "frame/window.h"
-
 struct RadiusColumns;
 
-class Terisimradiusayarlari : public frame::Window {
+class Terisimradiusayarlari : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Terisimradiusayarlari(QWidget *parent = nullptr);
 
   frame::Connection *connection;
   frame::Connection *radiusConnection; // the picked server's database
-  Cariarama *cariarama;
-  QLineEdit *searchBox;                // the panel's controls
-  frame::RadioGroup *searchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;             // the customer list of the search panel
   frame::ReadOnlyQuery *subscriptions; // the clicked customer's subscriptions with their tariffs
   frame::Table *radiusServers;         // tarvradiusservers, the servers to pick from
   frame::MemDataSet *pickedServer;     // the id of the picked server

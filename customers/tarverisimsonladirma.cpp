@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -14,21 +13,17 @@
 
 using namespace frame;
 
-Terisimsonladirma::Terisimsonladirma(QWidget *parent) : Window(parent) {
+Terisimsonladirma::Terisimsonladirma(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("erisimsonladirma");
   setWindowTitle("Erişim Sonlandırma");
   setDialogBorder(993, 555);
 
   connection = new Connection(this, "connection");
   radiusConnection = new Connection(this, "radiusConnection");
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
-  customers = cariarama->dataSet();
-  searchBox = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
+  createCustomerSearch(connection, Qt::Horizontal, Cariarama::ListKind::Query);
   accessAccounts = new Table(this, connection, "accessAccounts");
   accessAccounts->setTableName("tarvradiususers");
-  accessAccounts->setMasterSource(customers, "id", "musteriid");
+  accessAccounts->setMasterSource(customerSearch->list, "id", "musteriid");
   radiusStatement = new Query(this, connection, "radiusStatement");
 
   accessAccountGrid = new DBGrid(this, "accessAccountGrid");
@@ -48,18 +43,17 @@ Terisimsonladirma::Terisimsonladirma(QWidget *parent) : Window(parent) {
   buttons->addStretch();
   buttons->addWidget(closeButton);
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(cariarama, 1);
+  lay->addWidget(customerSearch, 1);
   lay->addWidget(accessAccountGrid, 1);
   lay->addLayout(buttons);
 
   connect(endButton, &QPushButton::clicked, this, [this] { endAccess(); });
-  if (QRadioButton *first = cariarama->searchModes->button(0))
-    first->setFocus();
+  focusFirstSearchMode();
 }
 
 void Terisimsonladirma::FormShow() {
   ApplyConnectionSettings(*connection);
-  cariarama->open();
+  customerSearch->open();
   accessAccounts->open();
 }
 

@@ -3,28 +3,22 @@
 // server that holds it, then its local row in tarvradiususers.
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
 #include "frame/query.h"
 #include "frame/dbgrid.h"
-#include "frame/window.h"
 
 struct RadiusColumns;
 
-class Terisimsonladirma : public frame::Window {
+class Terisimsonladirma : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Terisimsonladirma(QWidget *parent = nullptr);
 
   frame::Connection *connection;
   frame::Connection *radiusConnection; // the database of the account's server
-  Cariarama *cariarama;
-  QLineEdit *searchBox;              // the panel's controls
-  frame::RadioGroup *searchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;           // the customer list of the search panel
   frame::Table *accessAccounts;      // the current customer's access accounts
   frame::Query *radiusStatement;     // the statements of the removal, on either connection
   frame::DBGrid *accessAccountGrid;

@@ -26,17 +26,21 @@ Tyenimusteri::Tyenimusteri(QWidget *parent) : Window(parent) {
   connection = new Connection(this, "connection");
   customers = new Table(this, connection, "customers");
   customers->setTableName("tarvcustomers");
-  createControls();
-  arrangeControls();
-  navigator->setFocus();
-}
 
-void Tyenimusteri::createControls() {
+  // The controls are created in the order Tab walks them.
   navigator = new DBNavigator(this, "navigator");
   navigator->setDataSet(customers);
   navigator->setVisibleButtons(
       {NavButton::Insert, NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh});
 
+  createHeading();
+  createCardFields();
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+  layOut();
+  navigator->setFocus();
+}
+
+void Tyenimusteri::createHeading() {
   headingLabel = makeLabel(this, "headingLabel", "Müşteri ve Satıcı Bilgileri");
   QFont bold = headingLabel->font();
   bold.setBold(true);
@@ -49,7 +53,9 @@ void Tyenimusteri::createControls() {
   QPalette red = serviceNumber->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   serviceNumber->setPalette(red);
+}
 
+void Tyenimusteri::createCardFields() {
   customerTypeLabel = makeLabel(this, "customerTypeLabel", "Cari Türü : ");
   customerType = new DBComboBox(this, "customerType");
   customerType->addItems({"Bireysel", "Kurumsal", "Satıcı", "Personel"});
@@ -75,11 +81,9 @@ void Tyenimusteri::createControls() {
   phone = edit(this, "phone", customers, "telefon", 30);
   emailLabel = makeLabel(this, "emailLabel", "E-Posta:");
   email = edit(this, "email", customers, "eposta", 100);
-
-  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 }
 
-void Tyenimusteri::arrangeControls() {
+void Tyenimusteri::layOut() {
   auto *left = new QFormLayout;
   left->addRow(customerTypeLabel, customerType);
   left->addRow(firstNameLabel, firstName);

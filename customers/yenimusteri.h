@@ -40,9 +40,8 @@ protected:
   void FormShow() override;
 
 private:
-  // The navigator, the boxes bound to the customer's columns with their labels, and the Close
-  // button, in the window's tab order.
-  void createControls();
-  // The heading above two columns of boxes, the navigator on top and Close at the bottom.
-  void arrangeControls();
+  // The steps that build the window, in the order Tab walks what they create.
+  void createHeading();    // "Müşteri ve Satıcı Bilgileri" and the service number, in red
+  void createCardFields(); // the customer's type and the boxes bound to tarvcustomers' columns
+  void layOut();
 };

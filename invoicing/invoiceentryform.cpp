@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -45,23 +44,44 @@ CurrencyEdit *amountBox(QWidget *parent, const QString &name) {
 
 } // namespace
 
-InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Window(parent), kind(t) {
+InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : CustomerWindow(parent), kind(t) {
   setObjectName(kind.objectName);
   setWindowTitle(kind.caption);
   setDialogBorder(kind.size.width(), kind.size.height());
 
+  // The controls are created in the order Tab walks them.
+  createDataSets();
+  createInvoiceHeader();
+  createInvoiceDetail();
+  createButtons();
+  layOut();
+
+  // The name column's drop-down keeps the reference table on the row of the name it shows.
+  connect(invoiceLines, &DataSet::currentChanged, this, [this] { lineMoved(); });
+  connect(invoiceLines, &DataSet::rowsReset, this, [this] { lineMoved(); });
+  connect(invoiceLines, &DataSet::rowChanged, this, [this] { lineChanged(); });
+
+  focusFirstSearchMode();
+}
+
+void InvoiceEntryForm::createDataSets() {
   connection = new Connection(this, "connection");
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers");
-  customerSearchBox = cariarama->searchBox;
-  customerSearchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customers = cariarama->dataSet();
+  createCustomerSearch(connection);
 
   references = new Table(this, connection, "references");
   references->setTableName(kind.referenceTable);
   references->setReadOnly(true);
   saveStatement = new Query(this, connection, "saveStatement");
 
+  createInvoiceLines();
+
+  printStatement = new ReadOnlyQuery(this, connection, "printStatement");
+  printTotals = invoicecommon::createTotalsDataSet(this, true);
+  report = new Report(this, "report");
+  report->setTitle("Rapor");
+}
+
+void InvoiceEntryForm::createInvoiceLines() {
   invoiceLines = new MemDataSet(this, "invoiceLines");
   for (const QString &f : kind.fieldOrder) {
     if (f == kind.lineIdField)
@@ -76,12 +96,9 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Wind
   invoiceLines->beforePost = [this](DataSet &ds) { completeLine(ds); };
   invoiceLines->afterPost = [this](DataSet &ds) { linePosted(ds); };
   invoiceLines->open();
+}
 
-  printStatement = new ReadOnlyQuery(this, connection, "printStatement");
-  printTotals = invoicecommon::createTotalsDataSet(this, true);
-  report = new Report(this, "report");
-  report->setTitle("Rapor");
-
+void InvoiceEntryForm::createInvoiceHeader() {
   dateLabel = makeLabel(this, "dateLabel", "Fatura Tarihi :");
   dateBox = new DateEdit(this, "dateBox");
   dateBox->setDisplayFormat("dd/MM/yyyy");
@@ -94,10 +111,12 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Wind
   lineNavigator = new DBNavigator(this, "lineNavigator");
   lineNavigator->setDataSet(invoiceLines);
   lineNavigator->setVisibleButtons({NavButton::Insert, NavButton::Delete, NavButton::Post, NavButton::Refresh});
+}
 
-  auto *detail = new QGroupBox("Fatura Detayı", this);
-  detail->setObjectName("invoiceDetail");
-  lineGrid = new DBGrid(detail, "lineGrid");
+void InvoiceEntryForm::createInvoiceDetail() {
+  invoiceDetail = new QGroupBox("Fatura Detayı", this);
+  invoiceDetail->setObjectName("invoiceDetail");
+  lineGrid = new DBGrid(invoiceDetail, "lineGrid");
   lineGrid->setDataSet(invoiceLines);
   lineGrid->setColumns(lineColumns({}));
   lineGrid->setAlternateSilver(true);
@@ -111,24 +130,28 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Wind
   p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
   lineGrid->setPalette(p);
 
-  descriptionLabel = makeLabel(detail, "descriptionLabel", "Açıklama :");
-  descriptionBox = new QLineEdit(detail);
+  descriptionLabel = makeLabel(invoiceDetail, "descriptionLabel", "Açıklama :");
+  descriptionBox = new QLineEdit(invoiceDetail);
   descriptionBox->setObjectName("descriptionBox");
-  oivLabel = makeLabel(detail, "oivLabel", "Ö.İ.V.  :");
-  oivBox = amountBox(detail, "oivBox");
-  kdvLabel = makeLabel(detail, "kdvLabel", "K.D.V.   :");
-  kdvBox = amountBox(detail, "kdvBox");
-  linesTotalLabel = makeLabel(detail, "linesTotalLabel", "Genel Toplam:");
-  linesTotalBox = amountBox(detail, "linesTotalBox");
-  invoiceTotalLabel = makeLabel(detail, "invoiceTotalLabel", "Fatura Tutarı :");
-  invoiceTotalBox = amountBox(detail, "invoiceTotalBox");
+  oivLabel = makeLabel(invoiceDetail, "oivLabel", "Ö.İ.V.  :");
+  oivBox = amountBox(invoiceDetail, "oivBox");
+  kdvLabel = makeLabel(invoiceDetail, "kdvLabel", "K.D.V.   :");
+  kdvBox = amountBox(invoiceDetail, "kdvBox");
+  linesTotalLabel = makeLabel(invoiceDetail, "linesTotalLabel", "Genel Toplam:");
+  linesTotalBox = amountBox(invoiceDetail, "linesTotalBox");
+  invoiceTotalLabel = makeLabel(invoiceDetail, "invoiceTotalLabel", "Fatura Tutarı :");
+  invoiceTotalBox = amountBox(invoiceDetail, "invoiceTotalBox");
+}
 
+void InvoiceEntryForm::createButtons() {
   printButton = makeBitBtn(this, "printButton", BitBtnKind::Custom, "Faturayı Yazdır");
   saveButton = makeBitBtn(this, "saveButton", BitBtnKind::Custom, "Faturayı Kaydet");
   closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
   connect(printButton, &QPushButton::clicked, this, [this] { printInvoice(); });
   connect(saveButton, &QPushButton::clicked, this, [this] { saveInvoice(); });
+}
 
+void InvoiceEntryForm::layOut() {
   auto *head = new QHBoxLayout;
   head->addWidget(dateLabel);
   head->addWidget(dateBox);
@@ -152,7 +175,7 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Wind
   under->addLayout(description, 1);
   under->addSpacing(24);
   under->addLayout(amounts);
-  auto *detailLay = new QVBoxLayout(detail);
+  auto *detailLay = new QVBoxLayout(invoiceDetail);
   detailLay->addWidget(lineGrid, 1);
   detailLay->addLayout(under);
 
@@ -163,18 +186,10 @@ InvoiceEntryForm::InvoiceEntryForm(const InvoiceKind &t, QWidget *parent) : Wind
   buttons->addWidget(closeButton);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(cariarama, 2);
+  lay->addWidget(customerSearch, 2);
   lay->addLayout(head);
-  lay->addWidget(detail, 3);
+  lay->addWidget(invoiceDetail, 3);
   lay->addLayout(buttons);
-
-  // The name column's drop-down keeps the reference table on the row of the name it shows.
-  connect(invoiceLines, &DataSet::currentChanged, this, [this] { lineMoved(); });
-  connect(invoiceLines, &DataSet::rowsReset, this, [this] { lineMoved(); });
-  connect(invoiceLines, &DataSet::rowChanged, this, [this] { lineChanged(); });
-
-  if (QRadioButton *first = customerSearchModes->button(0))
-    first->setFocus();
 }
 
 QVector<GridColumn> InvoiceEntryForm::lineColumns(const QStringList &names) const {
@@ -188,7 +203,7 @@ QVector<GridColumn> InvoiceEntryForm::lineColumns(const QStringList &names) cons
 
 void InvoiceEntryForm::FormShow() {
   ApplyConnectionSettings(*connection);
-  cariarama->open();
+  customerSearch->open();
   references->open();
   // The drop-down offers the reference table's names in its own order.
   QStringList names;
@@ -411,7 +426,7 @@ void InvoiceEntryForm::writeLineRows(const QString &tarih) {
   for (int r = 0; r < invoiceLines->rowCount(); ++r)
     runStep(kLineRowsSentence, [&] {
       invoiceLines->setRecNo(r);
-      runSaveStatement(lineSql, {tarih, cariarama->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()),
+      runSaveStatement(lineSql, {tarih, customerSearch->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()),
                                  invoiceLines->fieldByName(kind.lineIdField).asLargeInt(),
                                  invoiceLines->fieldByName("adet").asInteger(),
                                  invoiceLines->fieldByName("fiyat").asAmount().toString(4), kind.lineKind});
@@ -423,12 +438,12 @@ void InvoiceEntryForm::writeTaxRows(const QString &tarih) {
       QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) values (?, ?, ?, ?, ?)");
   if (taxes->checked(kKdv))
     runStep("Fatura KDV degeri yazılamadı!!!", [&] {
-      runSaveStatement(taxSql, {tarih, cariarama->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()),
+      runSaveStatement(taxSql, {tarih, customerSearch->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()),
                                 kdvBox->value().toString(4), QStringLiteral("kdv")});
     });
   if (taxes->checked(kOiv))
     runStep(QString(), [&] {
-      runSaveStatement(taxSql, {tarih, cariarama->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()),
+      runSaveStatement(taxSql, {tarih, customerSearch->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()),
                                 oivBox->value().toString(4), QStringLiteral("oiv")});
     });
 }
@@ -446,7 +461,7 @@ std::optional<qint64> InvoiceEntryForm::writeHeaderRow(const QString &tarih) {
       description = QStringLiteral("");
     runSaveStatement(QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, aciklama, turu) "
                                     "values (?, ?, ?, ?, ?, ?)"),
-                     {tarih, cariarama->currentCustomerId(), number, invoiceTotalBox->value().toString(4), description,
+                     {tarih, customerSearch->currentCustomerId(), number, invoiceTotalBox->value().toString(4), description,
                       QStringLiteral("fatura")});
     return std::nullopt;
   });
@@ -455,7 +470,7 @@ std::optional<qint64> InvoiceEntryForm::writeHeaderRow(const QString &tarih) {
 void InvoiceEntryForm::writeDebitPosting(const QString &tarih) {
   runSaveStatement(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, tarih, hareketturu, borcalacak, "
                                   "tutar) values (?, ?, ?, ?, ?, ?)"),
-                   {cariarama->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()), tarih,
+                   {customerSearch->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()), tarih,
                     QStringLiteral("Fatura"), QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
 }
 

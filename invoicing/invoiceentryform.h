@@ -7,6 +7,7 @@
 //
 // The service and the goods invoice are one design; everything that tells them apart is in
 // InvoiceKind.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +15,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/checkgroup.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
@@ -25,7 +26,6 @@
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
 #include "frame/report.h"
-#include "frame/window.h"
 
 // What differs between the service and the goods invoice window.
 struct InvoiceKind {
@@ -43,7 +43,7 @@ struct InvoiceKind {
   QString templateName;      // appended to ReportBaseDir()
 };
 
-class InvoiceEntryForm : public frame::Window {
+class InvoiceEntryForm : public CustomerWindow {
   Q_OBJECT
 public:
   InvoiceEntryForm(const InvoiceKind &kind, QWidget *parent);
@@ -51,11 +51,6 @@ public:
   const InvoiceKind kind;
 
   frame::Connection *connection;
-  Cariarama *cariarama;                     // the customer search panel
-  QLineEdit *customerSearchBox;             // its search box, search modes and grid
-  frame::RadioGroup *customerSearchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;                  // the customer list; its current row is the customer
   frame::Table *references;                 // the services or stock cards, read-only
   frame::Query *saveStatement;              // the save's statements
   frame::MemDataSet *invoiceLines;          // the invoice lines, in memory only
@@ -65,6 +60,7 @@ public:
   QLineEdit *numberBox;                     // "Fatura No :"
   frame::CheckGroup *taxes;                 // "Vergiler": "KDV", "ÖİV"
   frame::DBNavigator *lineNavigator;
+  QGroupBox *invoiceDetail;                 // "Fatura Detayı": the lines, the description, the totals
   frame::DBGrid *lineGrid;                  // the lines
   QLabel *descriptionLabel;
   QLineEdit *descriptionBox;                // "Açıklama :"
@@ -126,4 +122,13 @@ private:
 
   bool dropDownUsed_ = false;  // a name has been picked in the window
   QString shownName_;          // the name of the current line as last seen
+
+  // The steps that build the window, in the order Tab walks what they create.
+  void createDataSets();       // the connection, the customer search, the references, the
+                               // save's and the print's statements
+  void createInvoiceLines();   // the lines in memory, with their before- and after-post steps
+  void createInvoiceHeader();  // the date, the number, the taxes and the lines' navigator
+  void createInvoiceDetail();  // the lines grid, the description and the total boxes
+  void createButtons();        // "Faturayı Yazdır", "Faturayı Kaydet" and Close
+  void layOut();
 };

@@ -8,7 +8,7 @@
 
 using namespace frame;
 
-Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : Window(parent) {
+Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("yenistokhareketi");
   setWindowTitle("Yeni Stok Hareketi");
   setDialogBorder(940, 485);
@@ -21,11 +21,7 @@ Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : Window(parent) {
   products->setTableName("tarvstokkart");
   products->setReadOnly(true);
 
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
-  customerSearchBox = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customers = cariarama->dataSet();
+  createCustomerSearch(connection, Qt::Horizontal, Cariarama::ListKind::Query);
 
   navigator = new DBNavigator(this, "navigator");
   navigator->setDataSet(movements);
@@ -78,7 +74,7 @@ Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : Window(parent) {
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(navigator);
   lay->addLayout(upper, 1);
-  lay->addWidget(cariarama, 1);
+  lay->addWidget(customerSearch, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
   navigator->setFocus();
 }
@@ -87,10 +83,10 @@ void Tyenistokhareketi::FormShow() {
   ApplyConnectionSettings(*connection);
   movements->open();
   products->open();
-  cariarama->open();
+  customerSearch->open();
 }
 
 void Tyenistokhareketi::stampMovement(DataSet &ds) {
   ds.fieldByName("tarih").setDate(dateBox->dateValue());
-  ds.fieldByName("kimekimdenid").setInteger(cariarama->currentCustomerId());
+  ds.fieldByName("kimekimdenid").setInteger(customerSearch->currentCustomerId());
 }

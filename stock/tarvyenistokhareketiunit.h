@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
@@ -13,9 +13,8 @@
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
-#include "frame/window.h"
 
-class Tyenistokhareketi : public frame::Window {
+class Tyenistokhareketi : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Tyenistokhareketi(QWidget *parent = nullptr);
@@ -23,11 +22,6 @@ public:
   frame::Connection *connection;
   frame::Table *movements;                // tarvstokhareket: the movement being entered
   frame::Table *products;                 // tarvstokkart, list of the product combo
-  Cariarama *cariarama;
-  QLineEdit *customerSearchBox;           // the panel's controls
-  frame::RadioGroup *searchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;                // the customer list
   frame::DBNavigator *navigator;
   QLabel *productLabel;                   // "Ürün :"
   frame::DBLookupComboBox *productCombo;

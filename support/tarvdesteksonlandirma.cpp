@@ -1,27 +1,22 @@
 #include "support/tarvdesteksonlandirma.h"
 
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/tarvglobals.h"
 
 using namespace frame;
 
-Tdesteksonlandirma::Tdesteksonlandirma(QWidget *parent) : Window(parent) {
+Tdesteksonlandirma::Tdesteksonlandirma(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("desteksonlandirma");
   setWindowTitle("Destek Kaydı Sonlandırma");
   setDialogBorder(1027, 635);
 
   connection = new Connection(this, "connection");
-  cariarama = new Cariarama(this, connection, Qt::Horizontal, "customers", Cariarama::ListKind::Query);
-  customerSearchBox = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customers = cariarama->dataSet();
+  createCustomerSearch(connection, Qt::Horizontal, Cariarama::ListKind::Query);
 
   records = new Table(this, connection, "records");
   records->setTableName("tarvhatalistesi");
-  records->setMasterSource(customers, "id", "carihesapid");
+  records->setMasterSource(customerSearch->list, "id", "carihesapid");
 
   navigator = new DBNavigator(this, "navigator");
   navigator->setDataSet(records);
@@ -41,16 +36,15 @@ Tdesteksonlandirma::Tdesteksonlandirma(QWidget *parent) : Window(parent) {
   closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
 
   auto *lay = new QVBoxLayout(this);
-  lay->addWidget(cariarama, 1);
+  lay->addWidget(customerSearch, 1);
   lay->addWidget(navigator);
   lay->addWidget(recordGrid, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
-  if (QRadioButton *first = searchModes->button(0))
-    first->setFocus();
+  focusFirstSearchMode();
 }
 
 void Tdesteksonlandirma::FormShow() {
   ApplyConnectionSettings(*connection);
-  cariarama->open();
+  customerSearch->open();
   records->open();
 }

@@ -4,27 +4,21 @@
 // cell.
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
 #include "frame/query.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
-#include "frame/window.h"
 
-class Tdesteksonlandirma : public frame::Window {
+class Tdesteksonlandirma : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Tdesteksonlandirma(QWidget *parent = nullptr);
 
   frame::Connection *connection;
-  Cariarama *cariarama;
-  QLineEdit *customerSearchBox;    // the panel's controls
-  frame::RadioGroup *searchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;         // the customer list
-  frame::Table *records;           // tarvhatalistesi, detail of customers by carihesapid
+  frame::Table *records;           // tarvhatalistesi, detail of the customer list by carihesapid
   frame::DBNavigator *navigator;
   frame::DBGrid *recordGrid;
   QPushButton *closeButton;

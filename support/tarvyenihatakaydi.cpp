@@ -9,22 +9,33 @@
 
 using namespace frame;
 
-Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
+Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("yenihatakaydi");
   setWindowTitle("Yeni Destek Kaydı");
   setDialogBorder(1116, 453);
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
+  // The controls are created in the order Tab walks them.
+  createDataSets();
+  createRecordControls();
+  navigator = new DBNavigator(this, "navigator");
+  navigator->setDataSet(records);
+  navigator->setVisibleButtons(
+      {NavButton::Insert, NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel});
+
+  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
+
+  layOut();
+  navigator->setFocus();
+}
+
+void Tyenihatakaydi::createDataSets() {
   connection = new Connection(this, "connection");
   records = new Table(this, connection, "records");
   records->setTableName("tarvhatalistesi");
   records->beforePost = [this](DataSet &ds) { stampRecord(ds); };
 
-  cariarama = new Cariarama(this, connection, Qt::Vertical, "customers", Cariarama::ListKind::Query);
-  customerSearchBox = cariarama->searchBox;
-  searchModes = cariarama->searchModes;
-  customerGrid = cariarama->customerGrid;
-  customers = cariarama->dataSet();
+  createCustomerSearch(connection, Qt::Vertical, Cariarama::ListKind::Query);
 
   callTypes = new Table(this, connection, "callTypes");
   callTypes->setTableName("tarvhataturleri");
@@ -32,7 +43,9 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
   users = new Table(this, connection, "users");
   users->setTableName("tarvusers");
   users->setReadOnly(true);
+}
 
+void Tyenihatakaydi::createRecordControls() {
   dateLabel = makeLabel(this, "dateLabel", "Tarih :");
   dateBox = new DateEdit(this, "dateBox");
   dateBox->setDirectInput(false);
@@ -55,14 +68,9 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
   descriptionLabel = makeLabel(this, "descriptionLabel", "Açıklama :");
   descriptionMemo = new DBMemo(this, "descriptionMemo");
   descriptionMemo->bind(records, "aciklama");
+}
 
-  navigator = new DBNavigator(this, "navigator");
-  navigator->setDataSet(records);
-  navigator->setVisibleButtons(
-      {NavButton::Insert, NavButton::Delete, NavButton::Edit, NavButton::Post, NavButton::Cancel});
-
-  closeButton = makeBitBtn(this, "closeButton", BitBtnKind::Close);
-
+void Tyenihatakaydi::layOut() {
   auto *fields = new QGridLayout;
   fields->addWidget(dateLabel, 0, 0);
   fields->addWidget(dateBox, 0, 1);
@@ -84,16 +92,15 @@ Tyenihatakaydi::Tyenihatakaydi(QWidget *parent) : Window(parent) {
 
   auto *lay = new QVBoxLayout(this);
   lay->addWidget(navigator);
-  lay->addWidget(cariarama, 3);
+  lay->addWidget(customerSearch, 3);
   lay->addLayout(lower, 2);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
-  navigator->setFocus();
 }
 
 void Tyenihatakaydi::FormShow() {
   ApplyConnectionSettings(*connection);
   records->open();
-  cariarama->open();
+  customerSearch->open();
   callTypes->open();
   users->open();
   records->insert();
@@ -101,13 +108,13 @@ void Tyenihatakaydi::FormShow() {
 
 void Tyenihatakaydi::stampRecord(DataSet &ds) {
   ds.fieldByName("tarih").setDate(dateBox->dateValue());
-  ds.fieldByName("carihesapid").setInteger(cariarama->currentCustomerId());
+  ds.fieldByName("carihesapid").setInteger(customerSearch->currentCustomerId());
   ds.fieldByName("durum").setString("Aktif");
 }
 
 void Tyenihatakaydi::closeConnection() {
   records->close();
-  customers->close();
+  customerSearch->list->close();
   callTypes->close();
   users->close();
   connection->disconnect();
@@ -115,5 +122,5 @@ void Tyenihatakaydi::closeConnection() {
 
 void Tyenihatakaydi::closeEvent(QCloseEvent *e) {
   guarded([this] { closeConnection(); });
-  Window::closeEvent(e);
+  CustomerWindow::closeEvent(e);
 }

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "customers/cariarama.h"
+#include "customers/customerwindow.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/table.h"
@@ -13,20 +13,14 @@
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
 #include "frame/dbnavigator.h"
-#include "frame/window.h"
 
-class Tyenihatakaydi : public frame::Window {
+class Tyenihatakaydi : public CustomerWindow {
   Q_OBJECT
 public:
   explicit Tyenihatakaydi(QWidget *parent = nullptr);
 
   frame::Connection *connection;
   frame::Table *records;                      // tarvhatalistesi: the record being entered
-  Cariarama *cariarama;
-  QLineEdit *customerSearchBox;               // the panel's controls
-  frame::RadioGroup *searchModes;
-  frame::DBGrid *customerGrid;
-  frame::Query *customers;                    // the customer list
   frame::Table *callTypes;                    // tarvhataturleri, list of the type lookup
   frame::Table *users;                        // tarvusers, list of the responsible-person lookup
   QLabel *dateLabel;                          // "Tarih :"
@@ -50,4 +44,10 @@ public:
 protected:
   void FormShow() override;
   void closeEvent(QCloseEvent *e) override;
+
+private:
+  // The steps that build the window, in the order Tab walks what they create.
+  void createDataSets();       // the record, the customer search, the two lookup lists
+  void createRecordControls(); // the date, type, responsible person, note and description
+  void layOut();
 };

@@ -55,7 +55,7 @@ Entry makeEntry(const QString &name) {
     table = "tarvbankahareket";
   }
   return Entry{std::unique_ptr<Window>(w), table, w->movements, w->navigator, w->dateBox, w->kindBox,
-               w->documentNumber, w->amount, w->description, w->bankAccount, w->cariarama, opensOnNewRow,
+               w->documentNumber, w->amount, w->description, w->bankAccount, w->customerSearch, opensOnNewRow,
                w->closeButton};
 }
 
@@ -337,7 +337,7 @@ private Q_SLOTS:
     QCOMPARE(db->rows("SELECT carihesapid, tarih, borcalacak FROM tarvcarihareket"),
              (QList<QVariantList>{{1, QDate(2023, 12, 31), "borc"}}));
 
-    w.customerGrid->clickRow(2);
+    w.customerSearch->customerGrid->clickRow(2);
     w.dateBox->clearDate();
     w.kindBox->lineEdit()->selectAll();
     QTest::keyClicks(w.kindBox->lineEdit(), "Tahsilat");
@@ -347,10 +347,10 @@ private Q_SLOTS:
 
     // A search that finds nobody books the next movement to no customer.
     w.navigator->click(NavButton::Insert);
-    w.searchModes->button(1)->click();
-    QTest::mouseClick(w.searchText, Qt::LeftButton);
-    QTest::keyClicks(w.searchText, "Zeynep");
-    QTest::keyClick(w.searchText, Qt::Key_Return);
+    w.customerSearch->searchModes->button(1)->click();
+    QTest::mouseClick(w.customerSearch->searchBox, Qt::LeftButton);
+    QTest::keyClicks(w.customerSearch->searchBox, "Zeynep");
+    QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
     QCOMPARE(w.movements->state(), DataSetState::Insert);
     QTest::keyClicks(w.documentNumber, "yok");
     w.navigator->click(NavButton::Post);
@@ -369,7 +369,7 @@ private Q_SLOTS:
     w.navigator->click(NavButton::Cancel);
     QCOMPARE(w.movements->state(), DataSetState::Browse);
     QCOMPARE(w.kindBox->currentText(), QString("Fatura"));
-    w.customerGrid->clickRow(1);
+    w.customerSearch->customerGrid->clickRow(1);
     w.dateBox->setDate(QDate(2024, 1, 11));
     w.kindBox->lineEdit()->selectAll();
     QTest::keyClicks(w.kindBox->lineEdit(), "Tahsilat");

@@ -89,24 +89,24 @@ private Q_SLOTS:
     Tcarilistesi w;
     w.show();
     QVERIFY(!w.navigator->hasButton(NavButton::Insert));
-    QCOMPARE(captions(w.customerGrid), (QStringList{"Adı", "Soyadı", "T.C No.", "Ünvanı", "Vergi Dairesi", "Vergi Numarası",
+    QCOMPARE(captions(w.customerSearch->customerGrid), (QStringList{"Adı", "Soyadı", "T.C No.", "Ünvanı", "Vergi Dairesi", "Vergi Numarası",
                                                 "Müşteri Tipi", "Telefon", "E-Posta"}));
-    QCOMPARE(w.customerGrid->columns()[6].pickList, (QStringList{"Bireysel", "Kurumsal"}));
-    typeIntoCell(w.customerGrid, 1, 7, "0555");
-    typeIntoCell(w.customerGrid, 1, 6, "Kurumsal");
+    QCOMPARE(w.customerSearch->customerGrid->columns()[6].pickList, (QStringList{"Bireysel", "Kurumsal"}));
+    typeIntoCell(w.customerSearch->customerGrid, 1, 7, "0555");
+    typeIntoCell(w.customerSearch->customerGrid, 1, 6, "Kurumsal");
     w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT id, telefon, IFNULL(musteritipi, '-') FROM tarvcustomers ORDER BY id"),
              (QList<QVariantList>{{1, "1", "-"}, {2, "0555", "Kurumsal"}, {3, "2", "-"}}));
 
-    search(w.cariarama, 1, "Vel");
-    QCOMPARE(shown(w.customerGrid, 0), QStringList{"Veli"});
-    typeIntoCell(w.customerGrid, 0, 1, "Eren");
-    search(w.cariarama, 1, "Zeynep"); // leaving the row saves it
+    search(w.customerSearch, 1, "Vel");
+    QCOMPARE(shown(w.customerSearch->customerGrid, 0), QStringList{"Veli"});
+    typeIntoCell(w.customerSearch->customerGrid, 0, 1, "Eren");
+    search(w.customerSearch, 1, "Zeynep"); // leaving the row saves it
     QCOMPARE(db->scalar("SELECT soyadi FROM tarvcustomers WHERE id = 3").toString(), QString("Eren"));
-    QCOMPARE(w.customerGrid->model()->rowCount(), 0);
+    QCOMPARE(w.customerSearch->customerGrid->model()->rowCount(), 0);
 
-    search(w.cariarama, 0, "");
-    w.customerGrid->clickRow(2);
+    search(w.customerSearch, 0, "");
+    w.customerSearch->customerGrid->clickRow(2);
     w.navigator->click(NavButton::Delete);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcustomers").toInt(), 2);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket WHERE carihesapid = 3").toInt(), 1);
@@ -118,8 +118,8 @@ private Q_SLOTS:
     {
       Tcarilistesi w;
       w.show();
-      typeIntoCell(w.customerGrid, 0, 0, "Alper");
-      QCOMPARE(w.customers->state(), DataSetState::Edit);
+      typeIntoCell(w.customerSearch->customerGrid, 0, 0, "Alper");
+      QCOMPARE(w.customerSearch->list->state(), DataSetState::Edit);
       w.closeButton->click();
     }
     QCOMPARE(db->scalar("SELECT adi FROM tarvcustomers").toString(), QString("Ali"));
@@ -138,11 +138,11 @@ private Q_SLOTS:
     w.show();
     QCOMPARE(captions(w.movementGrid), (QStringList{"Tarih", "Hareket", "Tutar", "Açıklama", "Faturano", "Evrakno"}));
     QCOMPARE(shown(w.movementGrid, 5), QStringList{"A-1"});
-    w.customerGrid->clickRow(1);
+    w.customerSearch->customerGrid->clickRow(1);
     QCOMPARE(shown(w.movementGrid, 1), (QStringList{"Fatura", "BTahsilat"}));
     QCOMPARE(shown(w.movementGrid, 2), (QStringList{"118,00", "1.234,5678"}));
     QCOMPARE(shown(w.movementGrid, 4), (QStringList{"7", ""}));
-    search(w.cariarama, 1, "Meh");
+    search(w.customerSearch, 1, "Meh");
     QCOMPARE(shown(w.movementGrid, 5), QStringList{"M-1"});
     QVERIFY(boxes->boxes.isEmpty());
   }

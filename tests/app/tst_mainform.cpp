@@ -690,7 +690,7 @@ private Q_SLOTS:
         frame::DBGrid *g = nullptr;
         QPushButton *close = nullptr;
         if (auto *access = qobject_cast<Terisimradiusayarlari *>(m)) {
-          g = grid == "subscriptionGrid" ? access->subscriptionGrid : access->customerGrid;
+          g = grid == "subscriptionGrid" ? access->subscriptionGrid : access->customerSearch->customerGrid;
           close = access->closeButton;
         } else if (auto *invoice = qobject_cast<InvoiceEntryForm *>(m)) {
           g = invoice->lineGrid;

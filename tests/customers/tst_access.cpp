@@ -79,7 +79,7 @@ class TestAccess : public QObject {
             bool clickCustomer = true) {
     w.show();
     if (clickCustomer)
-      w.cariarama->customerGrid->clickRow(0);
+      w.customerSearch->customerGrid->clickRow(0);
     w.userNameBox->setText(user);
     w.passwordBox->setText(password);
     if (serverIndex >= 0)
@@ -326,8 +326,8 @@ private Q_SLOTS:
     Terisimradiusayarlari w;
     fill(w, "ayse", "a", 0);
     QApplication::setActiveWindow(&w);
-    w.cariarama->searchBox->setFocus();
-    QTest::keyClick(w.cariarama->searchBox, Qt::Key_Return);
+    w.customerSearch->searchBox->setFocus();
+    QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
     QVERIFY(boxes->boxes.isEmpty());
     w.passwordBox->setFocus();
@@ -688,7 +688,7 @@ static int createAccountInThisProcess(const QStringList &args) {
   {
     Terisimradiusayarlari w;
     w.show();
-    w.cariarama->customerGrid->clickRow(0);
+    w.customerSearch->customerGrid->clickRow(0);
     w.userNameBox->setText(args.at(3));
     w.passwordBox->setText(args.at(4));
     w.serverChoice->chooseIndex(0);

@@ -1,12 +1,30 @@
-// The customer search panel, driven through the authorised persons window that carries it.
+// The customer search panel, driven through the authorised persons window that carries it, and
+// the windows that carry it through their base.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <memory>
 
+#include "accounts/tarvbankadanparacekme.h"
+#include "accounts/tarvbankatahsilattediye.h"
+#include "accounts/tarvbankayatirmacekme.h"
+#include "accounts/tarvcarihesaphareketleri.h"
+#include "accounts/tarvcarilistesi.h"
+#include "accounts/tarvdigertahsilattediye.h"
+#include "accounts/tarvtahsilattediye.h"
 #include "boxrecorder.h"
 #include "drive.h"
+#include "customers/abonelikbaslatma.h"
+#include "customers/aboneliksonlandirma.h"
 #include "customers/musteriyetkilisitanimlama.h"
+#include "customers/tarverisimradiusayarlari.h"
+#include "customers/tarverisimsonladirma.h"
+#include "invoicing/tarvfaturakesme.h"
+#include "invoicing/tarvfaturakesmemal.h"
+#include "stock/tarvyenistokhareketiunit.h"
+#include "support/tarvdesteksonlandirma.h"
+#include "support/tarvyenihatakaydi.h"
 #include "testdb.h"
 
 using namespace frame;
@@ -23,6 +41,28 @@ QList<int> listedIds(Cariarama *panel) {
   for (int r = 0; r < list->rowCount(); ++r)
     ids << list->rowValue(r, id).toInt();
   return ids;
+}
+
+// The windows built on CustomerWindow, by their class names.
+std::unique_ptr<CustomerWindow> windowNamed(const QString &name) {
+  if (name == "Tabonelikbaslatmaform") return std::make_unique<Tabonelikbaslatmaform>();
+  if (name == "Taboneliksonlandirmaform") return std::make_unique<Taboneliksonlandirmaform>();
+  if (name == "Tmusteriyetkilisitanimlama") return std::make_unique<Tmusteriyetkilisitanimlama>();
+  if (name == "Terisimradiusayarlari") return std::make_unique<Terisimradiusayarlari>();
+  if (name == "Terisimsonladirma") return std::make_unique<Terisimsonladirma>();
+  if (name == "Tcaritahsilattediye") return std::make_unique<Tcaritahsilattediye>();
+  if (name == "Tbankatahsilattediye") return std::make_unique<Tbankatahsilattediye>();
+  if (name == "Tdigertahsilattediye") return std::make_unique<Tdigertahsilattediye>();
+  if (name == "Tbankayaparayatirma") return std::make_unique<Tbankayaparayatirma>();
+  if (name == "Tbankadanparacekme") return std::make_unique<Tbankadanparacekme>();
+  if (name == "Tcarihesaphareketleri") return std::make_unique<Tcarihesaphareketleri>();
+  if (name == "Tcarilistesi") return std::make_unique<Tcarilistesi>();
+  if (name == "Tfaturakesmehizmet") return std::make_unique<Tfaturakesmehizmet>();
+  if (name == "Tfaturakesmemal") return std::make_unique<Tfaturakesmemal>();
+  if (name == "Tyenistokhareketi") return std::make_unique<Tyenistokhareketi>();
+  if (name == "Tdesteksonlandirma") return std::make_unique<Tdesteksonlandirma>();
+  if (name == "Tyenihatakaydi") return std::make_unique<Tyenihatakaydi>();
+  return nullptr;
 }
 
 const QString kStatements[6] = {
@@ -101,12 +141,67 @@ private Q_SLOTS:
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    search(w.cariarama, mode, text);
-    QCOMPARE(w.searchBox->text(), text);
-    QCOMPARE(listedIds(w.cariarama), expected);
-    QCOMPARE(w.customers->sql(), kStatements[mode]);
-    QCOMPARE(w.cariarama->currentCustomerId(), expected.isEmpty() ? 0 : expected.first());
-    QCOMPARE(w.customerGrid->model()->rowCount(), expected.size());
+    search(w.customerSearch, mode, text);
+    QCOMPARE(w.customerSearch->searchBox->text(), text);
+    QCOMPARE(listedIds(w.customerSearch), expected);
+    QCOMPARE(w.customerSearch->list->sql(), kStatements[mode]);
+    QCOMPARE(w.customerSearch->currentCustomerId(), expected.isEmpty() ? 0 : expected.first());
+    QCOMPARE(w.customerSearch->customerGrid->model()->rowCount(), expected.size());
+    QVERIFY(boxes->boxes.isEmpty());
+  }
+
+  void theWindowsReachThePanelThroughTheirBase_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("carriesPanel");
+    QTest::addColumn<int>("modeColumns");  // 6: the modes in one row; 1: in one column
+    QTest::addColumn<bool>("readOnlyList"); // or a query the window may make editable
+    QTest::addColumn<bool>("startsOnFirstMode"); // the focus on "Filtre yok" when the window opens
+    QTest::newRow("subscription start") << "Tabonelikbaslatmaform" << true << 6 << true << false;
+    QTest::newRow("subscription end") << "Taboneliksonlandirmaform" << true << 6 << true << false;
+    QTest::newRow("authorised persons") << "Tmusteriyetkilisitanimlama" << true << 6 << true << false;
+    QTest::newRow("access creation") << "Terisimradiusayarlari" << true << 6 << true << true;
+    QTest::newRow("access removal") << "Terisimsonladirma" << true << 6 << false << true;
+    QTest::newRow("customer receipts and payments") << "Tcaritahsilattediye" << true << 6 << true << false;
+    QTest::newRow("customer bank transfers") << "Tbankatahsilattediye" << true << 6 << true << false;
+    QTest::newRow("other receipts: no customer") << "Tdigertahsilattediye" << false << 0 << false << false;
+    QTest::newRow("bank deposit: no customer") << "Tbankayaparayatirma" << false << 0 << false << false;
+    QTest::newRow("bank withdrawal: no customer") << "Tbankadanparacekme" << false << 0 << false << false;
+    QTest::newRow("customer account movements") << "Tcarihesaphareketleri" << true << 6 << true << false;
+    QTest::newRow("customer list") << "Tcarilistesi" << true << 6 << false << false;
+    QTest::newRow("service invoice") << "Tfaturakesmehizmet" << true << 6 << true << true;
+    QTest::newRow("goods invoice") << "Tfaturakesmemal" << true << 6 << true << true;
+    QTest::newRow("new stock movement") << "Tyenistokhareketi" << true << 6 << false << false;
+    QTest::newRow("support record end") << "Tdesteksonlandirma" << true << 6 << false << true;
+    QTest::newRow("new support record") << "Tyenihatakaydi" << true << 1 << false << false;
+  }
+  void theWindowsReachThePanelThroughTheirBase() {
+    QFETCH(QString, window);
+    QFETCH(bool, carriesPanel);
+    QFETCH(int, modeColumns);
+    QFETCH(bool, readOnlyList);
+    QFETCH(bool, startsOnFirstMode);
+    addCustomers();
+    std::unique_ptr<CustomerWindow> w = windowNamed(window);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(boxes->boxes.isEmpty());
+    if (!carriesPanel) {
+      QVERIFY(!w->customerSearch);
+      QVERIFY(!w->findChild<Cariarama *>());
+      return;
+    }
+    Cariarama *panel = w->customerSearch;
+    QVERIFY(panel);
+    QCOMPARE(w->findChild<Cariarama *>("cariarama"), panel);
+    QCOMPARE(panel->list->objectName(), QStringLiteral("customers"));
+    QCOMPARE(qobject_cast<ReadOnlyQuery *>(panel->list) != nullptr, readOnlyList);
+    QCOMPARE(panel->searchModes->columns(), modeColumns);
+    QCOMPARE(panel->searchModes->button(0)->hasFocus(), startsOnFirstMode);
+    QCOMPARE(listedIds(panel), (QList<int>{1, 2, 3, 4, 5, 6}));
+    search(panel, 2, "ış");
+    QCOMPARE(listedIds(panel), QList<int>{3});
+    QCOMPARE(panel->currentCustomerId(), 3);
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -114,51 +209,51 @@ private Q_SLOTS:
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QCOMPARE(w.searchBox->text(), QStringLiteral("Ara..."));
-    QCOMPARE(w.searchModes->itemIndex(), 0);
-    QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 2, 3, 4, 5, 6}));
-    w.searchModes->button(3)->click();
-    QTest::keyClick(w.searchBox, Qt::Key_Return);
-    QCOMPARE(listedIds(w.cariarama), QList<int>{6});
-    w.searchModes->button(1)->click();
-    QTest::keyClick(w.searchBox, Qt::Key_Return);
-    QCOMPARE(listedIds(w.cariarama), QList<int>{});
-    QCOMPARE(w.cariarama->currentCustomerId(), 0);
+    QCOMPARE(w.customerSearch->searchBox->text(), QStringLiteral("Ara..."));
+    QCOMPARE(w.customerSearch->searchModes->itemIndex(), 0);
+    QCOMPARE(listedIds(w.customerSearch), (QList<int>{1, 2, 3, 4, 5, 6}));
+    w.customerSearch->searchModes->button(3)->click();
+    QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
+    QCOMPARE(listedIds(w.customerSearch), QList<int>{6});
+    w.customerSearch->searchModes->button(1)->click();
+    QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
+    QCOMPARE(listedIds(w.customerSearch), QList<int>{});
+    QCOMPARE(w.customerSearch->currentCustomerId(), 0);
   }
 
   void aClickEmptiesTheBoxAndAModeChangeAloneChangesNothing() {
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QTest::mouseClick(w.searchBox, Qt::LeftButton);
-    QCOMPARE(w.searchBox->text(), QString());
-    QTest::keyClicks(w.searchBox, "Zeytin");
-    w.searchModes->button(2)->click();
-    QCOMPARE(listedIds(w.cariarama).size(), 6);
-    QCOMPARE(w.customers->sql(), kStatements[0]);
-    QTest::mouseClick(w.searchBox, Qt::LeftButton);
-    QCOMPARE(w.searchBox->text(), QString());
+    QTest::mouseClick(w.customerSearch->searchBox, Qt::LeftButton);
+    QCOMPARE(w.customerSearch->searchBox->text(), QString());
+    QTest::keyClicks(w.customerSearch->searchBox, "Zeytin");
+    w.customerSearch->searchModes->button(2)->click();
+    QCOMPARE(listedIds(w.customerSearch).size(), 6);
+    QCOMPARE(w.customerSearch->list->sql(), kStatements[0]);
+    QTest::mouseClick(w.customerSearch->searchBox, Qt::LeftButton);
+    QCOMPARE(w.customerSearch->searchBox->text(), QString());
   }
 
   void moreThan100MatchesListExactly100() {
     db->exec("INSERT INTO tarvcustomers (adi) SELECT CONCAT('Ali ', seq) FROM seq_1_to_150");
     Tmusteriyetkilisitanimlama w;
     w.show();
-    QCOMPARE(w.customers->rowCount(), 100);
-    search(w.cariarama, 1, "Ali");
-    QCOMPARE(w.customers->rowCount(), 100);
+    QCOMPARE(w.customerSearch->list->rowCount(), 100);
+    search(w.customerSearch, 1, "Ali");
+    QCOMPARE(w.customerSearch->list->rowCount(), 100);
   }
 
   void afterASearchTheCurrentCustomerIsTheFirstRow() {
     addCustomers();
     Tmusteriyetkilisitanimlama w;
     w.show();
-    w.customerGrid->clickRow(3);
-    QCOMPARE(w.cariarama->currentCustomerId(), 4);
-    search(w.cariarama, 1, "me");
-    QCOMPARE(w.customers->recNo(), 0);
-    QCOMPARE(w.cariarama->currentCustomerId(), 1);
-    QCOMPARE(w.customerGrid->currentIndex().row(), 0);
+    w.customerSearch->customerGrid->clickRow(3);
+    QCOMPARE(w.customerSearch->currentCustomerId(), 4);
+    search(w.customerSearch, 1, "me");
+    QCOMPARE(w.customerSearch->list->recNo(), 0);
+    QCOMPARE(w.customerSearch->currentCustomerId(), 1);
+    QCOMPARE(w.customerSearch->customerGrid->currentIndex().row(), 0);
   }
 
   void enterInTheSearchBoxPressesNoDefaultButton() {
@@ -171,9 +266,9 @@ private Q_SLOTS:
     w.show();
     QTest::keyClick(other, Qt::Key_Return); // elsewhere Enter does press it
     QCOMPARE(pressed, 1);
-    search(w.cariarama, 1, "me");
+    search(w.customerSearch, 1, "me");
     QCOMPARE(pressed, 1);
-    QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 3}));
+    QCOMPARE(listedIds(w.customerSearch), (QList<int>{1, 3}));
     QVERIFY(w.isVisible());
   }
 
@@ -182,14 +277,14 @@ private Q_SLOTS:
     Tmusteriyetkilisitanimlama w;
     w.show();
     db->exec("RENAME TABLE tarvcustomers TO tarvcustomers_away");
-    search(w.cariarama, 1, "me");
+    search(w.customerSearch, 1, "me");
     QCOMPARE(boxes->textsOf(BoxKind::Error).size(), 1);
-    QVERIFY(!w.customers->active());
-    QCOMPARE(w.customerGrid->model()->rowCount(), 0);
-    QCOMPARE(w.cariarama->currentCustomerId(), 0);
+    QVERIFY(!w.customerSearch->list->active());
+    QCOMPARE(w.customerSearch->customerGrid->model()->rowCount(), 0);
+    QCOMPARE(w.customerSearch->currentCustomerId(), 0);
     db->exec("RENAME TABLE tarvcustomers_away TO tarvcustomers");
-    QTest::keyClick(w.searchBox, Qt::Key_Return);
-    QCOMPARE(listedIds(w.cariarama), (QList<int>{1, 3}));
+    QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
+    QCOMPARE(listedIds(w.customerSearch), (QList<int>{1, 3}));
     QCOMPARE(boxes->boxes.size(), 1);
   }
 };

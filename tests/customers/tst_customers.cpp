@@ -162,13 +162,13 @@ private Q_SLOTS:
     Tmusteriyetkilisitanimlama w;
     w.show();
     QCOMPARE(personNames(w.persons), (QStringList{"Ali", "Efe"}));
-    w.customerGrid->clickRow(1);
+    w.customerSearch->customerGrid->clickRow(1);
     QCOMPARE(personNames(w.persons), QStringList{"Can"});
-    search(w.cariarama, 1, "Meh");
+    search(w.customerSearch, 1, "Meh");
     QCOMPARE(personNames(w.persons), QStringList{});
-    search(w.cariarama, 0, "");
+    search(w.customerSearch, 0, "");
     QCOMPARE(personNames(w.persons), (QStringList{"Ali", "Efe"}));
-    search(w.cariarama, 1, "Zeytin");
+    search(w.customerSearch, 1, "Zeytin");
     QCOMPARE(w.personsGrid->model()->rowCount(), 0);
   }
 
@@ -185,9 +185,9 @@ private Q_SLOTS:
     Tmusteriyetkilisitanimlama w;
     w.show();
     if (bySearch)
-      search(w.cariarama, 1, "Meh");
+      search(w.customerSearch, 1, "Meh");
     else
-      w.customerGrid->clickRow(1);
+      w.customerSearch->customerGrid->clickRow(1);
     w.personsNavigator->click(NavButton::Insert);
     typeIntoCell(w.personsGrid, 0, 0, QStringLiteral("Teknik-Genel"));
     typeIntoCell(w.personsGrid, 0, 1, QStringLiteral("Şule"));
@@ -201,12 +201,12 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
     Tmusteriyetkilisitanimlama w;
     w.show();
-    w.customerGrid->clickRow(1);
+    w.customerSearch->customerGrid->clickRow(1);
     w.personsNavigator->click(NavButton::Insert);
     typeIntoCell(w.personsGrid, 0, 1, QStringLiteral("Can"));
-    search(w.cariarama, 1, "Meh");
+    search(w.customerSearch, 1, "Meh");
     QCOMPARE(db->rows("SELECT carihesapid, adi FROM tarvmusteriyetkili"), (QList<QVariantList>{{2, "Can"}}));
-    QCOMPARE(w.cariarama->currentCustomerId(), 3);
+    QCOMPARE(w.customerSearch->currentCustomerId(), 3);
     QCOMPARE(w.persons->rowCount(), 0);
   }
 };

@@ -100,7 +100,7 @@ class TestRadiusCharset : public QObject {
   void create(const QString &user, const QString &password) {
     Terisimradiusayarlari w;
     w.show();
-    w.cariarama->customerGrid->clickRow(0);
+    w.customerSearch->customerGrid->clickRow(0);
     w.userNameBox->setText(user);
     w.passwordBox->setText(password);
     w.serverChoice->chooseIndex(0);

@@ -80,9 +80,9 @@ private Q_SLOTS:
     Tabonelikbaslatmaform w;
     w.show();
     if (!searchFor.isEmpty())
-      search(w.cariarama, 1, searchFor);
+      search(w.customerSearch, 1, searchFor);
     if (customerRow >= 0)
-      w.customerGrid->clickRow(customerRow);
+      w.customerSearch->customerGrid->clickRow(customerRow);
     if (tariffRow >= 0)
       w.tariffGrid->clickRow(tariffRow);
     w.startDate->setDate(QDate(2024, 2, 29));
@@ -119,7 +119,7 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
     Tabonelikbaslatmaform w;
     w.show();
-    w.customerGrid->clickRow(2);
+    w.customerSearch->customerGrid->clickRow(2);
     db->exec("RENAME TABLE tarvaboneler TO tarvaboneler_away");
     w.startButton->click();
     QCOMPARE(boxes->boxes.size(), 1);
@@ -137,7 +137,7 @@ private Q_SLOTS:
     {
       Tabonelikbaslatmaform w;
       w.show();
-      w.customerGrid->clickRow(1);
+      w.customerSearch->customerGrid->clickRow(1);
       w.closeButton->click();
       QVERIFY(!w.isVisible());
       QCOMPARE(w.newSubscription->state(), DataSetState::Browse);
@@ -155,11 +155,11 @@ private Q_SLOTS:
     Taboneliksonlandirmaform w;
     w.show();
     QCOMPARE(w.subscriptions->rowCount(), 0);
-    w.customerGrid->clickRow(1);
+    w.customerSearch->customerGrid->clickRow(1);
     QCOMPARE(listed(w.subscriptions, "baslatankullanici"), (QStringList{"a", "d"}));
     QCOMPARE(listed(w.subscriptions, "tarifeadi"), (QStringList{"Ev", "İş"}));
-    search(w.cariarama, 1, "Meh");
-    QCOMPARE(w.cariarama->currentCustomerId(), 3);
+    search(w.customerSearch, 1, "Meh");
+    QCOMPARE(w.customerSearch->currentCustomerId(), 3);
     QCOMPARE(listed(w.subscriptions, "baslatankullanici"), (QStringList{"a", "d"}));
     QVERIFY(boxes->boxes.isEmpty());
   }
@@ -182,7 +182,7 @@ private Q_SLOTS:
     Taboneliksonlandirmaform w;
     w.show();
     if (customerRow >= 0)
-      w.customerGrid->clickRow(customerRow);
+      w.customerSearch->customerGrid->clickRow(customerRow);
     boxes->answer(yes);
     w.endButton->click();
     QCOMPARE(listed(w.subscriptions, "baslatankullanici").size(), customerRow >= 0 ? 2 : 0); // not reloaded
@@ -200,7 +200,7 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) VALUES (1, 1)");
     Taboneliksonlandirmaform w;
     w.show();
-    w.customerGrid->clickRow(0);
+    w.customerSearch->customerGrid->clickRow(0);
     db->exec("DROP TABLE tarvaboneler");
     w.endButton->click();
     QCOMPARE(boxes->texts(), (QStringList{kQuestion, kDeleteFailed}));

@@ -133,7 +133,7 @@ private:
 
 // A service invoice of one line, for the first customer listed, under `number`.
 void composeInvoice(Tfaturakesmehizmet &w, const QString &number) {
-  w.customerGrid->clickRow(0);
+  w.customerSearch->customerGrid->clickRow(0);
   w.numberBox->setText(number);
   typeIntoCell(w.lineGrid, 0, 0, QStringLiteral("Internet"));
   typeIntoCell(w.lineGrid, 0, 1, QStringLiteral("2"));
@@ -317,7 +317,7 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvtarife (tarifeadi, uploadlimit, downloadlimit) VALUES ('Ev', '512K', '4M')");
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) SELECT c.id, t.id FROM tarvcustomers c, tarvtarife t");
     w.show();
-    w.cariarama->customerGrid->clickRow(0);
+    w.customerSearch->customerGrid->clickRow(0);
     w.userNameBox->setText(name);
     w.passwordBox->setText(password);
     w.serverChoice->chooseIndex(0);
@@ -443,7 +443,7 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99)");
     Tfaturakesmehizmet w;
     w.show();
-    w.customerGrid->clickRow(0);
+    w.customerSearch->customerGrid->clickRow(0);
     w.numberBox->setText(QStringLiteral("7"));
     typeIntoCell(w.lineGrid, 0, 0, QStringLiteral("Internet"));
     typeIntoCell(w.lineGrid, 0, 1, quantity);

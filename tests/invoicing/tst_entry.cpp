@@ -148,7 +148,7 @@ private Q_SLOTS:
     QCOMPARE(w->taxes->items(), (QStringList{"KDV", "ÖİV"}));
     QCOMPARE(w->invoiceLines->state(), DataSetState::Insert);
     QCOMPARE(boxTexts(*w), (QStringList{"0", "0", "0", "0"}));
-    QCOMPARE(w->cariarama->currentCustomerId(), 1);
+    QCOMPARE(w->customerSearch->currentCustomerId(), 1);
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -334,7 +334,7 @@ private Q_SLOTS:
     const bool goods = kind == QLatin1String("emtia");
     auto w = makeWindow(kind);
     w->show();
-    w->customerGrid->clickRow(1);
+    w->customerSearch->customerGrid->clickRow(1);
     w->dateBox->setDate(QDate(2026, 3, 5));
     w->numberBox->setText("007");
     w->descriptionBox->setText("Kablo \"hızlı\", %50; 'tamam'");
@@ -389,10 +389,10 @@ private Q_SLOTS:
     first.show();
     second.show();
     QVERIFY(first.connection->scalar("SELECT CONNECTION_ID()") != second.connection->scalar("SELECT CONNECTION_ID()"));
-    first.customerGrid->clickRow(0);
+    first.customerSearch->customerGrid->clickRow(0);
     first.numberBox->setText(firstNumber);
     addLine(first, "Internet", "1", "10");
-    second.customerGrid->clickRow(1);
+    second.customerSearch->customerGrid->clickRow(1);
     second.numberBox->setText(secondNumber);
     addLine(second, "Modem", "2", "5");
     first.saveButton->click();
@@ -784,7 +784,7 @@ private Q_SLOTS:
                  .arg(table, condition));
     auto w = makeWindow(window);
     w->show();
-    w->customerGrid->clickRow(1);
+    w->customerSearch->customerGrid->clickRow(1);
     w->numberBox->setText("4");
     if (window == QLatin1String("emtia"))
       addLines(*w, {"Modem|1|10", "Kablo|2|5"});

@@ -20,7 +20,7 @@
 #include "frame/connection.h"
 #include "frame/dbnavigator.h"
 #include "frame/gridfinder.h"
-#include "frame/tableeditor.h"
+#include "core/tableeditor.h"
 #include "frame/window.h"
 #include "refdata/tarifftypesform.h"
 #include "refdata/tariflerunit.h"
@@ -79,7 +79,7 @@ struct EditorParts {
 EditorParts partsOf(Window *w) {
   if (auto *types = qobject_cast<TariffTypesForm *>(w))
     return {types->connection, types->types, types->navigator, types->typesGrid, types->closeButton, types};
-  auto *editor = qobject_cast<TableEditorForm *>(w);
+  auto *editor = qobject_cast<core::TableEditorForm *>(w);
   return {editor->connection, editor->table, editor->navigator, editor->grid, editor->closeButton};
 }
 

@@ -70,8 +70,8 @@ private Q_SLOTS:
       QCOMPARE(w.size(), QSize(940, 485));
       QCOMPARE(shownButtons(w.navigator), (QSet<NavButton>{NavButton::Insert, NavButton::Edit, NavButton::Post,
                                                            NavButton::Cancel, NavButton::Refresh}));
-      QCOMPARE(w.customers->objectName(), QStringLiteral("customers"));
-      QCOMPARE(w.searchModes->columns(), 6);
+      QCOMPARE(w.customerSearch->list->objectName(), QStringLiteral("customers"));
+      QCOMPARE(w.customerSearch->searchModes->columns(), 6);
       QVERIFY(!w.dateBox->directInput());
     }
   }
@@ -173,9 +173,9 @@ private Q_SLOTS:
     w.descriptionMemo->setPlainText("Müşteriye teslim");
     QTest::keyClicks(w.quantityEdit, "12,5");
     if (!searchFor.isEmpty())
-      search(w.cariarama, 1, searchFor);
+      search(w.customerSearch, 1, searchFor);
     if (customerRow >= 0)
-      w.customerGrid->clickRow(customerRow);
+      w.customerSearch->customerGrid->clickRow(customerRow);
     if (date.isValid())
       w.dateBox->setDate(date);
     else
@@ -198,7 +198,7 @@ private Q_SLOTS:
     // The first stored movement is shown.
     QCOMPARE(w.directionCombo->currentText(), QStringLiteral("Gelen"));
     QCOMPARE(w.productCombo->currentText(), QStringLiteral("Router"));
-    w.customerGrid->clickRow(2);
+    w.customerSearch->customerGrid->clickRow(2);
     w.dateBox->setDate(QDate(2024, 6, 1));
     press(w.navigator, NavButton::Edit);
     press(w.navigator, NavButton::Post);

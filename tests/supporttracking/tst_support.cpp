@@ -83,8 +83,8 @@ private Q_SLOTS:
       QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
       QCOMPARE(shownButtons(w.navigator), (QSet<NavButton>{NavButton::Insert, NavButton::Delete, NavButton::Edit,
                                                            NavButton::Post, NavButton::Cancel}));
-      QCOMPARE(w.customers->objectName(), QStringLiteral("customers"));
-      QCOMPARE(w.searchModes->columns(), 1);
+      QCOMPARE(w.customerSearch->list->objectName(), QStringLiteral("customers"));
+      QCOMPARE(w.customerSearch->searchModes->columns(), 1);
       QVERIFY(!w.dateBox->directInput());
     }
     {
@@ -105,8 +105,8 @@ private Q_SLOTS:
       QCOMPARE(shownButtons(w.navigator),
                (QSet<NavButton>{NavButton::Edit, NavButton::Post, NavButton::Cancel, NavButton::Refresh}));
       QCOMPARE(captions(w.recordGrid), (QStringList{"Tarih", "Sorumlu", "Müşteri Notu", "Açıklama", "Durum"}));
-      QCOMPARE(w.customers->objectName(), QStringLiteral("customers"));
-      QCOMPARE(w.searchModes->columns(), 6);
+      QCOMPARE(w.customerSearch->list->objectName(), QStringLiteral("customers"));
+      QCOMPARE(w.customerSearch->searchModes->columns(), 6);
     }
   }
 
@@ -149,9 +149,9 @@ private Q_SLOTS:
     w.customerNoteMemo->setPlainText("Akşamları kopuyor");
     w.descriptionMemo->setPlainText("Hat kontrol edilecek");
     if (!searchFor.isEmpty())
-      search(w.cariarama, 1, searchFor);
+      search(w.customerSearch, 1, searchFor);
     if (customerRow >= 0)
-      w.customerGrid->clickRow(customerRow);
+      w.customerSearch->customerGrid->clickRow(customerRow);
     if (date.isValid())
       w.dateBox->setDate(date);
     else
@@ -182,7 +182,7 @@ private Q_SLOTS:
     press(w.navigator, NavButton::Insert);
     press(w.navigator, NavButton::Cancel);
     QCOMPARE(w.descriptionMemo->toPlainText(), QStringLiteral("ikinci"));
-    w.customerGrid->clickRow(1);
+    w.customerSearch->customerGrid->clickRow(1);
     w.dateBox->setDate(QDate(2024, 4, 2));
     press(w.navigator, NavButton::Edit);
     press(w.navigator, NavButton::Post);
@@ -303,11 +303,11 @@ private Q_SLOTS:
     Tdesteksonlandirma w;
     w.show();
     QCOMPARE(column(w.records, "aciklama"), (QStringList{"a1", "a2", "a3"}));
-    w.customerGrid->clickRow(1);
+    w.customerSearch->customerGrid->clickRow(1);
     QCOMPARE(column(w.records, "aciklama"), QStringList{"b1"});
-    search(w.cariarama, 1, "Zeytin");
+    search(w.customerSearch, 1, "Zeytin");
     QCOMPARE(w.records->rowCount(), 0);
-    search(w.cariarama, 1, "Ay");
+    search(w.customerSearch, 1, "Ay");
     QCOMPARE(column(w.records, "aciklama"), QStringList{"b1"});
 
     // Reopened here, the record is in the open list the next time it is loaded; nothing is stamped.
