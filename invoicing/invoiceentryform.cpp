@@ -477,19 +477,17 @@ void InvoiceEntryForm::writeDebitPosting(const QString &tarih) {
 // ---------------------------------------------------------------- print
 
 void InvoiceEntryForm::printInvoice() {
-  guarded([this] { printSavedInvoice(); });
-}
-
-void InvoiceEntryForm::printSavedInvoice() {
-  if (numberBox->text().isEmpty()) {
-    showMessage("Fatura no alanı boş olmaz!");
-    return;
-  }
-  invoicecommon::InvoicePrint how;
-  how.lineKinds = QStringList{kind.lineKind};
-  how.withDescription = true;
-  how.detailSql = invoicecommon::detailStatement(kind.lineIdField, kind.referenceTable, kind.referenceName);
-  how.detailKinds = QStringList{kind.lineKind};
-  how.templateName = kind.templateName;
-  invoicecommon::printInvoice(how, invoicecommon::invoiceNumber(numberBox->text()), printStatement, printTotals, report);
+  guarded([this] {
+    if (numberBox->text().isEmpty()) {
+      showMessage("Fatura no alanı boş olmaz!");
+      return;
+    }
+    invoicecommon::InvoicePrint how;
+    how.lineKinds = QStringList{kind.lineKind};
+    how.withDescription = true;
+    how.detailSql = invoicecommon::detailStatement(kind.lineIdField, kind.referenceTable, kind.referenceName);
+    how.detailKinds = QStringList{kind.lineKind};
+    how.templateName = kind.templateName;
+    invoicecommon::printInvoice(how, invoicecommon::invoiceNumber(numberBox->text()), printStatement, printTotals, report);
+  });
 }

@@ -105,7 +105,6 @@ private:
   std::optional<qint64> writeHeaderRow(const QString &tarih);
   // The debit posting in the customer's current account.
   void writeDebitPosting(const QString &tarih);
-  void printSavedInvoice();
   qint64 referenceId() const;
   qint64 lineReferenceId(const QString &name);
   struct Totals {

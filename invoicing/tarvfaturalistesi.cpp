@@ -153,24 +153,22 @@ bool Tfaturalistesi::hasInvoice() const {
 }
 
 void Tfaturalistesi::printInvoice() {
-  guarded([this] { printSelectedInvoice(); });
-}
-
-void Tfaturalistesi::printSelectedInvoice() {
-  if (!hasInvoice())
-    return;
-  const qint64 number = invoices->fieldByName("faturano").asLargeInt();
-  invoicecommon::InvoicePrint how;
-  how.lineKinds = QStringList{"hizmet", "emtia"};
-  how.withDescription = false;
-  // Service and goods lines alike, each with its name; a goods line carries its stock card's
-  // id in hizmetid and the product's name in hizmetadi, and turu tells the two apart.
-  how.detailSql = invoicecommon::detailStatement("hizmetid", "tarvhizmetturleri", "hizmetadi", {}, {}, true) +
-                  QStringLiteral(" union all ") +
-                  invoicecommon::detailStatement("stokid", "tarvstokkart", "urunadi", "hizmetid", "hizmetadi", true);
-  how.detailKinds = QStringList{"hizmet", "emtia"};
-  how.templateName = "/reports/faturageneldokum.lrf";
-  invoicecommon::printInvoice(how, number, printStatement, printTotals, report);
+  guarded([this] {
+    if (!hasInvoice())
+      return;
+    const qint64 number = invoices->fieldByName("faturano").asLargeInt();
+    invoicecommon::InvoicePrint how;
+    how.lineKinds = QStringList{"hizmet", "emtia"};
+    how.withDescription = false;
+    // Service and goods lines alike, each with its name; a goods line carries its stock card's
+    // id in hizmetid and the product's name in hizmetadi, and turu tells the two apart.
+    how.detailSql = invoicecommon::detailStatement("hizmetid", "tarvhizmetturleri", "hizmetadi", {}, {}, true) +
+                    QStringLiteral(" union all ") +
+                    invoicecommon::detailStatement("stokid", "tarvstokkart", "urunadi", "hizmetid", "hizmetadi", true);
+    how.detailKinds = QStringList{"hizmet", "emtia"};
+    how.templateName = "/reports/faturageneldokum.lrf";
+    invoicecommon::printInvoice(how, number, printStatement, printTotals, report);
+  });
 }
 
 void Tfaturalistesi::deleteInvoice() {

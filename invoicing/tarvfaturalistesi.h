@@ -54,6 +54,5 @@ protected:
 private:
   void search();
   void openBase();
-  void printSelectedInvoice();
   bool hasInvoice() const;
 };
