@@ -114,7 +114,7 @@ enum class BitBtnKind { Custom, Close, Ok, Cancel };
 QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind kind,
                         const QString &caption = QString());
 
-// A label of the window's with its designer name, in bold where asked.
+// A label of the window's with its object name, in bold where asked.
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, bool bold = false);
 
 // Gives every label below `root` that stands where the window placed it (in no layout) at
