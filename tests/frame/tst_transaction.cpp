@@ -4,6 +4,7 @@
 
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
+#include "commitproxy.h"
 #include "frame/connection.h"
 #include "frame/errors.h"
 #include "frame/window.h"
@@ -121,6 +122,43 @@ private Q_SLOTS:
     QCOMPARE(c.scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 0);
     QCOMPARE(tariffs(), 0);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+  }
+
+  // The server commits, the answer never comes: the outcome is unknown to the session, and a
+  // fresh session reads what stands.
+  void aCommitWhoseAnswerIsLost() {
+    testsupport::CommitAnswerLoss proxy;
+    QString error;
+    QVERIFY2(proxy.start(&error), qPrintable(error));
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    c.disconnect();
+    c.setServerAddress(proxy.params().address());
+    {
+      Transaction t(c);
+      c.execute(kInsert, {QStringLiteral("Ev")});
+      proxy.loseNextCommitAnswer();
+      QVERIFY_THROWS_EXCEPTION(ECommitUncertain, t.commit());
+    }
+    QCOMPARE(proxy.commitAnswersLost(), 1);
+    QVERIFY(!c.inTransaction());
+    QCOMPARE(tariffs(), 1);
+    // A new session through the proxy goes on as usual; its commits are answered.
+    {
+      Transaction t(c);
+      c.execute(kInsert, {QStringLiteral("İş")});
+      t.commit();
+    }
+    QCOMPARE(c.scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 2);
+    // A proxy that refuses after the loss stands for a server that cannot be reached again.
+    {
+      Transaction t(c);
+      c.execute(kInsert, {QStringLiteral("Kış")});
+      proxy.loseNextCommitAnswer(true);
+      QVERIFY_THROWS_EXCEPTION(ECommitUncertain, t.commit());
+    }
+    QVERIFY_THROWS_EXCEPTION(ESqlError, c.scalar("SELECT 1"));
+    QCOMPARE(tariffs(), 3);
   }
 };
 
