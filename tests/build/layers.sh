@@ -7,7 +7,8 @@
 #
 # A file belongs to the row naming it most closely (a file pattern before its folder). Within
 # one layer a file includes only from its own folder: the window folders are peers. Files in no
-# row (tests/, bench/) are not checked. Each include that breaks the order is named, with the
+# row (tests/, bench/) are not checked. Quoted and bracket includes count alike; a bracket
+# include of a path in no row (<QtCore/QString>) is a library's. Each include that breaks the order is named, with the
 # layers of both ends, and the check fails.
 #
 #   layers.sh SOURCE_DIR
@@ -76,7 +77,8 @@ for file in "${files[@]}"; do
       echo "$file includes \"$target\": a peer folder of the same layer, $own_name ($own)"
       faults=$((faults + 1))
     fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")
+  done < <(sed -n -e 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' \
+    -e 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\/[^>]*\)>.*/\1/p' "$file")
 done
 
 if [ "$faults" -gt 0 ]; then
