@@ -65,6 +65,49 @@ QStringList barsOf(const Tmainscreen &w) {
 QString bar(const QString &name, int value, const QString &color) {
   return QStringLiteral("%1=%2=%3").arg(name).arg(value).arg(color);
 }
+// A row of the index of menu commands in docs/architecture.md.
+struct IndexRow {
+  QString menuTitle, caption, cls, header;
+};
+
+// | menu | command | `Tclass` (on `Base`) | folder/file.h |
+QList<IndexRow> menuIndex() {
+  QFile note(QStringLiteral(TARVOLO_SOURCE_DIR "/docs/architecture.md"));
+  if (!note.open(QIODevice::ReadOnly))
+    return {};
+  const QString text = QString::fromUtf8(note.readAll());
+  const qsizetype from = text.indexOf(u"## Menu commands and their windows"_s);
+  const qsizetype to = text.indexOf(u"\n## "_s, from + 1);
+  static const QRegularExpression row(u"^\\| ([^|]+?) \\| ([^|]+?) \\| `(T\\w+)`[^|]* \\| ([\\w/]+\\.h) \\|$"_s,
+                                      QRegularExpression::MultilineOption);
+  QList<IndexRow> rows;
+  auto it = row.globalMatch(text.mid(from, to - from));
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    rows << IndexRow{m.captured(1), m.captured(2), m.captured(3), m.captured(4)};
+  }
+  return rows;
+}
+
+// A command's or menu's text as the index writes it: without its mnemonic's "&" and the blanks
+// around it.
+QString shownText(const QAction *a) {
+  QString t = a->text();
+  t.remove(QRegularExpression(u"&(?!&)"_s));
+  return t.trimmed();
+}
+
+// The first command of the menu titled `menuTitle` whose text is `caption`, as the index writes
+// both; null where there is none.
+QAction *indexedCommand(const Tmainscreen &w, const QString &menuTitle, const QString &caption) {
+  for (QAction *menuAction : w.mainMenu->actions())
+    if (menuAction->menu() && shownText(menuAction) == menuTitle)
+      for (QAction *c : menuAction->menu()->actions())
+        if (!c->isSeparator() && shownText(c) == caption)
+          return c;
+  return nullptr;
+}
+
 const QString kSilver = u"#c0c0c0"_s;
 const QString kRed = u"#ff0000"_s;
 
@@ -596,54 +639,63 @@ private Q_SLOTS:
     QVERIFY(!frame::terminated());
   }
 
+  // The rows of the index of menu commands in docs/architecture.md: each names the menu, the
+  // command's caption, the window class it opens and the file that declares it. The commands
+  // are found in the menus as the window built them from its table, so that the index and the
+  // table are checked against each other.
   void windowCommands_data() {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("menuTitle");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("cls");
-    QTest::newRow("Cari Hesapları") << "customerAccountsCommand" << "Tyenimusteri";
-    QTest::newRow("Abonelik Başlat") << "startSubscriptionCommand" << "Tabonelikbaslatmaform";
-    QTest::newRow("Abonelik Sonlandır") << "endSubscriptionCommand" << "Taboneliksonlandirmaform";
-    QTest::newRow("İnternete Erişim Başlat") << "startAccessCommand" << "Terisimradiusayarlari";
-    QTest::newRow("İnternete Erişim Sonlandır") << "endAccessCommand" << "Terisimsonladirma";
-    QTest::newRow("Müşteri Yetkilisi Tanımla") << "customerContactCommand" << "Tmusteriyetkilisitanimlama";
-    QTest::newRow("Tarifeler") << "tariffsCommand" << "Ttarifeler";
-    QTest::newRow("İndirim Türleri") << "discountTypesCommand" << "Tindirimturleri";
-    QTest::newRow("İlave Türleri") << "additionTypesCommand" << "Tilaveturleri";
-    QTest::newRow("Radius Sunucuları") << "radiusServersCommand" << "Tradiuservers";
-    QTest::newRow("Vergi Oranları") << "taxRatesCommand" << "Tvergioranlari";
-    QTest::newRow("Hizmet Türleri") << "serviceTypesCommand" << "Thizmetturleri";
-    QTest::newRow("Yeni Kullanıcı") << "newUserCommand" << "Tyenitarvolouser";
-    QTest::newRow("Kullanıcılar") << "usersCommand" << "Ttarvusers";
-    QTest::newRow("Kullanıcı Hakları") << "userRightsCommand" << "Tuserrights";
-    QTest::newRow("Cari Listesi") << "customerListCommand" << "Tcarilistesi";
-    QTest::newRow("Cari Hesap Hareketleri") << "customerMovementsCommand" << "Tcarihesaphareketleri";
-    QTest::newRow("Cari Tahsilat/Tediye") << "customerCashCommand" << "Tcaritahsilattediye";
-    QTest::newRow("Diğer Tahsilat/Tediye") << "otherCashCommand" << "Tdigertahsilattediye";
-    QTest::newRow("Kasa Hareketleri") << "cashMovementsCommand" << "Ttarvkasa";
-    QTest::newRow("Cari Gelen/Giden Havale") << "customerTransferCommand" << "Tbankatahsilattediye";
-    QTest::newRow("Bankaya Para Yatırma") << "bankDepositCommand" << "Tbankayaparayatirma";
-    QTest::newRow("Bankadan Para Çekme") << "bankWithdrawalCommand" << "Tbankadanparacekme";
-    QTest::newRow("Banka Hesapları") << "bankAccountsCommand" << "Tbankalarhesaplar";
-    QTest::newRow("Banka Hesap Hareketleri") << "bankMovementsCommand" << "Tbankahesaphareketleri";
-    QTest::newRow("Hizmet Faturası Kesme") << "serviceInvoiceCommand" << "Tfaturakesmehizmet";
-    QTest::newRow("Emtia Faturası Kesme") << "goodsInvoiceCommand" << "Tfaturakesmemal";
-    QTest::newRow("Kesilmiş Faturalar") << "issuedInvoicesCommand" << "Tfaturalistesi";
-    QTest::newRow("Fatura Hareketlerini CSV Transfer") << "invoiceCsvCommand" << "Tfaturahareketlericsvaktar";
-    QTest::newRow("Yeni Destek Kaydı") << "newSupportRecordCommand" << "Tyenihatakaydi";
-    QTest::newRow("Aktif Destek Listesi") << "activeSupportListCommand" << "Taktifdesteklistesi";
-    QTest::newRow("Destek Kayıtları") << "supportRecordsCommand" << "Tdesteksonlandirma";
-    QTest::newRow("Destek Türleri") << "supportTypesCommand" << "Thataturleri";
-    QTest::newRow("Yeni Stok Hareketi") << "newStockMovementCommand" << "Tyenistokhareketi";
-    QTest::newRow("Stok Hareketleri") << "stockMovementsCommand" << "Tstokhareketleri";
-    QTest::newRow("Stok Kartı") << "stockCardCommand" << "Tstokkart";
-    QTest::newRow("Yazılım Hakkında") << "aboutCommand" << "Tabout";
+    QTest::addColumn<QString>("header");
+    const QList<IndexRow> rows = menuIndex();
+    QVERIFY(rows.size() > 30);
+    for (const IndexRow &r : rows)
+      QTest::newRow(qPrintable(r.caption)) << r.menuTitle << r.caption << r.cls << r.header;
+  }
+
+  // Every command of the menus either opens the window its row of the index names or, without
+  // a row, opens nothing.
+  void everyCommandIsInTheIndexOrOpensNothing() {
+    QSet<QString> indexed;
+    for (const IndexRow &r : menuIndex())
+      indexed << r.menuTitle + u'/' + r.caption;
+    Tmainscreen w;
+    w.show();
+    boxes->clear();
+    ModalWatcher watcher([](QWidget *m) { m->close(); });
+    int commands = 0;
+    for (QAction *menuAction : w.mainMenu->actions()) {
+      if (!menuAction->menu())
+        continue;
+      for (QAction *a : menuAction->menu()->actions()) {
+        if (a->isSeparator())
+          continue;
+        ++commands;
+        if (indexed.remove(shownText(menuAction) + u'/' + shownText(a)))
+          continue;
+        const int before = watcher.seen;
+        a->trigger();
+        QVERIFY2(watcher.seen == before, qPrintable(a->text() + u" opens a window the index does not name"_s));
+      }
+    }
+    QVERIFY(commands > 40);
+    QVERIFY2(indexed.isEmpty(), qPrintable(u"in the index, not in the menus: "_s + QStringList(indexed.values()).join(u", ")));
+    QVERIFY(boxes->boxes.isEmpty());
   }
 
   void windowCommands() {
-    QFETCH(QString, action);
+    QFETCH(QString, menuTitle);
+    QFETCH(QString, caption);
     QFETCH(QString, cls);
+    QFETCH(QString, header);
+    QFile declaring(QStringLiteral(TARVOLO_SOURCE_DIR "/") + header);
+    QVERIFY2(declaring.open(QIODevice::ReadOnly), qPrintable(header));
+    QVERIFY2(QString::fromUtf8(declaring.readAll()).contains(QRegularExpression(u"\\bclass "_s + cls + u"\\b"_s)),
+             qPrintable(header + u" declares no class "_s + cls));
     Tmainscreen w;
-    QAction *a = w.command(action);
-    QVERIFY(a);
+    QAction *a = indexedCommand(w, menuTitle, caption);
+    QVERIFY2(a, qPrintable(menuTitle + u" has no command "_s + caption));
     QStringList opened;
     {
       ModalWatcher watcher([&](QWidget *m) {
@@ -731,7 +783,8 @@ private Q_SLOTS:
   }
 
   void nothingClipped() {
-    QFETCH(QString, action);
+    QFETCH(QString, menuTitle);
+    QFETCH(QString, caption);
     db->exec("INSERT INTO tarvcustomers (adi, soyadi, unvani, tcno, vergidairesi, verginumarasi) VALUES "
              "('Ahmet', 'Kaya', 'Kaya Bilişim Ltd. Şti.', '12345678901', 'Kadıköy', '1234567890')");
     db->exec("INSERT INTO tarvtarife (tarifeno, tarifeadi, uploadlimit, downloadlimit, aciklama) "
@@ -744,7 +797,9 @@ private Q_SLOTS:
         faults = clipped(m);
         m->close();
       });
-      w.command(action)->trigger();
+      QAction *command = indexedCommand(w, menuTitle, caption);
+      QVERIFY(command);
+      command->trigger();
       QVERIFY(watcher.seen >= 1);
     }
     QCOMPARE(faults, QStringList());
