@@ -308,8 +308,9 @@ private Q_SLOTS:
     QTest::addColumn<QString>("told");   // a part of the box after the confirmation; empty: none
     QTest::addColumn<QList<QVariantList>>("cards");
     const QStringList reopened{"DELETE FROM tarvstokkart WHERE id = 5",
-                               "INSERT INTO tarvstokkart (id, urunadi, sondurum) VALUES (5, 'Router', 1)"};
-    const QVariantList router{5, "Router", "1.0000"};
+                               "INSERT INTO tarvstokkart (id, urunadi, sondurum) VALUES (5, 'Router', 4)"};
+    // The same quantity on hand as the card shown: only the name tells them apart.
+    const QVariantList router{5, "Router", "4.0000"};
     const QVariantList cable{10, "Kablo", "100.0000"};
     QTest::newRow("changed, untouched") << QStringList{} << false << "" << QList<QVariantList>{{5, "Modem", "9.0000"}, cable};
     QTest::newRow("changed, card opened again as another product")
