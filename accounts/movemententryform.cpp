@@ -5,6 +5,7 @@
 
 #include "core/tarvglobals.h"
 #include "frame/dataset.h"
+#include "frame/rowmatch.h"
 
 using namespace frame;
 
@@ -37,6 +38,7 @@ MovementEntryForm::MovementEntryForm(QWidget *parent, const Design &design) : Cu
   movements = new Table(this, connection, "movements");
   movements->setTableName(design.table);
   movements->beforePost = [this](DataSet &ds) { stampMovement(ds); };
+  movements->beforeWrite = [this](DataSet &ds) { requireChosenRows(ds); };
 
   if (design.withCustomer) {
     createCustomerSearch(connection);
@@ -147,6 +149,21 @@ void MovementEntryForm::stampMovement(DataSet &ds) {
     ds.fieldByName("borcalacak").setString(design_.stampedSide);
     ds.fieldByName("hareketturu").setString(design_.stampedKind);
   }
+}
+
+void MovementEntryForm::requireChosenRows(DataSet &ds) {
+  const QString after = "Pencereyi yeniden açarak güncel listeleri görebilirsiniz.";
+  if (customerSearch)
+    requireCustomer(*connection, ds.fieldByName("carihesapid").asLargeInt(), "hareket", after);
+  if (!bankAccount)
+    return;
+  const QVariant account = ds.fieldByName("bankaid").value();
+  if (account.isNull() || !(ds.state() == DataSetState::Insert || ds.fieldModified("bankaid")))
+    return;
+  const QString gone = QStringLiteral("Seçili banka hesabı, liste okunduktan sonra başka bir kullanıcı tarafından "
+                                      "silinmiş; hareket kaydedilmedi. %1")
+                           .arg(after);
+  requireRow(*connection, ReadRow{"tarvbankalar", "id", account, {}}, gone, gone);
 }
 
 } // namespace movemententry

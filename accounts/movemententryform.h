@@ -93,6 +93,9 @@ public:
 
   // Fills the columns nobody types: the date, the customer, the side and a stamped kind.
   void stampMovement(frame::DataSet &ds);
+  // Inside the write of a movement: refuses it where the customer or the bank account it names
+  // has been deleted by another operator since the lists were read.
+  void requireChosenRows(frame::DataSet &ds);
 
 protected:
   void FormShow() override;

@@ -6,6 +6,7 @@
 
 #include "core/tarvglobals.h"
 #include "frame/dialogs.h"
+#include "frame/rowmatch.h"
 
 using namespace frame;
 
@@ -18,6 +19,7 @@ Tabonelikbaslatmaform::Tabonelikbaslatmaform(QWidget *parent) : CustomerWindow(p
   newSubscription = new Table(this, connection, "newSubscription");
   newSubscription->setTableName("tarvaboneler");
   newSubscription->beforePost = [this](DataSet &ds) { fillNewSubscription(ds); };
+  newSubscription->beforeWrite = [this](DataSet &ds) { requireCustomerAndTariff(ds); };
 
   createCustomerSearch(connection);
 
@@ -86,6 +88,21 @@ void Tabonelikbaslatmaform::fillNewSubscription(DataSet &ds) {
   ds.fieldByName("carihesapid").setInteger(customerSearch->currentCustomerId());
 }
 
+void Tabonelikbaslatmaform::requireCustomerAndTariff(DataSet &ds) {
+  requireCustomer(*connection, ds.fieldByName("carihesapid").asLargeInt(), "abonelik",
+                  "Müşteri ve tarife listeleri yeniden okundu.");
+  // A subscription whose tariff is gone could never be listed, nor ended.
+  const qint64 tariff = ds.fieldByName("tarifeid").asLargeInt();
+  if (tariff == 0)
+    return;
+  const QString gone = QString::fromUtf8(kTariffGone);
+  requireRow(*connection, ReadRow{"tarvtarife", "id", tariff, {}}, gone, gone);
+}
+
+const char *const Tabonelikbaslatmaform::kTariffGone =
+    "Seçili tarife, liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; abonelik kaydedilmedi. "
+    "Müşteri ve tarife listeleri yeniden okundu.";
+
 void Tabonelikbaslatmaform::startSubscription() {
   guarded([this] {
     // Only ever a new row: should the show step have stopped before starting one, a stored
@@ -93,7 +110,17 @@ void Tabonelikbaslatmaform::startSubscription() {
     if (newSubscription->state() != DataSetState::Insert)
       newSubscription->insert();
     newSubscription->fieldByName("baslangictarihi").setDate(startDate->dateValue());
-    newSubscription->post();
+    try {
+      newSubscription->post();
+    } catch (const EStaleRow &) {
+      // The customer or the tariff shown is gone: the lists show what stands; the new row
+      // stays unwritten.
+      guarded([this] {
+        customerSearch->list->refresh();
+        tariffs->refresh();
+      });
+      throw;
+    }
     showMessage("Abonelik kayıt edilmiştir.");
     newSubscription->insert();
   });

@@ -29,6 +29,10 @@ public:
   void startSubscription();
   // Before every post of the new row: the signed-in user, the current tariff and customer.
   void fillNewSubscription(frame::DataSet &ds);
+  // Inside the write of the new row: refuses it where the customer or the tariff it names has
+  // been deleted by another operator since the lists were read.
+  void requireCustomerAndTariff(frame::DataSet &ds);
+  static const char *const kTariffGone;
   // Closing drops a new row that was not posted.
   void cancelNewSubscription();
 

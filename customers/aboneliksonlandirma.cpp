@@ -5,6 +5,7 @@
 
 #include "core/tarvglobals.h"
 #include "frame/dialogs.h"
+#include "frame/rowmatch.h"
 
 using namespace frame;
 
@@ -18,6 +19,15 @@ const char *const kSubscriptions =
     "tarvaboneler.carihesapid=?";
 
 } // namespace
+
+const char *const Taboneliksonlandirmaform::kNoSubscription =
+    "Listede sonlandırılacak bir abonelik yok: önce müşteriyi seçin. Hiçbir kayıt silinmedi.";
+const char *const Taboneliksonlandirmaform::kAlreadyEnded =
+    "Bu abonelik başka bir kullanıcı tarafından zaten sonlandırılmış (silinmiş); hiçbir kayıt silinmedi. "
+    "Abonelik listesi yeniden okundu.";
+const char *const Taboneliksonlandirmaform::kChangedMeanwhile =
+    "Bu abonelik, liste okunduktan sonra başka bir kullanıcı tarafından değiştirilmiş; silinmedi. Abonelik "
+    "listesi yeniden okundu: aboneliği denetleyip gerekirse yeniden sonlandırın.";
 
 Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : CustomerWindow(parent) {
   setObjectName("aboneliksonlandirmaform");
@@ -41,8 +51,6 @@ Taboneliksonlandirmaform::Taboneliksonlandirmaform(QWidget *parent) : CustomerWi
   });
   subscriptionGrid->setReadOnly(true);
   subscriptionGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-
-  deleteStatement = new Query(this, connection, "deleteStatement");
 
   endButton = makeBitBtn(this, "endButton", BitBtnKind::Custom, "Abonelik Sonladır");
   connect(endButton, &QPushButton::clicked, this, [this] { endSubscription(); });
@@ -81,19 +89,33 @@ qint64 Taboneliksonlandirmaform::currentSubscriptionId() const {
   return subscriptions->fieldByName("id").asLargeInt();
 }
 
+ReadRow Taboneliksonlandirmaform::currentSubscription() const {
+  // The subscription as the list shows it: its id and every column of its row.
+  return ReadRow::ofCurrentRow(*subscriptions, "tarvaboneler",
+                               {"carihesapid", "tarifeid", "baslangictarihi", "sonhesapbitis", "baslatankullanici"});
+}
+
 void Taboneliksonlandirmaform::endSubscription() {
   guarded([this] {
     if (!askYesNo(windowTitle(), "Müşterinin bu hizmete olan üyeliğini silmek istediğinizden emin misiniz?"))
       return;
-    const qint64 id = currentSubscriptionId();
-    runOperation([&] {
-      runStep(sentenceAlone("Silme işleminde hata oluştu!!!"), [&] {
-        deleteStatement->close();
-        deleteStatement->setSql("delete from tarvaboneler where id=?");
-        deleteStatement->setParams({id});
-        deleteStatement->execSql();
-        deleteStatement->close();
-      });
-    });
+    if (currentSubscriptionId() == 0) {
+      showMessage(kNoSubscription);
+      return;
+    }
+    const ReadRow subscription = currentSubscription();
+    RowState state = RowState::AsRead;
+    // The row is named by its id and the values the list shows: a subscription another operator
+    // deleted meanwhile, or whose row no longer holds what is shown, is not deleted.
+    if (!runOperation([&] {
+          runStep(sentenceAlone("Silme işleminde hata oluştu!!!"), [&] { state = deleteRow(*connection, subscription); });
+        }))
+      return;
+    // The list is read again: it shows what stands, the deleted row gone.
+    subscriptions->refresh();
+    if (state == RowState::Gone)
+      showMessage(kAlreadyEnded);
+    else if (state == RowState::Changed)
+      showMessage(kChangedMeanwhile);
   });
 }

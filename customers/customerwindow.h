@@ -13,6 +13,7 @@
 // searchModes, customerGrid, and the customer list, list, whose current row is the customer
 // (currentCustomerId()).
 #include "customers/cariarama.h"
+#include "frame/connection.h"
 #include "frame/window.h"
 
 class CustomerWindow : public frame::Window {
@@ -32,4 +33,10 @@ protected:
                             Cariarama::ListKind kind = Cariarama::ListKind::ReadOnlyQuery);
   // Gives the focus to the first search mode, "Filtre yok", where the window starts.
   void focusFirstSearchMode();
+  // For a write that names the customer `customerId` the list showed: refuses it (EStaleRow)
+  // where another operator has deleted that customer meanwhile, saying that `what` ("abonelik")
+  // was not saved, then `after`. No customer listed (id 0) is not checked. Run inside the write's
+  // transaction (a beforeWrite handler), it holds the customer's row until the write is done.
+  static void requireCustomer(frame::Connection &connection, qint64 customerId, const QString &what,
+                              const QString &after);
 };

@@ -25,6 +25,12 @@ Tmusteriyetkilisitanimlama::Tmusteriyetkilisitanimlama(QWidget *parent) : Custom
   persons = new Table(this, connection, "persons");
   persons->setTableName("tarvmusteriyetkili");
   persons->setMasterSource(customerSearch->list, "id", "carihesapid");
+  // A new person is the listed customer's: refused where another operator deleted that customer.
+  persons->beforeWrite = [this](DataSet &ds) {
+    if (ds.state() == DataSetState::Insert || ds.fieldModified("carihesapid"))
+      requireCustomer(*connection, ds.fieldByName("carihesapid").asLargeInt(), "yetkili",
+                      "Yetkiliyi iptal edip müşteriyi yeniden arayın.");
+  };
 
   personsNavigator = new DBNavigator(this, "personsNavigator");
   personsNavigator->setDataSet(persons);

@@ -5,10 +5,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <limits>
+#include <optional>
 
 #include "frame/characters.h"
 #include "frame/connection.h"
 #include "frame/errors.h"
+#include "frame/rowmatch.h"
 
 namespace frame {
 
@@ -339,7 +341,7 @@ void DataSet::checkBrowseMode() {
   if (modified())
     post();
   else
-    cancel();
+    dropEdit();
 }
 
 const DataSet::Row *DataSet::currentRow() const {
@@ -502,11 +504,24 @@ void DataSet::post() {
   refuseUnreadable(fields_, buffer_, modifiedFields_);
   if (beforePost)
     beforePost(*this);
+  // The checks of beforeWrite and the row's statement in one transaction, committed before the
+  // row is taken into the rows shown.
+  std::optional<Transaction> transaction;
+  if (beforeWrite) {
+    if (Connection *c = writeConnection(); c && !c->inTransaction())
+      transaction.emplace(*c);
+    beforeWrite(*this);
+  }
+  const auto written = [&transaction] {
+    if (transaction)
+      transaction->commit();
+  };
   if (state_ == DataSetState::Insert) {
     QSet<int> cols = modifiedFields_;
     cols.unite(presetFields_);
     int position = storedCount();
-    Row stored = doInsert(buffer_, cols, position);
+    Row stored = insertRow(cols, position);
+    written();
     position = qBound(0, position, storedCount());
     insertStoredRow(position, stored);
     current_ = qBound(0, position, storedCount() - 1);
@@ -520,7 +535,8 @@ void DataSet::post() {
       d->masterChanged();
   } else {
     const Row *original = storedRow(current_);
-    Row stored = doUpdate(original ? *original : buffer_, buffer_, modifiedFields_);
+    Row stored = updateRow(original ? *original : buffer_);
+    written();
     replaceStoredRow(current_, stored);
     buffer_.clear();
     modifiedFields_.clear();
@@ -531,7 +547,33 @@ void DataSet::post() {
     afterPost(*this);
 }
 
+DataSet::Row DataSet::insertRow(const QSet<int> &columns, int &position) {
+  try {
+    return doInsert(buffer_, columns, position);
+  } catch (const EStaleRow &) {
+    refreshOnCancel_ = true;
+    throw;
+  }
+}
+
+DataSet::Row DataSet::updateRow(const Row &original) {
+  try {
+    return doUpdate(original, buffer_, modifiedFields_);
+  } catch (const EStaleRow &) {
+    refreshOnCancel_ = true;
+    throw;
+  }
+}
+
 void DataSet::cancel() {
+  const bool reread = refreshOnCancel_ && editing();
+  dropEdit();
+  if (reread)
+    refresh();
+}
+
+void DataSet::dropEdit() {
+  refreshOnCancel_ = false;
   if (state_ == DataSetState::Insert) {
     buffer_.clear();
     modifiedFields_.clear();
@@ -552,7 +594,7 @@ void DataSet::remove() {
   if (!active())
     throw EDataSetError(QStringLiteral("%1: veri kümesi kapalı").arg(objectName()));
   if (state_ == DataSetState::Insert) {
-    cancel();
+    dropEdit();
     return;
   }
   if (!editable())
@@ -560,13 +602,24 @@ void DataSet::remove() {
   if (storedCount() == 0 || current_ < 0)
     throw EDataSetError(QStringLiteral("%1: boş veri kümesinde silinecek kayıt yok").arg(objectName()));
   if (state_ == DataSetState::Edit)
-    cancel();
+    dropEdit();
   if (beforeDelete)
     beforeDelete(*this);
   const Row *r = storedRow(current_);
   if (!r)
     throw EDataSetError(QStringLiteral("%1: boş veri kümesinde silinecek kayıt yok").arg(objectName()));
-  doDelete(*r);
+  try {
+    doDelete(*r);
+  } catch (const EStaleRow &) {
+    // Nothing was deleted: the row shown is gone or no longer what was read. The rows are read
+    // again, so that the operator sees what stands; a failure to read them leaves the refusal
+    // as the message.
+    try {
+      refresh();
+    } catch (...) {
+    }
+    throw;
+  }
   removeStoredRow(current_);
   if (current_ >= storedCount())
     current_ = storedCount() - 1;

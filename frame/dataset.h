@@ -130,6 +130,11 @@ public:
   Field fieldByName(const QString &name);    // throws EConvertError when missing
   Field field(int index) { return Field(this, index); }
   bool modified() const { return !modifiedFields_.isEmpty(); }
+  // Whether the row in editing gives `name` a value of its own (typed, or set by a handler).
+  bool fieldModified(const QString &name) const {
+    const int i = fieldIndex(name);
+    return i >= 0 && (modifiedFields_.contains(i) || presetFields_.contains(i));
+  }
 
   // Values of any row, for grids; an unread row is read on demand.
   QVariant rowValue(int row, int col);
@@ -142,8 +147,20 @@ public:
   void setMasterSource(DataSet *master, const QString &masterField, const QString &detailField);
   DataSet *master() const { return master_; }
 
+  // Columns that tell the operator which row this is (a name shown beside it): an update also
+  // names the values they held when the row was read, so that a row renamed meanwhile, or
+  // deleted and written anew under the same key, is refused like a changed one. A delete names
+  // every column as read in any case.
+  void setIdentityFields(const QStringList &names) { identityFields_ = names; }
+  const QStringList &identityFields() const { return identityFields_; }
+
   // Events the windows handle. Before-post handlers may refuse by throwing.
   Handler beforePost;
+  // Runs after beforePost, just before the row's statement, inside the transaction that writes
+  // the row (the caller's, or one of the post's own, committed with the row): where a row refers
+  // to rows read earlier, it checks that they still stand (requireRow, frame/rowmatch.h), which
+  // holds them until the row is written. It may refuse by throwing; nothing is written then.
+  Handler beforeWrite;
   Handler afterPost;
   Handler afterInsert;   // a new row has been started (master values already copied)
   Handler afterScroll;   // the current row has changed
@@ -179,6 +196,8 @@ protected:
   virtual Row doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified);
   virtual void doDelete(const Row &row);
   virtual bool editable() const { return !readOnly_; }
+  // The connection rows are written on; none for rows kept in memory.
+  virtual Connection *writeConnection() const { return nullptr; }
   virtual void masterChanged();
 
   void setFieldsFromRecord(const QSqlRecord &rec);
@@ -196,6 +215,11 @@ protected:
 private:
   friend class Field;
   void setState(DataSetState s);
+  // The row's statement; a refusal as stale makes the next Cancel read the rows again.
+  Row insertRow(const QSet<int> &columns, int &position);
+  Row updateRow(const Row &original);
+  // Drops the row in editing, without reading anything.
+  void dropEdit();
   void checkIntegerRanges() const;
   void checkTextLengths() const;
   void moveTo(int row);
@@ -203,6 +227,10 @@ private:
   QVariant currentValue(int index) const;
   const Row *currentRow() const;
 
+  QStringList identityFields_;
+  // A post was refused because another operator changed or deleted the row: Cancel reads the
+  // rows again, so that the operator sees what stands.
+  bool refreshOnCancel_ = false;
   DataSetState state_ = DataSetState::Inactive;
   Row buffer_;
   QSet<int> modifiedFields_;

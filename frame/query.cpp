@@ -62,7 +62,7 @@ DataSet::Row Query::doInsert(const Row &buffer, const QSet<int> &modified, int &
 DataSet::Row Query::doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified) {
   if (modified.isEmpty())
     return original;
-  RowWriter w{connection_, fields_, updateTable_, updateKey_};
+  RowWriter w{connection_, fields_, updateTable_, updateKey_, identityFields()};
   w.update(original, buffer, modified);
   return buffer;
 }

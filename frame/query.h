@@ -24,7 +24,8 @@ public:
     connection_ = connection;
   }
   Connection *connection() const { return connection_; }
-  // Edits write to this table, naming a row by its key.
+  // Edits write to this table, naming a row by its key and by values it held when read (a
+  // delete names every field as read): the statement's fields must be columns of that table.
   void setUpdateTable(const QString &table, const QString &keyField = QStringLiteral("id"));
 
 protected:
@@ -32,6 +33,7 @@ protected:
   Row doInsert(const Row &buffer, const QSet<int> &modified, int &position) override;
   Row doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified) override;
   void doDelete(const Row &row) override;
+  Connection *writeConnection() const override { return connection_; }
   bool editable() const override { return !readOnly_ && !updateTable_.isEmpty(); }
   void masterChanged() override;
 

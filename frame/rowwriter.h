@@ -8,6 +8,7 @@
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/errors.h"
+#include "frame/rowmatch.h"
 
 namespace frame {
 
@@ -20,6 +21,8 @@ struct RowWriter {
   const QVector<FieldDef> &fields;
   QString table;
   QString key;
+  // Columns whose values as read an update names besides those it writes.
+  QStringList identity = {};
 
   int keyIndex() const {
     for (int i = 0; i < fields.size(); ++i)
@@ -66,85 +69,74 @@ struct RowWriter {
   }
 
   // Gives the key the row has afterwards. The row is named by its key and by the values it
-  // had when it was read in each column this change writes: a row another operator deleted,
-  // or changed in one of those columns meanwhile, is not written, and the operator is told.
+  // had when it was read in each column this change writes and in each of `identity` (the
+  // columns that tell the operator which row it is): a row another operator deleted, or changed
+  // in one of those columns meanwhile, is not written, and the operator is told.
   QVariant update(const DataSet::Row &original, const DataSet::Row &buffer, const QSet<int> &modified) const {
     const int k = keyIndex();
     if (k < 0 || original.value(k).isNull())
       throw EDataSetError(QStringLiteral("Kayıt anahtarı olmadan güncellenemez: %1").arg(table));
-    QStringList sets, unchanged;
-    QVariantList binds, oldValues;
+    QStringList sets;
+    QVariantList binds;
     QList<int> order(modified.begin(), modified.end());
     std::sort(order.begin(), order.end());
     for (int i : order) {
       sets << quotedIdentifier(fields[i].name) + QStringLiteral(" = ?");
       binds << toSqlValue(buffer[i]);
-      unchanged << sameValueCondition(fields[i]);
-      oldValues << comparableValue(fields[i], original.value(i));
     }
-    binds << original[k];
-    binds << oldValues;
+    QList<int> named = order;
+    for (int i = 0; i < fields.size(); ++i)
+      if (!named.contains(i) && identity.contains(fields[i].name, Qt::CaseInsensitive) && comparableKind(fields[i].kind))
+        named << i;
+    const ReadRow row = readRow(original, named);
+    binds << row.binds();
     // The session counts matched rows (CLIENT_FOUND_ROWS): a row written with the values it
     // already held still counts.
-    const int matched = connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4")
-                                                .arg(quotedIdentifier(table), sets.join(QLatin1Char(',')),
-                                                     quotedIdentifier(key), unchanged.join(QStringLiteral(" AND "))),
+    const int matched = connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                                .arg(quotedIdentifier(table), sets.join(QLatin1Char(',')), row.condition()),
                                             binds);
     if (matched == 0)
-      throw EDataSetError(exists(original[k])
-                              ? QStringLiteral("Kayıt, siz düzenlerken başka bir kullanıcı tarafından değiştirilmiş; "
-                                               "değişikliğiniz yazılmadı. Diğer değişikliği görmek için düzenlemeyi "
-                                               "iptal edip kayıtları yenileyin.")
-                              : QStringLiteral("Kayıt, siz düzenlerken başka bir kullanıcı tarafından silinmiş; "
-                                               "değişikliğiniz yazılmadı."));
+      throw EStaleRow(rowState(*connection, ReadRow{table, key, original[k], {}}) != RowState::Gone
+                          ? QStringLiteral("Kayıt, siz düzenlerken başka bir kullanıcı tarafından değiştirilmiş; "
+                                           "değişikliğiniz yazılmadı. Düzenlemeyi iptal ettiğinizde kayıtlar "
+                                           "yeniden okunur ve diğer değişiklik görünür.")
+                          : QStringLiteral("Kayıt, siz düzenlerken başka bir kullanıcı tarafından silinmiş; "
+                                           "değişikliğiniz yazılmadı. Düzenlemeyi iptal ettiğinizde kayıtlar "
+                                           "yeniden okunur."));
     return modified.contains(k) ? buffer[k] : original[k];
   }
 
+  // Deletes the row named by its key and by every value it had when it was read: a row another
+  // operator deleted, or changed in any column, meanwhile (or deleted and wrote anew under the
+  // same key) is not deleted, and the operator is told.
   void remove(const DataSet::Row &row) const {
     const int k = keyIndex();
     if (k < 0 || row.value(k).isNull())
       throw EDataSetError(QStringLiteral("Kayıt anahtarı olmadan silinemez: %1").arg(table));
-    const int deleted = connection->execute(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quotedIdentifier(table), quotedIdentifier(key)), {row[k]});
-    if (deleted == 0)
-      throw EDataSetError(QStringLiteral("Kayıt başka bir kullanıcı tarafından zaten silinmiş."));
-  }
-
-private:
-  bool exists(const QVariant &keyValue) const {
-    return !connection
-                ->scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quotedIdentifier(table), quotedIdentifier(key)),
-                         {keyValue})
-                .isNull();
-  }
-
-  // "column holds the value it had", NULL-safe and exact: texts byte for byte, trailing
-  // blanks included (the Turkish collation takes "ali" and "ALI" for one, and it and
-  // utf8mb4_bin pad with blanks, so that "Ali" and "Ali " are one too), numbers as decimals
-  // rather than doubles.
-  static QString sameValueCondition(const FieldDef &f) {
-    const QString column = quotedIdentifier(f.name);
-    switch (f.kind) {
-    case FieldKind::Text:
-      return column + QStringLiteral(" <=> (? COLLATE utf8mb4_nopad_bin)");
-    case FieldKind::Integer:
-    case FieldKind::Amount:
-      return column + QStringLiteral(" <=> CAST(? AS DECIMAL(65,30))");
-    default:
-      return column + QStringLiteral(" <=> ?");
+    QList<int> all;
+    for (int i = 0; i < fields.size(); ++i)
+      if (i != k && comparableKind(fields[i].kind))
+        all << i;
+    switch (deleteRow(*connection, readRow(row, all))) {
+    case RowState::AsRead:
+      return;
+    case RowState::Gone:
+      throw EStaleRow(QStringLiteral("Kayıt başka bir kullanıcı tarafından zaten silinmiş; kayıtlar yeniden okundu."));
+    case RowState::Changed:
+      throw EStaleRow(QStringLiteral("Kayıt, siz okuduktan sonra başka bir kullanıcı tarafından değiştirilmiş; "
+                                     "silinmedi. Kayıtlar yeniden okundu: kaydın şimdiki hâlini görüp gerekirse "
+                                     "yeniden silin."));
     }
   }
 
-  // A value read from the row, as it is bound for that comparison (a date and time as text:
-  // the driver's time-zone handling of bound date-times is not to be relied on).
-  static QVariant comparableValue(const FieldDef &f, const QVariant &v) {
-    if (v.isNull())
-      return v;
-    if (f.kind == FieldKind::DateTime && v.metaType().id() == QMetaType::QDateTime)
-      return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    if (v.metaType().id() == QMetaType::Bool)
-      return int(v.toBool());
-    return toSqlValue(v);
+private:
+  // The row as read: its key and the values of `columns`.
+  ReadRow readRow(const DataSet::Row &original, const QList<int> &columns) const {
+    const int k = keyIndex();
+    ReadRow r{table, key, original.value(k), {}};
+    for (int i : columns)
+      r.values.append({fields[i].name, fields[i].kind, original.value(i)});
+    return r;
   }
 };
 

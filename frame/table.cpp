@@ -411,7 +411,7 @@ DataSet::Row Table::doInsert(const Row &buffer, const QSet<int> &modified, int &
 DataSet::Row Table::doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified) {
   if (modified.isEmpty())
     return original;
-  RowWriter w{connection_, fields_, tableName_, keyField_};
+  RowWriter w{connection_, fields_, tableName_, keyField_, identityFields()};
   const QVariant key = w.update(original, buffer, modified);
   Row stored = readByKey(key);
   return stored.isEmpty() ? buffer : stored;

@@ -61,6 +61,7 @@ protected:
   Row doInsert(const Row &buffer, const QSet<int> &modified, int &position) override;
   Row doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified) override;
   void doDelete(const Row &row) override;
+  Connection *writeConnection() const override { return connection_; }
 
 private:
   // Neighbouring rows in key order, the first at position `start`.

@@ -15,6 +15,10 @@ Tuserrights::Tuserrights(QWidget *parent) : Window(parent) {
   connection = new Connection(this, "connection");
   users = new Table(this, connection, "users");
   users->setTableName("tarvusers");
+  // The rights are written for the operator read, and only while that row still has the name
+  // shown: an operator deleted and created again under that name is another row, and one renamed
+  // meanwhile is no longer the one shown; either is refused, nothing written.
+  users->setIdentityFields({"username"});
 
   // Only the rights of existing users are edited here: no Insert, no Delete, no Refresh.
   navigator = new DBNavigator(this, "navigator");

@@ -29,6 +29,9 @@ Ttarvusers::Ttarvusers(QWidget *parent) : Window(parent) {
   connection = new Connection(this, "connection");
   users = new Table(this, connection, "users");
   users->setTableName("tarvusers");
+  // A change is written only to the operator read, while its row still has the login name shown
+  // (a delete names every column as read).
+  users->setIdentityFields({"username"});
 
   // Users are created in the new-user window only, so there is no Insert button; the list is
   // the table as it was read when the window opened, so there is no Refresh button either.

@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 
 #include "core/tarvglobals.h"
+#include "frame/rowmatch.h"
+#include "stock/tarvstokkartunit.h"
 
 using namespace frame;
 
@@ -19,6 +21,7 @@ Tstokhareketleri::Tstokhareketleri(QWidget *parent) : Window(parent) {
   movements = new Table(this, connection, "movements");
   movements->setTableName("tarvstokhareket");
   movements->setMasterSource(cards, "id", "urunid");
+  movements->beforeWrite = [this](DataSet &ds) { requireShownCard(ds); };
   counterparty = new Table(this, connection, "counterparty");
   counterparty->setTableName("tarvcustomers");
   counterparty->setReadOnly(true);
@@ -76,4 +79,13 @@ void Tstokhareketleri::FormShow() {
   cards->open();
   movements->open();
   counterparty->open();
+}
+
+void Tstokhareketleri::requireShownCard(DataSet &ds) {
+  // A new movement is the shown card's; one already written belongs to the card it names.
+  if (ds.state() != DataSetState::Insert || cards->isEmpty() || cards->recNo() < 0)
+    return;
+  requireStockCard(*connection, ds.fieldByName("urunid").value(), cards->fieldByName("urunadi").value(),
+                   "stok hareketi",
+                   "Hareketi iptal edip pencereyi yeniden açarak güncel stok kartlarını görebilirsiniz.");
 }

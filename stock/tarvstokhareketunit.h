@@ -25,6 +25,10 @@ public:
   frame::DBGrid *counterpartyGrid;
   QPushButton *closeButton;
 
+  // Inside the write of a new movement: refuses it where the card shown has been deleted, or
+  // holds another product under its id, since the cards were read.
+  void requireShownCard(frame::DataSet &ds);
+
 protected:
   void FormShow() override;
 };

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/tarvglobals.h"
+#include "frame/rowmatch.h"
 
 using namespace frame;
 
@@ -16,6 +17,9 @@ Tstokkart::Tstokkart(QWidget *parent) : Window(parent) {
   connection = new Connection(this, "connection");
   cards = new Table(this, connection, "cards");
   cards->setTableName("tarvstokkart");
+  // The id is typed, so a card deleted by another operator may come back under its id as another
+  // product: a change is written only to the card that still has the name shown.
+  cards->setIdentityFields({"urunadi"});
 
   navigator = new DBNavigator(this, "navigator");
   navigator->setDataSet(cards);
@@ -72,4 +76,18 @@ Tstokkart::Tstokkart(QWidget *parent) : Window(parent) {
 void Tstokkart::FormShow() {
   ApplyConnectionSettings(*connection);
   cards->open();
+}
+
+void requireStockCard(Connection &connection, const QVariant &cardId, const QVariant &shownName, const QString &what,
+                      const QString &after) {
+  if (cardId.isNull())
+    return;
+  const QString name = shownName.toString();
+  requireRow(connection, ReadRow{"tarvstokkart", "id", cardId, {{"urunadi", FieldKind::Text, shownName}}},
+             QStringLiteral("Seçili stok kartı (%1), liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; "
+                            "%2 kaydedilmedi. %3")
+                 .arg(name, what, after),
+             QStringLiteral("Seçili stok kartı (%1), liste okunduktan sonra başka bir kullanıcı tarafından "
+                            "değiştirilmiş ya da silinip aynı numarayla başka bir ürün olarak açılmış; %2 kaydedilmedi. %3")
+                 .arg(name, what, after));
 }

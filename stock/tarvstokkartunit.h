@@ -11,6 +11,14 @@
 #include "frame/dbnavigator.h"
 #include "frame/window.h"
 
+// For a stock movement that names the card `cardId` a list showed under the name `shownName`:
+// refuses it (EStaleRow) where that card has been deleted since, or holds another name (deleted
+// and opened again under the same typed id, or renamed), saying that `what` was not saved, then
+// `after`. Run inside the write's transaction (a beforeWrite handler), it holds the card's row
+// until the movement is written.
+void requireStockCard(frame::Connection &connection, const QVariant &cardId, const QVariant &shownName,
+                      const QString &what, const QString &after);
+
 class Tstokkart : public frame::Window {
   Q_OBJECT
 public:

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/tarvglobals.h"
+#include "frame/rowmatch.h"
+#include "stock/tarvstokkartunit.h"
 
 using namespace frame;
 
@@ -17,6 +19,7 @@ Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : CustomerWindow(parent) {
   movements = new Table(this, connection, "movements");
   movements->setTableName("tarvstokhareket");
   movements->beforePost = [this](DataSet &ds) { stampMovement(ds); };
+  movements->beforeWrite = [this](DataSet &ds) { requireChosenRows(ds); };
   products = new Table(this, connection, "products");
   products->setTableName("tarvstokkart");
   products->setReadOnly(true);
@@ -89,4 +92,24 @@ void Tyenistokhareketi::FormShow() {
 void Tyenistokhareketi::stampMovement(DataSet &ds) {
   ds.fieldByName("tarih").setDate(dateBox->dateValue());
   ds.fieldByName("kimekimdenid").setInteger(customerSearch->currentCustomerId());
+}
+
+QVariant Tyenistokhareketi::productNameOf(const QVariant &id) {
+  const int key = products->fieldIndex("id");
+  const int name = products->fieldIndex("urunadi");
+  for (int i = 0; key >= 0 && name >= 0 && i < products->rowCount(); ++i)
+    if (!id.isNull() && products->rowValue(i, key) == id)
+      return products->rowValue(i, name);
+  return {};
+}
+
+void Tyenistokhareketi::requireChosenRows(DataSet &ds) {
+  const QString after = "Pencereyi yeniden açarak güncel listeleri görebilirsiniz.";
+  requireCustomer(*connection, ds.fieldByName("kimekimdenid").asLargeInt(), "stok hareketi", after);
+  // The product as the combo offered it, where this post names it (a new movement, or another
+  // product chosen for a stored one).
+  const QVariant product = ds.fieldByName("urunid").value();
+  if (product.isNull() || !(ds.state() == DataSetState::Insert || ds.fieldModified("urunid")))
+    return;
+  requireStockCard(*connection, product, productNameOf(product), "stok hareketi", after);
 }

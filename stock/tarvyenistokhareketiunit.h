@@ -38,6 +38,14 @@ public:
   // Before every post: the picked date (today where none is) and the chosen customer.
   void stampMovement(frame::DataSet &ds);
 
+  // Inside the write of a movement: refuses it where the customer or the product chosen has
+  // been deleted (or the product's id holds another product) since the lists were read.
+  void requireChosenRows(frame::DataSet &ds);
+
 protected:
   void FormShow() override;
+
+private:
+  // The name the product list read for the card `id` (null where it lists none).
+  QVariant productNameOf(const QVariant &id);
 };

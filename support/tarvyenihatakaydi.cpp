@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/tarvglobals.h"
+#include "frame/rowmatch.h"
 
 using namespace frame;
 
@@ -34,6 +35,7 @@ void Tyenihatakaydi::createDataSets() {
   records = new Table(this, connection, "records");
   records->setTableName("tarvhatalistesi");
   records->beforePost = [this](DataSet &ds) { stampRecord(ds); };
+  records->beforeWrite = [this](DataSet &ds) { requireChosenRows(ds); };
 
   createCustomerSearch(connection, Qt::Vertical, Cariarama::ListKind::Query);
 
@@ -123,4 +125,18 @@ void Tyenihatakaydi::closeConnection() {
 void Tyenihatakaydi::closeEvent(QCloseEvent *e) {
   guarded([this] { closeConnection(); });
   CustomerWindow::closeEvent(e);
+}
+
+void Tyenihatakaydi::requireChosenRows(DataSet &ds) {
+  const QString after = "Müşteriyi yeniden arayarak güncel listeyi görebilirsiniz.";
+  requireCustomer(*connection, ds.fieldByName("carihesapid").asLargeInt(), "destek kaydı", after);
+  // The responsible person is kept as a login name; one no operator has any longer is refused.
+  const QString responsible = ds.fieldByName("kimsorumlu").asString();
+  if (responsible.isEmpty() || !(ds.state() == DataSetState::Insert || ds.fieldModified("kimsorumlu")))
+    return;
+  const QString gone = QStringLiteral("Sorumlu olarak seçilen kullanıcı (%1), liste okunduktan sonra başka bir kullanıcı "
+                                      "tarafından silinmiş; destek kaydı kaydedilmedi. Pencereyi yeniden açarak güncel "
+                                      "kullanıcı listesini görebilirsiniz.")
+                           .arg(responsible);
+  requireRow(*connection, ReadRow{"tarvusers", "username", responsible, {}}, gone, gone);
 }

@@ -38,6 +38,9 @@ public:
 
   // Before every post: the picked date (today where none is), the chosen customer, "Aktif".
   void stampRecord(frame::DataSet &ds);
+  // Inside the write of a record: refuses it where the customer, or the operator named as
+  // responsible, has been deleted by another operator since the lists were read.
+  void requireChosenRows(frame::DataSet &ds);
   // Disconnects; a record not yet posted is dropped.
   void closeConnection();
 

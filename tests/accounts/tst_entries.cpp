@@ -420,6 +420,51 @@ private Q_SLOTS:
     QCOMPARE(boxes->texts(), (QStringList{"Delete record?", "Delete record?"}));
     QCOMPARE(db->rows("SELECT evrakno FROM tarvbankahareket"), (QList<QVariantList>{{"C-1"}}));
   }
+
+  // A movement typed while a second operator deletes the customer or the bank account chosen:
+  // the post is refused, nothing is written, and the row stays for the operator to correct.
+  void aMovementForARowGoneIsRefused_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("told"); // the start of the error box's text; empty: no box
+    const QString customerGone =
+        "Seçili müşteri, liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; hareket kaydedilmedi.";
+    const QString accountGone =
+        "Seçili banka hesabı, liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; hareket kaydedilmedi.";
+    QTest::newRow("cash, untouched") << "cari" << "" << "";
+    QTest::newRow("cash, customer deleted") << "cari" << "DELETE FROM tarvcustomers WHERE id = 2" << customerGone;
+    QTest::newRow("transfer, customer deleted") << "havale" << "DELETE FROM tarvcustomers WHERE id = 2" << customerGone;
+    QTest::newRow("transfer, account deleted") << "havale" << "DELETE FROM tarvbankalar WHERE id = 2" << accountGone;
+    QTest::newRow("deposit, account deleted") << "yatirma" << "DELETE FROM tarvbankalar WHERE id = 2" << accountGone;
+    QTest::newRow("other receipt, nothing to check") << "diger" << "DELETE FROM tarvcustomers WHERE id = 2" << "";
+  }
+  void aMovementForARowGoneIsRefused() {
+    QFETCH(QString, window);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, told);
+    Entry e = makeEntry(window);
+    e.window->show();
+    startRow(e);
+    e.date->setDate(QDate(2024, 2, 29));
+    QTest::keyClicks(e.tutar, "10");
+    if (e.customers)
+      e.customers->customerGrid->clickRow(1);
+    if (e.account)
+      e.account->chooseIndex(1);
+    if (!meanwhile.isEmpty())
+      QVERIFY_THROWS_NO_EXCEPTION(testsupport::asOtherOperator(db->name(), {meanwhile}));
+    e.nav->click(NavButton::Post);
+    if (told.isEmpty()) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('|')));
+      QCOMPARE(count(e.table), 1);
+      return;
+    }
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QVERIFY2(boxes->boxes[0].text.startsWith(told), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(e.movements->state(), DataSetState::Insert);
+    QCOMPARE(count(e.table), 0);
+  }
 };
 
 QTEST_MAIN(TestEntries)

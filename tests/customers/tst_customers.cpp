@@ -209,6 +209,66 @@ private Q_SLOTS:
     QCOMPARE(w.customerSearch->currentCustomerId(), 3);
     QCOMPARE(w.persons->rowCount(), 0);
   }
+
+  // The persons window is left open on Ayşe's person Can while a second operator deletes Ayşe,
+  // or changes or deletes Can. A new person for Ayşe, a change of Can and Can's delete act only
+  // on the rows shown: otherwise they are refused and the other operator's rows are untouched.
+  void aPersonsWriteActsOnTheRowsShown_data() {
+    QTest::addColumn<QString>("action");  // "new", "edit" or "delete"
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("told");    // a part of the box's text; empty: none but the confirmation
+    QTest::addColumn<QList<QVariantList>>("persons");
+    const QVariantList can{2, "Can", "111"};
+    QTest::newRow("new, untouched") << "new" << "" << "" << QList<QVariantList>{can, {2, "Şule", QVariant()}};
+    QTest::newRow("new, customer deleted")
+        << "new" << "DELETE FROM tarvcustomers WHERE id = 2"
+        << "Seçili müşteri, liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; yetkili kaydedilmedi."
+        << QList<QVariantList>{can};
+    QTest::newRow("edit, person deleted") << "edit" << "DELETE FROM tarvmusteriyetkili WHERE id = 1"
+                                          << "başka bir kullanıcı tarafından silinmiş" << QList<QVariantList>{};
+    QTest::newRow("edit, phone changed") << "edit" << "UPDATE tarvmusteriyetkili SET telefon = '222' WHERE id = 1"
+                                         << "başka bir kullanıcı tarafından değiştirilmiş"
+                                         << QList<QVariantList>{{2, "Can", "222"}};
+    QTest::newRow("delete, untouched") << "delete" << "" << "" << QList<QVariantList>{};
+    QTest::newRow("delete, name changed") << "delete" << "UPDATE tarvmusteriyetkili SET adi = 'Cem' WHERE id = 1"
+                                          << "değiştirilmiş; silinmedi" << QList<QVariantList>{{2, "Cem", "111"}};
+    QTest::newRow("delete, already deleted") << "delete" << "DELETE FROM tarvmusteriyetkili WHERE id = 1"
+                                             << "zaten silinmiş" << QList<QVariantList>{};
+  }
+  void aPersonsWriteActsOnTheRowsShown() {
+    QFETCH(QString, action);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, told);
+    QFETCH(QList<QVariantList>, persons);
+    db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe')");
+    db->exec("INSERT INTO tarvmusteriyetkili (carihesapid, adi, telefon) VALUES (2, 'Can', '111')");
+    Tmusteriyetkilisitanimlama w;
+    w.show();
+    w.customerSearch->customerGrid->clickRow(1);
+    QCOMPARE(personNames(w.persons), QStringList{"Can"});
+    if (!meanwhile.isEmpty())
+      QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), {meanwhile}));
+    if (action == "new") {
+      w.personsNavigator->click(NavButton::Insert);
+      typeIntoCell(w.personsGrid, 1, 1, QStringLiteral("Şule"));
+      w.personsNavigator->click(NavButton::Post);
+    } else if (action == "edit") {
+      typeIntoCell(w.personsGrid, 0, 4, QStringLiteral("999"));
+      w.personsNavigator->click(NavButton::Post);
+      if (told.isEmpty())
+        persons = {{2, "Can", "999"}};
+    } else {
+      w.personsNavigator->click(NavButton::Delete); // confirmed
+    }
+    QStringList shown = boxes->texts();
+    if (action == "delete")
+      shown.removeFirst(); // the confirmation
+    QCOMPARE(shown.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+      QVERIFY2(shown[0].contains(told), qPrintable(shown[0]));
+    QCOMPARE(withNulls(db->rows("SELECT carihesapid, adi, telefon FROM tarvmusteriyetkili ORDER BY id")), persons);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcustomers").toInt(), meanwhile.contains("tarvcustomers") ? 1 : 2);
+  }
 };
 
 QTEST_MAIN(TestCustomers)

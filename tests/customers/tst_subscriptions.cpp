@@ -18,6 +18,10 @@ namespace {
 const QString kSaved = QStringLiteral("Abonelik kayıt edilmiştir.");
 const QString kQuestion = QStringLiteral("Müşterinin bu hizmete olan üyeliğini silmek istediğinizden emin misiniz?");
 const QString kDeleteFailed = QStringLiteral("Silme işleminde hata oluştu!!!");
+const QString kNoSubscription = QString::fromUtf8(Taboneliksonlandirmaform::kNoSubscription);
+const QString kAlreadyEnded = QString::fromUtf8(Taboneliksonlandirmaform::kAlreadyEnded);
+const QString kEndChanged = QString::fromUtf8(Taboneliksonlandirmaform::kChangedMeanwhile);
+const QString kTariffGone = QString::fromUtf8(Tabonelikbaslatmaform::kTariffGone);
 
 QStringList listed(DataSet *ds, const QString &field) {
   QStringList r;
@@ -185,14 +189,101 @@ private Q_SLOTS:
       w.customerSearch->customerGrid->clickRow(customerRow);
     boxes->answer(yes);
     w.endButton->click();
-    QCOMPARE(listed(w.subscriptions, "baslatankullanici").size(), customerRow >= 0 ? 2 : 0); // not reloaded
-    QCOMPARE(boxes->boxes.size(), 1);
+    // After a delete the list is read again: the ended subscription is no longer shown.
+    QCOMPARE(listed(w.subscriptions, "baslatankullanici").size(), customerRow < 0 ? 0 : yes ? 1 : 2);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::YesNo);
     QCOMPARE(boxes->boxes[0].text, kQuestion);
+    // With nothing listed the window says that nothing was deleted.
+    QCOMPARE(boxes->texts().mid(1), customerRow < 0 && yes ? QStringList{kNoSubscription} : QStringList{});
     QStringList stored;
     for (const QVariantList &r : db->rows("SELECT baslatankullanici FROM tarvaboneler ORDER BY id"))
       stored << r[0].toString();
     QCOMPARE(stored, left);
+  }
+
+  // The end window is left open on a customer's subscriptions while a second operator ends
+  // (deletes) the one shown, or deletes it and a subscription of another customer takes its id,
+  // or changes it. The window then deletes nothing, says why and lists what stands; the other
+  // customer's subscription is untouched.
+  void aStaleEndIsRefused_data() {
+    QTest::addColumn<QStringList>("meanwhile"); // what the second operator does
+    QTest::addColumn<QString>("told");          // the box after the question, if any
+    QTest::addColumn<QStringList>("stored");    // baslatankullanici of every row, by id
+    QTest::addColumn<QStringList>("shown");     // what the window lists afterwards
+    QTest::newRow("untouched") << QStringList{} << "" << QStringList{"a", "c"} << QStringList{"c"};
+    QTest::newRow("ended by another operator")
+        << QStringList{"DELETE FROM tarvaboneler WHERE id = 2"} << kAlreadyEnded << QStringList{"a", "c"}
+        << QStringList{"c"};
+    QTest::newRow("ended, its id another customer's")
+        << QStringList{"DELETE FROM tarvaboneler WHERE id = 2",
+                       "INSERT INTO tarvaboneler (id, carihesapid, tarifeid, baslatankullanici) VALUES (2, 1, 1, 'x')"}
+        << kEndChanged << QStringList{"a", "x", "c"} << QStringList{"c"};
+    QTest::newRow("its start date changed")
+        << QStringList{"UPDATE tarvaboneler SET baslangictarihi = '2025-01-01' WHERE id = 2"} << kEndChanged
+        << QStringList{"a", "b", "c"} << QStringList{"b", "c"};
+  }
+  void aStaleEndIsRefused() {
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, told);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, shown);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
+    db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid, baslangictarihi, baslatankullanici) VALUES "
+             "(1, 1, '2024-01-01', 'a'), (2, 1, '2024-02-01', 'b'), (2, 1, '2024-03-01', 'c')");
+    Taboneliksonlandirmaform w;
+    w.show();
+    w.customerSearch->customerGrid->clickRow(1);
+    QCOMPARE(w.subscriptions->fieldByName("baslatankullanici").asString(), QStringLiteral("b"));
+    QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), meanwhile));
+    w.endButton->click();
+    QCOMPARE(boxes->texts(), told.isEmpty() ? QStringList{kQuestion} : (QStringList{kQuestion, told}));
+    QStringList rows;
+    for (const QVariantList &r : db->rows("SELECT baslatankullanici FROM tarvaboneler ORDER BY id"))
+      rows << r[0].toString();
+    QCOMPARE(rows, stored);
+    QCOMPARE(listed(w.subscriptions, "baslatankullanici"), shown);
+    if (meanwhile.size() == 2)
+      QCOMPARE(db->scalar("SELECT carihesapid FROM tarvaboneler WHERE id = 2").toInt(), 1);
+  }
+
+  // The start window is left open while a second operator deletes the customer or the tariff
+  // it shows: the subscription is refused, nothing is written, the lists are read again and the
+  // new row stays for a second press.
+  void aStartForADeletedCustomerOrTariffIsRefused_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("customersListed");
+    QTest::addColumn<int>("tariffsListed");
+    QTest::newRow("customer deleted")
+        << "DELETE FROM tarvcustomers WHERE id = 2"
+        << "Seçili müşteri, liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; abonelik kaydedilmedi. "
+           "Müşteri ve tarife listeleri yeniden okundu."
+        << 2 << 2;
+    QTest::newRow("tariff deleted") << "DELETE FROM tarvtarife WHERE id = 2" << kTariffGone << 3 << 1;
+  }
+  void aStartForADeletedCustomerOrTariffIsRefused() {
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, told);
+    QFETCH(int, customersListed);
+    QFETCH(int, tariffsListed);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev'), ('İş')");
+    Tabonelikbaslatmaform w;
+    w.show();
+    w.customerSearch->customerGrid->clickRow(1);
+    w.tariffGrid->clickRow(1);
+    QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), {meanwhile}));
+    w.startButton->click();
+    QCOMPARE(boxes->texts(), QStringList{told});
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvaboneler").toInt(), 0);
+    QCOMPARE(w.newSubscription->state(), DataSetState::Insert);
+    QCOMPARE(w.customerSearch->list->rowCount(), customersListed);
+    QCOMPARE(w.tariffs->rowCount(), tariffsListed);
+    // Pressed again, on what the lists now show, the subscription is written.
+    boxes->clear();
+    w.startButton->click();
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvaboneler").toInt(), 1);
   }
 
   void aFailedEndShowsOnlyItsSentence() {

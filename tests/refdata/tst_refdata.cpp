@@ -833,6 +833,62 @@ private Q_SLOTS:
     QCOMPARE(t->fieldByName("tarifeadi").asString(), QStringLiteral("T100000"));
     QVERIFY2(t->loadedRowCount() <= 4 * Table::pageSize(), qPrintable(QString::number(t->loadedRowCount())));
   }
+
+  // A plain editor left open on a row while a second operator changes that row in any column,
+  // or deletes it: the editor's Delete deletes nothing then, says why, and reads the table
+  // again, showing what stands. A row deleted and written anew under its key counts as changed.
+  void aDeleteOfARowChangedMeanwhileIsRefused_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<QString>("told"); // a part of the box after the confirmation; empty: none
+    QTest::addColumn<int>("left");
+    QTest::newRow("tariff, untouched") << "Ttarifeler" << "tarvtarife" << QStringList{} << "" << 1;
+    QTest::newRow("tariff, price changed") << "Ttarifeler" << "tarvtarife"
+                                           << QStringList{"UPDATE tarvtarife SET fiyat = 120 WHERE id = 1"}
+                                           << "değiştirilmiş; silinmedi" << 2;
+    QTest::newRow("tariff, a blank added to the name")
+        << "Ttarifeler" << "tarvtarife" << QStringList{"UPDATE tarvtarife SET tarifeadi = 'Ev ' WHERE id = 1"}
+        << "değiştirilmiş; silinmedi" << 2;
+    QTest::newRow("tariff, deleted and written anew under its id")
+        << "Ttarifeler" << "tarvtarife"
+        << QStringList{"DELETE FROM tarvtarife WHERE id = 1",
+                       "INSERT INTO tarvtarife (id, tarifeadi, fiyat) VALUES (1, 'Ev', 50)"}
+        << "değiştirilmiş; silinmedi" << 2;
+    QTest::newRow("tariff, already deleted") << "Ttarifeler" << "tarvtarife"
+                                             << QStringList{"DELETE FROM tarvtarife WHERE id = 1"} << "zaten silinmiş" << 1;
+    QTest::newRow("service type, amount changed")
+        << "Thizmetturleri" << "tarvhizmetturleri"
+        << QStringList{"UPDATE tarvhizmetturleri SET hizmetbedeli = 99.5 WHERE id = 1"} << "değiştirilmiş; silinmedi" << 2;
+    QTest::newRow("server, password changed")
+        << "Tradiuservers" << "tarvradiusservers"
+        << QStringList{"UPDATE tarvradiusservers SET mysqlpassword = 'yeni' WHERE id = 1"} << "değiştirilmiş; silinmedi"
+        << 2;
+  }
+  void aDeleteOfARowChangedMeanwhileIsRefused() {
+    QFETCH(QString, cls);
+    QFETCH(QString, table);
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, told);
+    QFETCH(int, left);
+    db->exec("INSERT INTO tarvtarife (tarifeadi, fiyat) VALUES ('Ev', 100), ('İş', 200)");
+    db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99), ('Kurulum', 50)");
+    db->exec("INSERT INTO tarvradiusservers (servername, mysqlpassword) VALUES ('R1', 'eski'), ('R2', 'x')");
+    std::unique_ptr<Window> w = makeWindow(cls);
+    auto *editor = qobject_cast<core::TableEditorForm *>(w.get());
+    QVERIFY(editor);
+    w->show();
+    QCOMPARE(editor->table->fieldByName("id").asLargeInt(), 1);
+    QVERIFY_THROWS_NO_EXCEPTION(testsupport::asOtherOperator(db->name(), meanwhile));
+    editor->navigator->click(NavButton::Delete); // confirmed
+    QCOMPARE(boxes->boxes.size(), told.isEmpty() ? 1 : 2);
+    if (!told.isEmpty())
+      QVERIFY2(boxes->boxes[1].text.contains(told), qPrintable(boxes->boxes[1].text));
+    QCOMPARE(count(table), left);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM " + table + " WHERE id = 2").toInt(), 1);
+    // The editor shows what stands.
+    QCOMPARE(editor->table->rowCount(), left);
+  }
 };
 
 QTEST_MAIN(TestRefData)

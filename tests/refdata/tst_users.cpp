@@ -502,6 +502,93 @@ private Q_SLOTS:
     QCOMPARE(logins("veli", "parola2"), 1);
   }
 
+  // The rights window is left open on "veli" while a second operator deletes veli, deletes and
+  // creates veli again, or renames veli and gives the name to a new operator. The right is then
+  // written for no one: the operator is told, and every row keeps what it holds.
+  void aRightForAnOperatorGoneOrChangedIsRefused_data() {
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<QString>("told"); // a part of the error box's text; empty: no box
+    QTest::addColumn<QString>("cashOfVeli"); // kasa of the row named veli afterwards ("" where none)
+    QTest::newRow("untouched") << QStringList{} << "" << "Y";
+    QTest::newRow("deleted") << QStringList{"DELETE FROM tarvusers WHERE username = 'veli'"}
+                             << "başka bir kullanıcı tarafından silinmiş" << "";
+    QTest::newRow("deleted and created again")
+        << QStringList{"DELETE FROM tarvusers WHERE username = 'veli'",
+                       "INSERT INTO tarvusers (username, password, fullname) VALUES ('veli', md5('yeni'), 'Yeni Veli')"}
+        << "başka bir kullanıcı tarafından silinmiş" << "N";
+    QTest::newRow("renamed, the name given to another")
+        << QStringList{"UPDATE tarvusers SET username = 'eskiveli' WHERE username = 'veli'",
+                       "INSERT INTO tarvusers (username, password, fullname) VALUES ('veli', md5('yeni'), 'Yeni Veli')"}
+        << "başka bir kullanıcı tarafından değiştirilmiş" << "N";
+  }
+  void aRightForAnOperatorGoneOrChangedIsRefused() {
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, told);
+    QFETCH(QString, cashOfVeli);
+    addUser("ali", "parola1", "Ali Veli");
+    addUser("veli", "parola2", "Veli Can");
+    Tuserrights w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.navigator->button(NavButton::Next)->click();
+    QCOMPARE(w.userNameText->text(), QStringLiteral("veli"));
+    QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), meanwhile));
+    retype(w.cashRightBox->lineEdit(), "Y");
+    w.navigator->button(NavButton::Post)->click();
+    if (told.isEmpty()) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    } else {
+      QCOMPARE(boxes->boxes.size(), 1);
+      QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+      QVERIFY2(boxes->boxes[0].text.contains(told), qPrintable(boxes->boxes[0].text));
+      QVERIFY(w.users->editing());
+      // Cancel reads the operators again: the window shows what stands.
+      w.navigator->button(NavButton::Cancel)->click();
+      QVERIFY(!w.users->editing());
+      QCOMPARE(w.users->rowCount(), int(count()));
+    }
+    QCOMPARE(right("veli", "kasa"), cashOfVeli);
+    QCOMPARE(right("ali", "kasa"), QStringLiteral("N"));
+    if (meanwhile.size() == 2 && meanwhile[0].startsWith("UPDATE"))
+      QCOMPARE(right("eskiveli", "kasa"), QStringLiteral("N"));
+  }
+
+  // The users list is left open while a second operator changes an operator's row or deletes it
+  // and creates it again under the same name: the list's Delete then deletes nothing, says so
+  // and reads the list again.
+  void aDeleteOfAnOperatorChangedMeanwhileIsRefused_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("left"); // operators afterwards
+    QTest::newRow("untouched") << "" << "" << 1;
+    QTest::newRow("full name changed") << "UPDATE tarvusers SET fullname = 'Veli Yeni' WHERE username = 'veli'"
+                                       << "başka bir kullanıcı tarafından değiştirilmiş; silinmedi" << 2;
+    QTest::newRow("already deleted") << "DELETE FROM tarvusers WHERE username = 'veli'" << "zaten silinmiş" << 1;
+  }
+  void aDeleteOfAnOperatorChangedMeanwhileIsRefused() {
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, told);
+    QFETCH(int, left);
+    addUser("ali", "parola1", "Ali Veli");
+    addUser("veli", "parola2", "Veli Can");
+    Ttarvusers w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.navigator->button(NavButton::Last)->click();
+    if (!meanwhile.isEmpty())
+      QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), {meanwhile}));
+    w.navigator->button(NavButton::Delete)->click(); // confirmed
+    QCOMPARE(boxes->boxes.size(), told.isEmpty() ? 1 : 2);
+    if (!told.isEmpty())
+      QVERIFY2(boxes->boxes[1].text.contains(told), qPrintable(boxes->boxes[1].text));
+    QCOMPARE(count(), left);
+    QCOMPARE(logins("ali", "parola1"), 1);
+    // The list shows what stands, the other operator's change among it.
+    QCOMPARE(w.usersGrid->model()->rowCount(), left);
+    if (left == 2)
+      QCOMPARE(w.users->fieldByName("fullname").asString(), QStringLiteral("Veli Yeni"));
+  }
+
   void typedRightIsOneCharacter() {
     addUser("ali", "parola1", "Ali Veli");
     Tuserrights w;

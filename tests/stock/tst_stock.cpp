@@ -295,6 +295,149 @@ private Q_SLOTS:
     QCOMPARE(column(b.cards, "urunadi"), QStringList{"Kablo"});
     QCOMPARE(column(b.movements, "gelengiden"), QStringList{"Gelen"});
   }
+
+  // ------------------------------------------------------------ a second operator meanwhile
+
+  // The card window is left open on card 5 ("Modem") while a second operator deletes it, or
+  // deletes it and opens card 5 again as another product, or changes it; then the operator
+  // changes the quantity on hand or deletes the card. The write reaches only the card shown:
+  // otherwise it is refused, and the other operator's card is left as it is.
+  void aCardChangedMeanwhileIsNeitherWrittenNorDeleted_data() {
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<bool>("deletes");   // Delete, or else a new quantity posted
+    QTest::addColumn<QString>("told");   // a part of the box after the confirmation; empty: none
+    QTest::addColumn<QList<QVariantList>>("cards");
+    const QStringList reopened{"DELETE FROM tarvstokkart WHERE id = 5",
+                               "INSERT INTO tarvstokkart (id, urunadi, sondurum) VALUES (5, 'Router', 4)"};
+    // The same quantity on hand as the card shown: only the name tells them apart.
+    const QVariantList router{5, "Router", "4.0000"};
+    const QVariantList cable{10, "Kablo", "100.0000"};
+    QTest::newRow("changed, untouched") << QStringList{} << false << "" << QList<QVariantList>{{5, "Modem", "9.0000"}, cable};
+    QTest::newRow("changed, card opened again as another product")
+        << reopened << false << "başka bir kullanıcı tarafından değiştirilmiş" << QList<QVariantList>{router, cable};
+    QTest::newRow("changed, card deleted") << QStringList{"DELETE FROM tarvstokkart WHERE id = 5"} << false
+                                           << "başka bir kullanıcı tarafından silinmiş" << QList<QVariantList>{cable};
+    QTest::newRow("deleted, untouched") << QStringList{} << true << "" << QList<QVariantList>{cable};
+    QTest::newRow("deleted, card opened again as another product")
+        << reopened << true << "başka bir kullanıcı tarafından değiştirilmiş; silinmedi"
+        << QList<QVariantList>{router, cable};
+    QTest::newRow("deleted, its quantity changed")
+        << QStringList{"UPDATE tarvstokkart SET sondurum = 3 WHERE id = 5"} << true
+        << "başka bir kullanıcı tarafından değiştirilmiş; silinmedi" << QList<QVariantList>{{5, "Modem", "3.0000"}, cable};
+    QTest::newRow("deleted, already deleted") << QStringList{"DELETE FROM tarvstokkart WHERE id = 5"} << true
+                                              << "zaten silinmiş" << QList<QVariantList>{cable};
+  }
+  void aCardChangedMeanwhileIsNeitherWrittenNorDeleted() {
+    QFETCH(QStringList, meanwhile);
+    QFETCH(bool, deletes);
+    QFETCH(QString, told);
+    QFETCH(QList<QVariantList>, cards);
+    db->exec("INSERT INTO tarvstokkart (id, urunadi, sondurum) VALUES (5, 'Modem', 4), (10, 'Kablo', 100)");
+    Tstokkart w;
+    w.show();
+    QCOMPARE(w.productNameEdit->text(), QStringLiteral("Modem"));
+    QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), meanwhile));
+    if (deletes) {
+      press(w.navigator, NavButton::Delete); // confirmed
+      QCOMPARE(boxes->boxes.size(), told.isEmpty() ? 1 : 2);
+      if (!told.isEmpty())
+        QVERIFY2(boxes->boxes[1].text.contains(told), qPrintable(boxes->boxes[1].text));
+      // The cards are read again: the window shows what stands.
+      QCOMPARE(w.productNameEdit->text(), cards.first().at(1).toString());
+    } else {
+      retype(w.onHandEdit, "9");
+      press(w.navigator, NavButton::Post);
+      QCOMPARE(boxes->boxes.size(), told.isEmpty() ? 0 : 1);
+      if (!told.isEmpty()) {
+        QVERIFY2(boxes->boxes[0].text.contains(told), qPrintable(boxes->boxes[0].text));
+        QCOMPARE(w.cards->state(), DataSetState::Edit);
+        // Cancel reads the cards again.
+        press(w.navigator, NavButton::Cancel);
+        QCOMPARE(w.productNameEdit->text(), cards.first().at(1).toString());
+      }
+    }
+    QCOMPARE(db->rows("SELECT id, urunadi, sondurum FROM tarvstokkart ORDER BY id"), cards);
+  }
+
+  // The movements browser is left open on card 5 ("Modem") while a second operator deletes the
+  // card, or deletes it and opens card 5 again as another product; a movement then entered for
+  // the card shown is refused, and no movement is written for the other product.
+  void aMovementForACardGoneOrReopenedIsRefused_data() {
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("untouched") << QStringList{} << "";
+    QTest::newRow("card deleted") << QStringList{"DELETE FROM tarvstokkart WHERE id = 5"}
+                                  << "Seçili stok kartı (Modem), liste okunduktan sonra başka bir kullanıcı tarafından "
+                                     "silinmiş; stok hareketi kaydedilmedi.";
+    QTest::newRow("card opened again as another product")
+        << QStringList{"DELETE FROM tarvstokkart WHERE id = 5",
+                       "INSERT INTO tarvstokkart (id, urunadi) VALUES (5, 'Router')"}
+        << "Seçili stok kartı (Modem), liste okunduktan sonra başka bir kullanıcı tarafından değiştirilmiş ya da "
+           "silinip aynı numarayla başka bir ürün olarak açılmış; stok hareketi kaydedilmedi.";
+  }
+  void aMovementForACardGoneOrReopenedIsRefused() {
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, told);
+    db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (5, 'Modem'), (10, 'Kablo')");
+    Tstokhareketleri w;
+    w.show();
+    QCOMPARE(w.cards->fieldByName("urunadi").asString(), QStringLiteral("Modem"));
+    QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), meanwhile));
+    press(w.navigator, NavButton::Insert);
+    typeIntoCell(w.movementGrid, 0, 1, "Gelen");
+    typeIntoCell(w.movementGrid, 0, 3, "4");
+    press(w.navigator, NavButton::Post);
+    if (told.isEmpty()) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      QCOMPARE(movements().size(), 1);
+      return;
+    }
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QVERIFY2(boxes->boxes[0].text.startsWith(told), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(w.movements->state(), DataSetState::Insert);
+    QCOMPARE(movements().size(), 0);
+  }
+
+  // The new-movement window is left open with "Kablo" (card 2) and the third customer chosen
+  // while a second operator deletes that customer, or opens card 2 again as another product:
+  // the movement is refused and nothing is written.
+  void aNewMovementForARowGoneIsRefused_data() {
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("untouched") << QStringList{} << "";
+    QTest::newRow("customer deleted") << QStringList{"DELETE FROM tarvcustomers WHERE id = 3"}
+                                      << "Seçili müşteri, liste okunduktan sonra başka bir kullanıcı tarafından "
+                                         "silinmiş; stok hareketi kaydedilmedi.";
+    QTest::newRow("card opened again as another product")
+        << QStringList{"DELETE FROM tarvstokkart WHERE id = 2",
+                       "INSERT INTO tarvstokkart (id, urunadi) VALUES (2, 'Modem')"}
+        << "Seçili stok kartı (Kablo), liste okunduktan sonra başka bir kullanıcı tarafından değiştirilmiş";
+  }
+  void aNewMovementForARowGoneIsRefused() {
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, told);
+    db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (1, 'Router'), (2, 'Kablo'), (3, 'Anten')");
+    Tyenistokhareketi w;
+    w.show();
+    press(w.navigator, NavButton::Insert);
+    w.productCombo->chooseIndex(1); // "Kablo"
+    typeText(w.directionCombo->lineEdit(), "Giden");
+    QTest::keyClicks(w.quantityEdit, "2");
+    w.customerSearch->customerGrid->clickRow(2);
+    w.dateBox->setDate(QDate(2024, 2, 29));
+    QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), meanwhile));
+    press(w.navigator, NavButton::Post);
+    if (told.isEmpty()) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      QCOMPARE(movements(), (QList<QVariantList>{{2, QDate(2024, 2, 29), "Giden", QVariant(), "2.0000", 3}}));
+      return;
+    }
+    QCOMPARE(boxes->boxes.size(), 1);
+    QVERIFY2(boxes->boxes[0].text.startsWith(told), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(w.movements->state(), DataSetState::Insert);
+    QCOMPARE(movements().size(), 0);
+  }
 };
 
 QTEST_MAIN(TestStock)

@@ -124,6 +124,26 @@ QSqlDatabase openSession(const QString &connectionName, const QString &database,
   return db;
 }
 
+void asOtherOperator(const QString &database, const QStringList &statements)
+{
+  const QString name = QStringLiteral("otherOperator");
+  {
+    QSqlDatabase db = openSession(name, database);
+    for (const QString &sql : statements) {
+      QSqlQuery q(db);
+      if (!q.exec(sql)) {
+        const QSqlError e = q.lastError();
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        fail(sql, e);
+      }
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
+}
 
 QString ServerParams::address() const
 {

@@ -33,6 +33,11 @@ ServerParams serverParams();
 QSqlDatabase openSession(const QString &connectionName, const QString &database = QString(),
                          const ServerParams &server = serverParams());
 
+// What a second operator does while a window stays open: runs `statements` (binds as "?" in
+// none of them) one by one on a session of its own in `database`, each committed as it runs,
+// then closes the session. Throws std::runtime_error with the server's text.
+void asOtherOperator(const QString &database, const QStringList &statements);
+
 // FreeRADIUS's own SQL schema for MySQL (package freeradius-mysql).
 extern const char *const kRadiusSchemaFile;
 

@@ -283,6 +283,106 @@ private Q_SLOTS:
     QCOMPARE(column(w.openRecords, "aciklama"), QStringList{"müşterisiz"});
   }
 
+  // A record's close ("Pasif" posted in its "Durum" cell) in the open list and in a customer's
+  // records, with the window left open while a second operator closes the record or deletes it:
+  // the close acts on the record shown only while it stands as read; otherwise it is refused
+  // and the other record is untouched.
+  void aCloseActsOnlyOnTheRecordAsShown_data() {
+    QTest::addColumn<bool>("openList");  // the open list, or else a customer's records
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("told");   // a part of the error box's text; empty: no box
+    QTest::addColumn<QStringList>("stored"); // aciklama=durum of every record, by id
+    for (const bool openList : {true, false}) {
+      const char *window = openList ? "open list" : "customer's records";
+      QTest::addRow("%s, untouched", window) << openList << "" << "" << QStringList{"a1=Pasif", "b1=Aktif"};
+      QTest::addRow("%s, closed by another operator", window)
+          << openList << "UPDATE tarvhatalistesi SET durum = 'Pasif', kimsorumlu = 'ali' WHERE id = 1"
+          << "başka bir kullanıcı tarafından değiştirilmiş" << QStringList{"a1=Pasif", "b1=Aktif"};
+      QTest::addRow("%s, deleted by another operator", window)
+          << openList << "DELETE FROM tarvhatalistesi WHERE id = 1" << "başka bir kullanıcı tarafından silinmiş"
+          << QStringList{"b1=Aktif"};
+    }
+  }
+  void aCloseActsOnlyOnTheRecordAsShown() {
+    QFETCH(bool, openList);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, told);
+    QFETCH(QStringList, stored);
+    addRecord(1, "Aktif", "a1");
+    addRecord(2, "Aktif", "b1");
+    Taktifdesteklistesi list;
+    Tdesteksonlandirma customers;
+    DBGrid *grid = openList ? list.recordGrid : customers.recordGrid;
+    DBNavigator *navigator = openList ? list.navigator : customers.navigator;
+    Table *records = openList ? list.openRecords : customers.records;
+    if (openList)
+      list.show();
+    else
+      customers.show();
+    QCOMPARE(records->fieldByName("aciklama").asString(), QStringLiteral("a1"));
+    if (!meanwhile.isEmpty())
+      QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), {meanwhile}));
+    typeIntoCell(grid, 0, openList ? 0 : 4, QStringLiteral("Pasif"));
+    press(navigator, NavButton::Post);
+    if (told.isEmpty()) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    } else {
+      QCOMPARE(boxes->boxes.size(), 1);
+      QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+      QVERIFY2(boxes->boxes[0].text.contains(told), qPrintable(boxes->boxes[0].text));
+      QCOMPARE(records->state(), DataSetState::Edit);
+      // Cancel reads the records again.
+      press(navigator, NavButton::Cancel);
+      if (openList)
+        QCOMPARE(column(records, "aciklama"), QStringList{"b1"});
+    }
+    QStringList rows;
+    for (const QVariantList &r : db->rows("SELECT aciklama, durum FROM tarvhatalistesi ORDER BY id"))
+      rows << r[0].toString() + "=" + r[1].toString();
+    QCOMPARE(rows, stored);
+    if (meanwhile.startsWith("UPDATE"))
+      QCOMPARE(db->scalar("SELECT kimsorumlu FROM tarvhatalistesi WHERE id = 1").toString(), QStringLiteral("ali"));
+  }
+
+  // The new-record window is left open with the third customer and "ali" chosen while a second
+  // operator deletes that customer or the operator ali: the record is refused, nothing written.
+  void aNewRecordForARowGoneIsRefused_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("untouched") << "" << "";
+    QTest::newRow("customer deleted") << "DELETE FROM tarvcustomers WHERE id = 3"
+                                      << "Seçili müşteri, liste okunduktan sonra başka bir kullanıcı tarafından "
+                                         "silinmiş; destek kaydı kaydedilmedi.";
+    QTest::newRow("responsible operator deleted")
+        << "DELETE FROM tarvusers WHERE username = 'ali'"
+        << "Sorumlu olarak seçilen kullanıcı (ali), liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; "
+           "destek kaydı kaydedilmedi.";
+  }
+  void aNewRecordForARowGoneIsRefused() {
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, told);
+    Tyenihatakaydi w;
+    w.show();
+    w.callTypeCombo->chooseIndex(1);
+    w.responsibleCombo->chooseIndex(1); // "ali"
+    w.descriptionMemo->setPlainText("Hat kontrol edilecek");
+    w.customerSearch->customerGrid->clickRow(2);
+    w.dateBox->setDate(QDate(2024, 2, 29));
+    if (!meanwhile.isEmpty())
+      QVERIFY_THROWS_NO_EXCEPTION(asOtherOperator(db->name(), {meanwhile}));
+    press(w.navigator, NavButton::Post);
+    if (told.isEmpty()) {
+      QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+      QCOMPARE(records().size(), 1);
+      return;
+    }
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
+    QVERIFY2(boxes->boxes[0].text.startsWith(told), qPrintable(boxes->boxes[0].text));
+    QCOMPARE(w.records->state(), DataSetState::Insert);
+    QCOMPARE(records().size(), 0);
+  }
+
   void theOpenListIsReadInPages() {
     for (int i = 0; i < 250; ++i)
       addRecord(1, i % 5 ? "Aktif" : "Pasif", QString::number(i));
