@@ -7,6 +7,10 @@
 #   TARVOLO_SANITIZE=1 scripts/test.sh
 #                                a Debug build with -fsanitize=address,undefined in
 #                                build-sanitize/ (or BUILD_DIR), and every test run under it
+#   TARVOLO_TEST_AUTOINCREMENT=3,2 scripts/test.sh
+#                                the test servers step auto-increment ids by 3 from 2 (2, 5, 8,
+#                                as on a node of a three-node Galera cluster); see
+#                                scripts/with-test-server.sh
 #
 # The sanitizer build keeps Qt's own checks (Q_ASSERT in Qt's headers) and stops a test at the
 # first fault: AddressSanitizer (use after free, overflows, leaks) and UndefinedBehaviorSanitizer

@@ -5,9 +5,25 @@
 # folder removed when the command ends; the script exits with the command's status.
 #
 #   scripts/with-test-server.sh COMMAND [ARGS...]
+#   TARVOLO_TEST_AUTOINCREMENT=3,2 scripts/with-test-server.sh COMMAND [ARGS...]
+#                      the server steps auto-increment ids by 3 from an offset of 2 (2, 5, 8),
+#                      as a node of a three-node Galera cluster does: the tests must read the
+#                      ids their rows got, never assume 1, 2, 3. The servers the tests start
+#                      of their own (tests/support/privateserver.cpp) take the same setting.
 set -euo pipefail
 
 log() { echo "with-test-server.sh: $*" >&2; }
+
+# "INCREMENT,OFFSET" (both 1..65535, the offset not above the increment) into mariadbd's options.
+autoincrement_options=()
+if [ -n "${TARVOLO_TEST_AUTOINCREMENT:-}" ]; then
+  if [[ ! $TARVOLO_TEST_AUTOINCREMENT =~ ^([0-9]+),([0-9]+)$ ]] ||
+    (( BASH_REMATCH[1] < 1 || BASH_REMATCH[1] > 65535 || BASH_REMATCH[2] < 1 || BASH_REMATCH[2] > BASH_REMATCH[1] )); then
+    log "TARVOLO_TEST_AUTOINCREMENT must be INCREMENT,OFFSET with 1 <= OFFSET <= INCREMENT <= 65535, not '$TARVOLO_TEST_AUTOINCREMENT'"
+    exit 2
+  fi
+  autoincrement_options=(--auto-increment-increment="${BASH_REMATCH[1]}" --auto-increment-offset="${BASH_REMATCH[2]}")
+fi
 
 tmp=$(mktemp -d /tmp/tarvolo-test.XXXXXX)
 datadir=$tmp/data
@@ -75,7 +91,7 @@ for attempt in 1 2 3 4 5; do
   port=$(free_port) || { log "no free port found"; exit 1; }
   mariadbd --no-defaults --user="$os_user" --datadir="$datadir" --tmpdir="$tmp/tmpdir" --socket="$socket" \
     --port="$port" --bind-address=127.0.0.1 --innodb-flush-log-at-trx-commit=0 \
-    --pid-file="$tmp/mysqld.pid" --log-error="$tmp/mysqld.err" &
+    "${autoincrement_options[@]}" --pid-file="$tmp/mysqld.pid" --log-error="$tmp/mysqld.err" &
   server_pid=$!
   for _ in $(seq 1 300); do
     if ! kill -0 "$server_pid" 2>/dev/null; then
@@ -105,7 +121,7 @@ if [ -z "$started" ]; then
   log "the server could not be started"
   exit 1
 fi
-log "MariaDB running on 127.0.0.1:$port (pid $server_pid)"
+log "MariaDB running on 127.0.0.1:$port (pid $server_pid)${autoincrement_options:+, ${autoincrement_options[*]}}"
 
 test_user=tarvolo_test
 test_password=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')

@@ -25,6 +25,21 @@ QString osUser() {
 
 QString socketPath(const QTemporaryDir &dir) { return dir.path() + QStringLiteral("/mysqld.sock"); }
 
+// The auto-increment step and offset of TARVOLO_TEST_AUTOINCREMENT ("3,2"), as
+// scripts/with-test-server.sh gives the shared test server; none when it is unset. A value
+// the script would refuse is not passed on half: the server then starts with neither.
+QStringList autoIncrementOptions() {
+  const QStringList parts = QString::fromLocal8Bit(qgetenv("TARVOLO_TEST_AUTOINCREMENT")).split(QLatin1Char(','));
+  if (parts.size() != 2)
+    return {};
+  bool stepOk = false, offsetOk = false;
+  const int step = parts[0].toInt(&stepOk);
+  const int offset = parts[1].toInt(&offsetOk);
+  if (!stepOk || !offsetOk || step < 1 || step > 65535 || offset < 1 || offset > step)
+    return {};
+  return {QStringLiteral("--auto-increment-increment=%1").arg(step), QStringLiteral("--auto-increment-offset=%1").arg(offset)};
+}
+
 } // namespace
 
 PrivateServer::PrivateServer(Role role) : role_(role) {}
@@ -79,11 +94,12 @@ bool PrivateServer::launch(QString *error) {
   process_->setProcessChannelMode(QProcess::MergedChannels);
   process_->setStandardOutputFile(dir_.path() + QStringLiteral("/mysqld.out"), QIODevice::Append);
   process_->start(QStringLiteral("mariadbd"),
-                  {QStringLiteral("--no-defaults"), QStringLiteral("--user=") + osUser(), QStringLiteral("--datadir=") + data,
+                  QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--user=") + osUser(), QStringLiteral("--datadir=") + data,
                    QStringLiteral("--tmpdir=") + dir_.path() + QStringLiteral("/tmp"),
                    QStringLiteral("--socket=") + socketPath(dir_), QStringLiteral("--port=%1").arg(port_),
                    QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--sql-mode="),
-                   QStringLiteral("--log-error=") + dir_.path() + QStringLiteral("/mysqld.err")});
+                   QStringLiteral("--log-error=") + dir_.path() + QStringLiteral("/mysqld.err")} +
+                      autoIncrementOptions());
   if (!process_->waitForStarted(10000)) {
     *error = QStringLiteral("mariadbd did not start: %1").arg(process_->errorString());
     return false;

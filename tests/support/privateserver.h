@@ -4,6 +4,7 @@
 // strict mode (sql_mode empty). start() points the environment the tests and the client library
 // read (MYSQL_TCP_PORT, TARVOLO_TEST_HOST / _USER / _PASSWORD) at it; call it before the
 // program's first database connection, since the client library reads the port only once.
+// It steps auto-increment ids as TARVOLO_TEST_AUTOINCREMENT says, like the shared test server.
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
