@@ -61,7 +61,7 @@ private Q_SLOTS:
 
   void bankAccountsAreKeptInTheGridWithExactBalances() {
     db->exec("INSERT INTO tarvbankalar (bankaadi, hesapno, sondurum) VALUES ('Ziraat', 'TR-1', 10)");
-    db->exec("INSERT INTO tarvbankahareket (bankaid, tutar) VALUES (1, 5)");
+    db->exec("INSERT INTO tarvbankahareket (bankaid, tutar) VALUES (?, 5)", {db->lastInsertId()});
     Tbankalarhesaplar w;
     w.show();
     QCOMPARE(w.table->state(), DataSetState::Browse);
@@ -85,7 +85,9 @@ private Q_SLOTS:
   void theCustomerListWritesChangesByKey() {
     db->exec("INSERT INTO tarvcustomers (adi, soyadi, telefon) VALUES ('Ali', 'Can', '1'), ('Ali', 'Can', '1'), "
              "('Veli', 'Er', '2')");
-    db->exec("INSERT INTO tarvcarihareket (carihesapid, tutar) VALUES (3, 1)");
+    const QList<qint64> customers = db->ids("tarvcustomers");
+    QCOMPARE(customers.size(), 3);
+    db->exec("INSERT INTO tarvcarihareket (carihesapid, tutar) VALUES (?, 1)", {customers[2]});
     Tcarilistesi w;
     w.show();
     QVERIFY(!w.navigator->hasButton(NavButton::Insert));
@@ -96,20 +98,20 @@ private Q_SLOTS:
     typeIntoCell(w.customerSearch->customerGrid, 1, 6, "Kurumsal");
     w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT id, telefon, IFNULL(musteritipi, '-') FROM tarvcustomers ORDER BY id"),
-             (QList<QVariantList>{{1, "1", "-"}, {2, "0555", "Kurumsal"}, {3, "2", "-"}}));
+             (QList<QVariantList>{{customers[0], "1", "-"}, {customers[1], "0555", "Kurumsal"}, {customers[2], "2", "-"}}));
 
     search(w.customerSearch, 1, "Vel");
     QCOMPARE(shown(w.customerSearch->customerGrid, 0), QStringList{"Veli"});
     typeIntoCell(w.customerSearch->customerGrid, 0, 1, "Eren");
     search(w.customerSearch, 1, "Zeynep"); // leaving the row saves it
-    QCOMPARE(db->scalar("SELECT soyadi FROM tarvcustomers WHERE id = 3").toString(), QString("Eren"));
+    QCOMPARE(db->scalar("SELECT soyadi FROM tarvcustomers WHERE id = ?", {customers[2]}).toString(), QString("Eren"));
     QCOMPARE(w.customerSearch->customerGrid->model()->rowCount(), 0);
 
     search(w.customerSearch, 0, "");
     w.customerSearch->customerGrid->clickRow(2);
     w.navigator->click(NavButton::Delete);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcustomers").toInt(), 2);
-    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket WHERE carihesapid = 3").toInt(), 1);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket WHERE carihesapid = ?", {customers[2]}).toInt(), 1);
     QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
   }
 
@@ -128,11 +130,14 @@ private Q_SLOTS:
 
   void customerMovementsFollowTheChosenCustomer() {
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
+    const qint64 ahmet = db->idOf("tarvcustomers", "adi", "Ahmet"), ayse = db->idOf("tarvcustomers", "adi", "Ayşe"),
+                 mehmet = db->idOf("tarvcustomers", "adi", "Mehmet");
     db->exec("INSERT INTO tarvcarihareket (tarih, carihesapid, hareketturu, borcalacak, tutar, faturano, evrakno) VALUES "
-             "('2024-01-01', 2, 'Fatura', 'borc', 118, '7', NULL), "
-             "('2024-01-02', 1, 'Tahsilat', 'alacak', 5, NULL, 'A-1'), "
-             "('2024-01-03', 2, 'BTahsilat', 'alacak', 1234.5678, NULL, 'H-1'), "
-             "('2024-01-04', 3, 'Tediye', 'borc', 9, NULL, 'M-1')");
+             "('2024-01-01', ?, 'Fatura', 'borc', 118, '7', NULL), "
+             "('2024-01-02', ?, 'Tahsilat', 'alacak', 5, NULL, 'A-1'), "
+             "('2024-01-03', ?, 'BTahsilat', 'alacak', 1234.5678, NULL, 'H-1'), "
+             "('2024-01-04', ?, 'Tediye', 'borc', 9, NULL, 'M-1')",
+             {ayse, ahmet, ayse, mehmet});
     db->exec("INSERT INTO tarvkasahareket (tarih, evrakno, tutar) VALUES ('2024-01-02', 'K-1', 5)");
     Tcarihesaphareketleri w;
     w.show();
@@ -274,10 +279,14 @@ private Q_SLOTS:
   void bankMovementsFollowTheChosenAccount() {
     db->exec("INSERT INTO tarvbankalar (bankaadi, hesapno, sondurum) VALUES ('Ziraat', 'TR-1', 100), "
              "('Vakıf', 'TR-2', 200)");
+    const qint64 ziraat = db->idOf("tarvbankalar", "hesapno", "TR-1"), vakif = db->idOf("tarvbankalar", "hesapno", "TR-2");
     db->exec("INSERT INTO tarvbankahareket (bankaid, tarih, hareketturu, borcalacak, evrakno, tutar) VALUES "
-             "(2, '2024-01-01', 'BTahsilat', 'borc', 'Y-1', 50), (1, '2024-01-02', 'BTediye', 'alacak', 'C-1', 50), "
-             "(2, '2024-01-03', 'BTediye', 'alacak', 'C-2', 50)");
-    db->exec("INSERT INTO tarvcarihareket (carihesapid, bankaid, hareketturu, evrakno) VALUES (1, 1, 'BTahsilat', 'H-1')");
+             "(?, '2024-01-01', 'BTahsilat', 'borc', 'Y-1', 50), (?, '2024-01-02', 'BTediye', 'alacak', 'C-1', 50), "
+             "(?, '2024-01-03', 'BTediye', 'alacak', 'C-2', 50)",
+             {vakif, ziraat, vakif});
+    // A customer's bank transfer to the first account is no movement of the account's own.
+    db->exec("INSERT INTO tarvcarihareket (carihesapid, bankaid, hareketturu, evrakno) VALUES (1, ?, 'BTahsilat', 'H-1')",
+             {ziraat});
     Tbankahesaphareketleri w;
     w.show();
     QCOMPARE(captions(w.accountGrid), (QStringList{"Banka Adı", "Açıklama", "Hesap No", "Şube Adı", "Bakiye"}));

@@ -34,12 +34,13 @@ using testsupport::TestDatabase;
 
 namespace {
 
-QList<int> listedIds(Cariarama *panel) {
-  QList<int> ids;
+// The ids of the customers a panel lists, in its order.
+QList<qint64> listedIds(Cariarama *panel) {
+  QList<qint64> ids;
   Query *list = panel->list;
   const int id = list->fieldIndex("id");
   for (int r = 0; r < list->rowCount(); ++r)
-    ids << list->rowValue(r, id).toInt();
+    ids << list->rowValue(r, id).toLongLong();
   return ids;
 }
 
@@ -83,7 +84,20 @@ private:
   std::unique_ptr<TestDatabase> db;
   std::unique_ptr<BoxRecorder> boxes;
 
-  // Six customers, ids 1 to 6.
+  // The ids the six customers of addCustomers() got, in their order there.
+  QList<qint64> customerIds;
+
+  // The customers a panel lists, each by its place (1 to 6) in addCustomers(); 0 for another.
+  QList<int> listed(Cariarama *panel) const {
+    QList<int> places;
+    for (const qint64 id : listedIds(panel))
+      places << int(customerIds.indexOf(id) + 1);
+    return places;
+  }
+  // The id of customer `place` (1 to 6) of addCustomers().
+  qint64 customer(int place) const { return customerIds.value(place - 1, -1); }
+
+  // Six customers.
   void addCustomers() {
     const QVariant null;
     const QList<QVariantList> rows = {
@@ -94,8 +108,11 @@ private:
         {"Irmak", "O'Brien", "Back\\slash \"Co\"", "44444444444", "5559000"},
         {null, null, "Ara... Ajans", null, null},
     };
-    for (const QVariantList &r : rows)
+    customerIds.clear();
+    for (const QVariantList &r : rows) {
       db->exec("INSERT INTO tarvcustomers (adi, soyadi, unvani, tcno, verginumarasi) VALUES (?, ?, ?, ?, ?)", r);
+      customerIds << db->lastInsertId();
+    }
   }
 
 private Q_SLOTS:
@@ -112,7 +129,7 @@ private Q_SLOTS:
   void searchModes_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<QList<int>>("expected"); // places in addCustomers()
     QTest::newRow("Filtre yok ignores the text") << 0 << "IŞIK" << QList<int>{1, 2, 3, 4, 5, 6};
     QTest::newRow("first name") << 1 << "me" << QList<int>{1, 3};
     QTest::newRow("surname, ış finds IŞIK") << 2 << "ış" << QList<int>{3};
@@ -143,9 +160,9 @@ private Q_SLOTS:
     w.show();
     search(w.customerSearch, mode, text);
     QCOMPARE(w.customerSearch->searchBox->text(), text);
-    QCOMPARE(listedIds(w.customerSearch), expected);
+    QCOMPARE(listed(w.customerSearch), expected);
     QCOMPARE(w.customerSearch->list->sql(), kStatements[mode]);
-    QCOMPARE(w.customerSearch->currentCustomerId(), expected.isEmpty() ? 0 : expected.first());
+    QCOMPARE(w.customerSearch->currentCustomerId(), expected.isEmpty() ? 0 : customer(expected.first()));
     QCOMPARE(w.customerSearch->customerGrid->model()->rowCount(), expected.size());
     QVERIFY(boxes->boxes.isEmpty());
   }
@@ -198,10 +215,10 @@ private Q_SLOTS:
     QCOMPARE(qobject_cast<ReadOnlyQuery *>(panel->list) != nullptr, readOnlyList);
     QCOMPARE(panel->searchModes->columns(), modeColumns);
     QCOMPARE(panel->searchModes->button(0)->hasFocus(), startsOnFirstMode);
-    QCOMPARE(listedIds(panel), (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(listed(panel), (QList<int>{1, 2, 3, 4, 5, 6}));
     search(panel, 2, "ış");
-    QCOMPARE(listedIds(panel), QList<int>{3});
-    QCOMPARE(panel->currentCustomerId(), 3);
+    QCOMPARE(listed(panel), QList<int>{3});
+    QCOMPARE(panel->currentCustomerId(), customer(3));
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -211,13 +228,13 @@ private Q_SLOTS:
     w.show();
     QCOMPARE(w.customerSearch->searchBox->text(), QStringLiteral("Ara..."));
     QCOMPARE(w.customerSearch->searchModes->itemIndex(), 0);
-    QCOMPARE(listedIds(w.customerSearch), (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(listed(w.customerSearch), (QList<int>{1, 2, 3, 4, 5, 6}));
     w.customerSearch->searchModes->button(3)->click();
     QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
-    QCOMPARE(listedIds(w.customerSearch), QList<int>{6});
+    QCOMPARE(listed(w.customerSearch), QList<int>{6});
     w.customerSearch->searchModes->button(1)->click();
     QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
-    QCOMPARE(listedIds(w.customerSearch), QList<int>{});
+    QCOMPARE(listed(w.customerSearch), QList<int>{});
     QCOMPARE(w.customerSearch->currentCustomerId(), 0);
   }
 
@@ -249,10 +266,10 @@ private Q_SLOTS:
     Tmusteriyetkilisitanimlama w;
     w.show();
     w.customerSearch->customerGrid->clickRow(3);
-    QCOMPARE(w.customerSearch->currentCustomerId(), 4);
+    QCOMPARE(w.customerSearch->currentCustomerId(), customer(4));
     search(w.customerSearch, 1, "me");
     QCOMPARE(w.customerSearch->list->recNo(), 0);
-    QCOMPARE(w.customerSearch->currentCustomerId(), 1);
+    QCOMPARE(w.customerSearch->currentCustomerId(), customer(1));
     QCOMPARE(w.customerSearch->customerGrid->currentIndex().row(), 0);
   }
 
@@ -268,7 +285,7 @@ private Q_SLOTS:
     QCOMPARE(pressed, 1);
     search(w.customerSearch, 1, "me");
     QCOMPARE(pressed, 1);
-    QCOMPARE(listedIds(w.customerSearch), (QList<int>{1, 3}));
+    QCOMPARE(listed(w.customerSearch), (QList<int>{1, 3}));
     QVERIFY(w.isVisible());
   }
 
@@ -284,7 +301,7 @@ private Q_SLOTS:
     QCOMPARE(w.customerSearch->currentCustomerId(), 0);
     db->exec("RENAME TABLE tarvcustomers_away TO tarvcustomers");
     QTest::keyClick(w.customerSearch->searchBox, Qt::Key_Return);
-    QCOMPARE(listedIds(w.customerSearch), (QList<int>{1, 3}));
+    QCOMPARE(listed(w.customerSearch), (QList<int>{1, 3}));
     QCOMPARE(boxes->boxes.size(), 1);
   }
 };

@@ -158,7 +158,9 @@ private Q_SLOTS:
 
   void personsFollowTheCurrentCustomer() {
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
-    db->exec("INSERT INTO tarvmusteriyetkili (carihesapid, adi) VALUES (1, 'Ali'), (2, 'Can'), (1, 'Efe')");
+    const qint64 ahmet = db->idOf("tarvcustomers", "adi", "Ahmet"), ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
+    db->exec("INSERT INTO tarvmusteriyetkili (carihesapid, adi) VALUES (?, 'Ali'), (?, 'Can'), (?, 'Efe')",
+             {ahmet, ayse, ahmet});
     Tmusteriyetkilisitanimlama w;
     w.show();
     QCOMPARE(personNames(w.persons), (QStringList{"Ali", "Efe"}));
@@ -174,13 +176,13 @@ private Q_SLOTS:
 
   void aNewPersonGetsTheCurrentCustomersId_data() {
     QTest::addColumn<bool>("bySearch");
-    QTest::addColumn<int>("customer");
-    QTest::newRow("clicked") << false << 2;
-    QTest::newRow("searched") << true << 3;
+    QTest::addColumn<QString>("customer");
+    QTest::newRow("clicked") << false << "Ayşe";
+    QTest::newRow("searched") << true << "Mehmet";
   }
   void aNewPersonGetsTheCurrentCustomersId() {
     QFETCH(bool, bySearch);
-    QFETCH(int, customer);
+    QFETCH(QString, customer);
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
     Tmusteriyetkilisitanimlama w;
     w.show();
@@ -193,7 +195,7 @@ private Q_SLOTS:
     typeIntoCell(w.personsGrid, 0, 1, QStringLiteral("Şule"));
     w.personsNavigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT carihesapid, yetkisi, adi FROM tarvmusteriyetkili"),
-             (QList<QVariantList>{{customer, "Teknik-Genel", "Şule"}}));
+             (QList<QVariantList>{{db->idOf("tarvcustomers", "adi", customer), "Teknik-Genel", "Şule"}}));
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -205,8 +207,9 @@ private Q_SLOTS:
     w.personsNavigator->click(NavButton::Insert);
     typeIntoCell(w.personsGrid, 0, 1, QStringLiteral("Can"));
     search(w.customerSearch, 1, "Meh");
-    QCOMPARE(db->rows("SELECT carihesapid, adi FROM tarvmusteriyetkili"), (QList<QVariantList>{{2, "Can"}}));
-    QCOMPARE(w.customerSearch->currentCustomerId(), 3);
+    QCOMPARE(db->rows("SELECT carihesapid, adi FROM tarvmusteriyetkili"),
+             (QList<QVariantList>{{db->idOf("tarvcustomers", "adi", "Ayşe"), "Can"}}));
+    QCOMPARE(w.customerSearch->currentCustomerId(), db->idOf("tarvcustomers", "adi", "Mehmet"));
     QCOMPARE(w.persons->rowCount(), 0);
   }
 
@@ -217,22 +220,22 @@ private Q_SLOTS:
     QTest::addColumn<QString>("action");  // "new", "edit" or "delete"
     QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<QString>("told");    // a part of the box's text; empty: none but the confirmation
-    QTest::addColumn<QList<QVariantList>>("persons");
-    const QVariantList can{2, "Can", "111"};
-    QTest::newRow("new, untouched") << "new" << "" << "" << QList<QVariantList>{can, {2, "Şule", QVariant()}};
+    QTest::addColumn<QList<QVariantList>>("persons"); // name and phone; every one is Ayşe's
+    const QVariantList can{"Can", "111"};
+    QTest::newRow("new, untouched") << "new" << "" << "" << QList<QVariantList>{can, {"Şule", QVariant()}};
     QTest::newRow("new, customer deleted")
-        << "new" << "DELETE FROM tarvcustomers WHERE id = 2"
+        << "new" << "DELETE FROM tarvcustomers WHERE adi = 'Ayşe'"
         << "Seçili müşteri, liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; yetkili kaydedilmedi."
         << QList<QVariantList>{can};
-    QTest::newRow("edit, person deleted") << "edit" << "DELETE FROM tarvmusteriyetkili WHERE id = 1"
+    QTest::newRow("edit, person deleted") << "edit" << "DELETE FROM tarvmusteriyetkili WHERE adi = 'Can'"
                                           << "başka bir kullanıcı tarafından silinmiş" << QList<QVariantList>{};
-    QTest::newRow("edit, phone changed") << "edit" << "UPDATE tarvmusteriyetkili SET telefon = '222' WHERE id = 1"
+    QTest::newRow("edit, phone changed") << "edit" << "UPDATE tarvmusteriyetkili SET telefon = '222' WHERE adi = 'Can'"
                                          << "başka bir kullanıcı tarafından değiştirilmiş"
-                                         << QList<QVariantList>{{2, "Can", "222"}};
+                                         << QList<QVariantList>{{"Can", "222"}};
     QTest::newRow("delete, untouched") << "delete" << "" << "" << QList<QVariantList>{};
-    QTest::newRow("delete, name changed") << "delete" << "UPDATE tarvmusteriyetkili SET adi = 'Cem' WHERE id = 1"
-                                          << "değiştirilmiş; silinmedi" << QList<QVariantList>{{2, "Cem", "111"}};
-    QTest::newRow("delete, already deleted") << "delete" << "DELETE FROM tarvmusteriyetkili WHERE id = 1"
+    QTest::newRow("delete, name changed") << "delete" << "UPDATE tarvmusteriyetkili SET adi = 'Cem' WHERE adi = 'Can'"
+                                          << "değiştirilmiş; silinmedi" << QList<QVariantList>{{"Cem", "111"}};
+    QTest::newRow("delete, already deleted") << "delete" << "DELETE FROM tarvmusteriyetkili WHERE adi = 'Can'"
                                              << "zaten silinmiş" << QList<QVariantList>{};
   }
   void aPersonsWriteActsOnTheRowsShown() {
@@ -241,7 +244,8 @@ private Q_SLOTS:
     QFETCH(QString, told);
     QFETCH(QList<QVariantList>, persons);
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe')");
-    db->exec("INSERT INTO tarvmusteriyetkili (carihesapid, adi, telefon) VALUES (2, 'Can', '111')");
+    const qint64 ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
+    db->exec("INSERT INTO tarvmusteriyetkili (carihesapid, adi, telefon) VALUES (?, 'Can', '111')", {ayse});
     Tmusteriyetkilisitanimlama w;
     w.show();
     w.customerSearch->customerGrid->clickRow(1);
@@ -256,7 +260,7 @@ private Q_SLOTS:
       typeIntoCell(w.personsGrid, 0, 4, QStringLiteral("999"));
       w.personsNavigator->click(NavButton::Post);
       if (told.isEmpty())
-        persons = {{2, "Can", "999"}};
+        persons = {{"Can", "999"}};
     } else {
       w.personsNavigator->click(NavButton::Delete); // confirmed
     }
@@ -266,6 +270,8 @@ private Q_SLOTS:
     QCOMPARE(shown.size(), told.isEmpty() ? 0 : 1);
     if (!told.isEmpty())
       QVERIFY2(shown[0].contains(told), qPrintable(shown[0]));
+    for (QVariantList &person : persons)
+      person.prepend(ayse);
     QCOMPARE(withNulls(db->rows("SELECT carihesapid, adi, telefon FROM tarvmusteriyetkili ORDER BY id")), persons);
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcustomers").toInt(), meanwhile.contains("tarvcustomers") ? 1 : 2);
   }

@@ -39,6 +39,10 @@ class TestSubscriptions : public QObject {
 private:
   std::unique_ptr<TestDatabase> db;
   std::unique_ptr<BoxRecorder> boxes;
+  // The ids of the customers init() writes.
+  qint64 ahmet = 0, ayse = 0, mehmet = 0;
+
+  qint64 tariff(const QString &name) { return db->idOf("tarvtarife", "tarifeadi", name); }
 
   QList<QVariantList> subscriptions() {
     return db->rows("SELECT carihesapid, tarifeid, baslangictarihi, baslatankullanici, sonhesapbitis IS NULL "
@@ -52,6 +56,9 @@ private Q_SLOTS:
     tarvglobals::currentuser = QStringLiteral("operatör");
     boxes = std::make_unique<BoxRecorder>();
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
+    ahmet = db->idOf("tarvcustomers", "adi", "Ahmet");
+    ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
+    mehmet = db->idOf("tarvcustomers", "adi", "Mehmet");
   }
   void cleanup() {
     boxes.reset();
@@ -64,21 +71,21 @@ private Q_SLOTS:
     QTest::addColumn<int>("tariffRow");
     QTest::addColumn<QString>("searchFor"); // a first-name search before the start
     QTest::addColumn<bool>("tariffs");
-    QTest::addColumn<int>("customer");
-    QTest::addColumn<int>("tariff");
-    QTest::newRow("clicked rows") << 1 << 1 << "" << true << 2 << 2;
-    QTest::newRow("no click: the first rows") << -1 << -1 << "" << true << 1 << 1;
-    QTest::newRow("after a search") << -1 << -1 << "Meh" << true << 3 << 1;
-    QTest::newRow("no customer found") << -1 << 1 << "Zeytin" << true << 0 << 2;
-    QTest::newRow("no tariff") << 2 << -1 << "" << false << 3 << 0;
+    QTest::addColumn<QString>("customer"); // the first name; empty: none, carihesapid 0
+    QTest::addColumn<QString>("tariff");   // empty: none, tarifeid 0
+    QTest::newRow("clicked rows") << 1 << 1 << "" << true << "Ayşe" << "İş";
+    QTest::newRow("no click: the first rows") << -1 << -1 << "" << true << "Ahmet" << "Ev";
+    QTest::newRow("after a search") << -1 << -1 << "Meh" << true << "Mehmet" << "Ev";
+    QTest::newRow("no customer found") << -1 << 1 << "Zeytin" << true << "" << "İş";
+    QTest::newRow("no tariff") << 2 << -1 << "" << false << "Mehmet" << "";
   }
   void startStampsTheChosenCustomerTariffAndUser() {
     QFETCH(int, customerRow);
     QFETCH(int, tariffRow);
     QFETCH(QString, searchFor);
     QFETCH(bool, tariffs);
-    QFETCH(int, customer);
-    QFETCH(int, tariff);
+    QFETCH(QString, customer);
+    QFETCH(QString, tariff);
     if (tariffs)
       db->exec("INSERT INTO tarvtarife (tarifeadi, fiyat) VALUES ('Ev', 100), ('İş', 250)");
     Tabonelikbaslatmaform w;
@@ -92,7 +99,8 @@ private Q_SLOTS:
     w.startDate->setDate(QDate(2024, 2, 29));
     w.startButton->click();
     QCOMPARE(subscriptions(),
-             (QList<QVariantList>{{customer, tariff, QDate(2024, 2, 29), "operatör", 1}}));
+             (QList<QVariantList>{{customer.isEmpty() ? 0 : db->idOf("tarvcustomers", "adi", customer),
+                                   tariff.isEmpty() ? 0 : this->tariff(tariff), QDate(2024, 2, 29), "operatör", 1}}));
     QCOMPARE(boxes->texts(), QStringList{kSaved});
     QCOMPARE(w.newSubscription->state(), DataSetState::Insert);
   }
@@ -104,7 +112,7 @@ private Q_SLOTS:
     w.startDate->clearDate();
     w.startButton->click();
     w.startButton->click();
-    const QVariantList row{1, 1, QDate::currentDate(), "operatör", 1};
+    const QVariantList row{ahmet, tariff("Ev"), QDate::currentDate(), "operatör", 1};
     QCOMPARE(subscriptions(), (QList<QVariantList>{row, row}));
     QCOMPARE(boxes->texts(), (QStringList{kSaved, kSaved}));
   }
@@ -132,7 +140,7 @@ private Q_SLOTS:
     db->exec("RENAME TABLE tarvaboneler_away TO tarvaboneler");
     w.startButton->click();
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvaboneler").toInt(), 1);
-    QCOMPARE(db->scalar("SELECT carihesapid FROM tarvaboneler").toInt(), 3);
+    QCOMPARE(db->scalar("SELECT carihesapid FROM tarvaboneler").toLongLong(), mehmet);
     QCOMPARE(boxes->texts().last(), kSaved);
   }
 
@@ -152,9 +160,12 @@ private Q_SLOTS:
 
   void theEndWindowListsTheLastClickedCustomersSubscriptions() {
     db->exec("INSERT INTO tarvtarife (tarifeadi, fiyat) VALUES ('Ev', 100), ('İş', 250), ('Eski', 50)");
+    const qint64 ev = tariff("Ev"), is = tariff("İş"), eski = tariff("Eski");
+    // The last one belongs to no customer (carihesapid 0).
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid, baslangictarihi, baslatankullanici) VALUES "
-             "(2, 1, '2024-01-01', 'a'), (2, 3, '2024-02-01', 'b'), (1, 2, '2024-03-01', 'c'), "
-             "(2, 2, '2024-04-01', 'd'), (0, 1, '2024-05-01', 'e')");
+             "(?, ?, '2024-01-01', 'a'), (?, ?, '2024-02-01', 'b'), (?, ?, '2024-03-01', 'c'), "
+             "(?, ?, '2024-04-01', 'd'), (0, ?, '2024-05-01', 'e')",
+             {ayse, ev, ayse, eski, ahmet, is, ayse, is, ev});
     db->exec("DELETE FROM tarvtarife WHERE tarifeadi = 'Eski'");
     Taboneliksonlandirmaform w;
     w.show();
@@ -163,7 +174,7 @@ private Q_SLOTS:
     QCOMPARE(listed(w.subscriptions, "baslatankullanici"), (QStringList{"a", "d"}));
     QCOMPARE(listed(w.subscriptions, "tarifeadi"), (QStringList{"Ev", "İş"}));
     search(w.customerSearch, 1, "Meh");
-    QCOMPARE(w.customerSearch->currentCustomerId(), 3);
+    QCOMPARE(w.customerSearch->currentCustomerId(), mehmet);
     QCOMPARE(listed(w.subscriptions, "baslatankullanici"), (QStringList{"a", "d"}));
     QVERIFY(boxes->boxes.isEmpty());
   }
@@ -182,7 +193,8 @@ private Q_SLOTS:
     QFETCH(QStringList, left);
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid, baslatankullanici) VALUES "
-             "(1, 1, 'a'), (2, 1, 'b'), (2, 1, 'c')");
+             "(?, ?, 'a'), (?, ?, 'b'), (?, ?, 'c')",
+             {ahmet, tariff("Ev"), ayse, tariff("Ev"), ayse, tariff("Ev")});
     Taboneliksonlandirmaform w;
     w.show();
     if (customerRow >= 0)
@@ -212,15 +224,17 @@ private Q_SLOTS:
     QTest::addColumn<QStringList>("shown");     // what the window lists afterwards
     QTest::newRow("untouched") << QStringList{} << "" << QStringList{"a", "c"} << QStringList{"c"};
     QTest::newRow("ended by another operator")
-        << QStringList{"DELETE FROM tarvaboneler WHERE id = 2"} << kAlreadyEnded << QStringList{"a", "c"}
+        << QStringList{"DELETE FROM tarvaboneler WHERE baslatankullanici = 'b'"} << kAlreadyEnded << QStringList{"a", "c"}
         << QStringList{"c"};
     QTest::newRow("ended, its id another customer's")
-        << QStringList{"DELETE FROM tarvaboneler WHERE id = 2",
-                       "INSERT INTO tarvaboneler (id, carihesapid, tarifeid, baslatankullanici) VALUES (2, 1, 1, 'x')"}
+        << QStringList{"SET @b = (SELECT id FROM tarvaboneler WHERE baslatankullanici = 'b')",
+                       "DELETE FROM tarvaboneler WHERE id = @b",
+                       "INSERT INTO tarvaboneler (id, carihesapid, tarifeid, baslatankullanici) "
+                       "SELECT @b, c.id, t.id, 'x' FROM tarvcustomers c, tarvtarife t WHERE c.adi = 'Ahmet'"}
         << kEndChanged << QStringList{"a", "x", "c"} << QStringList{"c"};
     QTest::newRow("its start date changed")
-        << QStringList{"UPDATE tarvaboneler SET baslangictarihi = '2025-01-01' WHERE id = 2"} << kEndChanged
-        << QStringList{"a", "b", "c"} << QStringList{"b", "c"};
+        << QStringList{"UPDATE tarvaboneler SET baslangictarihi = '2025-01-01' WHERE baslatankullanici = 'b'"}
+        << kEndChanged << QStringList{"a", "b", "c"} << QStringList{"b", "c"};
   }
   void aStaleEndIsRefused() {
     QFETCH(QStringList, meanwhile);
@@ -228,8 +242,11 @@ private Q_SLOTS:
     QFETCH(QStringList, stored);
     QFETCH(QStringList, shown);
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
+    const qint64 ev = tariff("Ev");
     db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid, baslangictarihi, baslatankullanici) VALUES "
-             "(1, 1, '2024-01-01', 'a'), (2, 1, '2024-02-01', 'b'), (2, 1, '2024-03-01', 'c')");
+             "(?, ?, '2024-01-01', 'a'), (?, ?, '2024-02-01', 'b'), (?, ?, '2024-03-01', 'c')",
+             {ahmet, ev, ayse, ev, ayse, ev});
+    const qint64 b = db->idOf("tarvaboneler", "baslatankullanici", "b");
     Taboneliksonlandirmaform w;
     w.show();
     w.customerSearch->customerGrid->clickRow(1);
@@ -242,8 +259,8 @@ private Q_SLOTS:
       rows << r[0].toString();
     QCOMPARE(rows, stored);
     QCOMPARE(listed(w.subscriptions, "baslatankullanici"), shown);
-    if (meanwhile.size() == 2)
-      QCOMPARE(db->scalar("SELECT carihesapid FROM tarvaboneler WHERE id = 2").toInt(), 1);
+    if (stored.contains("x"))
+      QCOMPARE(db->scalar("SELECT carihesapid FROM tarvaboneler WHERE id = ?", {b}).toLongLong(), ahmet);
   }
 
   // The start window is left open while a second operator deletes the customer or the tariff
@@ -255,11 +272,11 @@ private Q_SLOTS:
     QTest::addColumn<int>("customersListed");
     QTest::addColumn<int>("tariffsListed");
     QTest::newRow("customer deleted")
-        << "DELETE FROM tarvcustomers WHERE id = 2"
+        << "DELETE FROM tarvcustomers WHERE adi = 'Ayşe'"
         << "Seçili müşteri, liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; abonelik kaydedilmedi. "
            "Müşteri ve tarife listeleri yeniden okundu."
         << 2 << 2;
-    QTest::newRow("tariff deleted") << "DELETE FROM tarvtarife WHERE id = 2" << kTariffGone << 3 << 1;
+    QTest::newRow("tariff deleted") << "DELETE FROM tarvtarife WHERE tarifeadi = 'İş'" << kTariffGone << 3 << 1;
   }
   void aStartForADeletedCustomerOrTariffIsRefused() {
     QFETCH(QString, meanwhile);
@@ -288,7 +305,7 @@ private Q_SLOTS:
 
   void aFailedEndShowsOnlyItsSentence() {
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
-    db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) VALUES (1, 1)");
+    db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) VALUES (?, ?)", {ahmet, tariff("Ev")});
     Taboneliksonlandirmaform w;
     w.show();
     w.customerSearch->customerGrid->clickRow(0);

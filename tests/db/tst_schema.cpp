@@ -303,7 +303,8 @@ void TestSchema::stockCardIdTypedOrGenerated()
   MAKE_DB(t);
   t->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (?, ?)", {500, "Modem"});
   t->exec("INSERT INTO tarvstokkart (urunadi) VALUES (?)", {"Kablo"});
-  QCOMPARE(t->scalar("SELECT id FROM tarvstokkart WHERE urunadi = 'Kablo'").toLongLong(), 501);
+  // The generated id follows the typed 500 (501 on a plain server).
+  QCOMPARE(t->scalar("SELECT id FROM tarvstokkart WHERE urunadi = 'Kablo'").toLongLong(), t->nextGeneratedId(500));
   QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                            t->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (500, 'x')"));
 }

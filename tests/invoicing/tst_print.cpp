@@ -76,21 +76,24 @@ private Q_SLOTS:
     reports = std::make_unique<ReportCapture>();
     db->exec("INSERT INTO tarvcustomers (adi, soyadi, unvani, adres, vergidairesi, verginumarasi) VALUES "
              "('Ayşe', 'Yılmaz', 'Yılmaz Ltd.', 'Çarşı Cad. 5, İzmir', 'Konak', '1234567890')");
+    const qint64 ayse = db->lastInsertId();
     db->exec("INSERT INTO tarvhizmetturleri (hizmetadi) VALUES ('Internet'), ('Hosting')");
+    const qint64 internet = db->idOf("tarvhizmetturleri", "hizmetadi", "Internet"),
+                 hosting = db->idOf("tarvhizmetturleri", "hizmetadi", "Hosting");
     db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (5, 'Modem')");
     // Invoice 42: two service lines, one goods line, both taxes and the header. The header's
     // total (58.00) is not what the print shows: it adds the tax rows and the lines again.
     db->exec("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, hizmetid, stokid, adet, tutar, aciklama, turu) "
-             "VALUES ('2026-03-05', 1, 42, 1, NULL, 3, 12.3456, NULL, 'hizmet'), "
-             "('2026-03-05', 1, 42, 2, NULL, 1, 10.25, NULL, 'hizmet'), "
-             "('2026-03-05', 1, 42, NULL, 5, 2, 150, NULL, 'emtia'), "
-             "('2026-03-05', 1, 42, NULL, NULL, NULL, 8.51, NULL, 'kdv'), "
-             "('2026-03-05', 1, 42, NULL, NULL, NULL, 2.36, NULL, 'oiv'), "
-             "('2026-03-05', 1, 42, NULL, NULL, NULL, 58.00, ?, 'fatura'), "
+             "VALUES ('2026-03-05', ?, 42, ?, NULL, 3, 12.3456, NULL, 'hizmet'), "
+             "('2026-03-05', ?, 42, ?, NULL, 1, 10.25, NULL, 'hizmet'), "
+             "('2026-03-05', ?, 42, NULL, 5, 2, 150, NULL, 'emtia'), "
+             "('2026-03-05', ?, 42, NULL, NULL, NULL, 8.51, NULL, 'kdv'), "
+             "('2026-03-05', ?, 42, NULL, NULL, NULL, 2.36, NULL, 'oiv'), "
+             "('2026-03-05', ?, 42, NULL, NULL, NULL, 58.00, ?, 'fatura'), "
              // Invoice 43: no taxes.
-             "('2026-03-06', 1, 43, 2, NULL, 4, 2.5, NULL, 'hizmet'), "
-             "('2026-03-06', 1, 43, NULL, NULL, NULL, 10, '', 'fatura')",
-             {kDescription});
+             "('2026-03-06', ?, 43, ?, NULL, 4, 2.5, NULL, 'hizmet'), "
+             "('2026-03-06', ?, 43, NULL, NULL, NULL, 10, '', 'fatura')",
+             {ayse, internet, ayse, hosting, ayse, ayse, ayse, ayse, kDescription, ayse, hosting, ayse});
   }
   void cleanup() {
     reports.reset();

@@ -845,24 +845,25 @@ private Q_SLOTS:
     QTest::addColumn<int>("left");
     QTest::newRow("tariff, untouched") << "Ttarifeler" << "tarvtarife" << QStringList{} << "" << 1;
     QTest::newRow("tariff, price changed") << "Ttarifeler" << "tarvtarife"
-                                           << QStringList{"UPDATE tarvtarife SET fiyat = 120 WHERE id = 1"}
+                                           << QStringList{"UPDATE tarvtarife SET fiyat = 120 WHERE tarifeadi = 'Ev'"}
                                            << "değiştirilmiş; silinmedi" << 2;
     QTest::newRow("tariff, a blank added to the name")
-        << "Ttarifeler" << "tarvtarife" << QStringList{"UPDATE tarvtarife SET tarifeadi = 'Ev ' WHERE id = 1"}
+        << "Ttarifeler" << "tarvtarife" << QStringList{"UPDATE tarvtarife SET tarifeadi = 'Ev ' WHERE tarifeadi = 'Ev'"}
         << "değiştirilmiş; silinmedi" << 2;
     QTest::newRow("tariff, deleted and written anew under its id")
         << "Ttarifeler" << "tarvtarife"
-        << QStringList{"DELETE FROM tarvtarife WHERE id = 1",
-                       "INSERT INTO tarvtarife (id, tarifeadi, fiyat) VALUES (1, 'Ev', 50)"}
+        << QStringList{"SET @ev = (SELECT id FROM tarvtarife WHERE tarifeadi = 'Ev')",
+                       "DELETE FROM tarvtarife WHERE id = @ev",
+                       "INSERT INTO tarvtarife (id, tarifeadi, fiyat) VALUES (@ev, 'Ev', 50)"}
         << "değiştirilmiş; silinmedi" << 2;
     QTest::newRow("tariff, already deleted") << "Ttarifeler" << "tarvtarife"
-                                             << QStringList{"DELETE FROM tarvtarife WHERE id = 1"} << "zaten silinmiş" << 1;
+                                             << QStringList{"DELETE FROM tarvtarife WHERE tarifeadi = 'Ev'"} << "zaten silinmiş" << 1;
     QTest::newRow("service type, amount changed")
         << "Thizmetturleri" << "tarvhizmetturleri"
-        << QStringList{"UPDATE tarvhizmetturleri SET hizmetbedeli = 99.5 WHERE id = 1"} << "değiştirilmiş; silinmedi" << 2;
+        << QStringList{"UPDATE tarvhizmetturleri SET hizmetbedeli = 99.5 WHERE hizmetadi = 'Internet'"} << "değiştirilmiş; silinmedi" << 2;
     QTest::newRow("server, password changed")
         << "Tradiuservers" << "tarvradiusservers"
-        << QStringList{"UPDATE tarvradiusservers SET mysqlpassword = 'yeni' WHERE id = 1"} << "değiştirilmiş; silinmedi"
+        << QStringList{"UPDATE tarvradiusservers SET mysqlpassword = 'yeni' WHERE servername = 'R1'"} << "değiştirilmiş; silinmedi"
         << 2;
   }
   void aDeleteOfARowChangedMeanwhileIsRefused() {
@@ -878,14 +879,17 @@ private Q_SLOTS:
     auto *editor = qobject_cast<core::TableEditorForm *>(w.get());
     QVERIFY(editor);
     w->show();
-    QCOMPARE(editor->table->fieldByName("id").asLargeInt(), 1);
+    // The editor stands on the first row (Ev, Internet, R1); the second one is the other operator's to keep.
+    const QList<qint64> rows = db->ids(table);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(editor->table->fieldByName("id").asLargeInt(), rows[0]);
     QVERIFY_THROWS_NO_EXCEPTION(testsupport::asOtherOperator(db->name(), meanwhile));
     editor->navigator->click(NavButton::Delete); // confirmed
     QCOMPARE(boxes->boxes.size(), told.isEmpty() ? 1 : 2);
     if (!told.isEmpty())
       QVERIFY2(boxes->boxes[1].text.contains(told), qPrintable(boxes->boxes[1].text));
     QCOMPARE(count(table), left);
-    QCOMPARE(db->scalar("SELECT COUNT(*) FROM " + table + " WHERE id = 2").toInt(), 1);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM " + table + " WHERE id = ?", {rows[1]}).toInt(), 1);
     // The editor shows what stands.
     QCOMPARE(editor->table->rowCount(), left);
   }

@@ -26,6 +26,8 @@ class TestStock : public QObject {
 
   std::unique_ptr<TestDatabase> db;
   std::unique_ptr<BoxRecorder> boxes;
+  // The ids of the customers init() writes.
+  qint64 ahmet = 0, ayse = 0, mehmet = 0;
 
   QList<QVariantList> movements() {
     return withNulls(db->rows("SELECT urunid, tarih, gelengiden, aciklama, miktar, kimekimdenid FROM tarvstokhareket ORDER BY id"));
@@ -38,6 +40,9 @@ private Q_SLOTS:
     boxes = std::make_unique<BoxRecorder>();
     db->exec("INSERT INTO tarvcustomers (adi, unvani) VALUES ('Ahmet', 'Ahmet Ltd'), ('Ayşe', 'Ayşe AŞ'), "
              "('Mehmet', 'Mehmet Tic')");
+    ahmet = db->idOf("tarvcustomers", "adi", "Ahmet");
+    ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
+    mehmet = db->idOf("tarvcustomers", "adi", "Mehmet");
   }
   void cleanup() {
     boxes.reset();
@@ -79,17 +84,19 @@ private Q_SLOTS:
   // The card id is typed; left empty (or typed as 0) the database gives the next free one.
   void theCardIdIsTypedOrGenerated_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("stored");
-    QTest::newRow("typed") << "42" << 42;
-    QTest::newRow("typed below the others") << "3" << 3;
-    QTest::newRow("left empty") << "" << 11;
-    QTest::newRow("typed and emptied") << "-" << 11;
-    QTest::newRow("zero") << "0" << 11;
+    QTest::addColumn<qint64>("stored"); // 0: the id the server generates after 10 (11 on a plain server)
+    QTest::newRow("typed") << "42" << qint64(42);
+    QTest::newRow("typed below the others") << "3" << qint64(3);
+    QTest::newRow("left empty") << "" << qint64(0);
+    QTest::newRow("typed and emptied") << "-" << qint64(0);
+    QTest::newRow("zero") << "0" << qint64(0);
   }
   void theCardIdIsTypedOrGenerated() {
     QFETCH(QString, typed);
-    QFETCH(int, stored);
+    QFETCH(qint64, stored);
     db->exec("INSERT INTO tarvstokkart (id, urunadi, sondurum) VALUES (5, 'Modem', 4), (10, 'Kablo', 100)");
+    if (stored == 0)
+      stored = db->nextGeneratedId(10);
     Tstokkart w;
     w.show();
     // Opens on the first stored card.
@@ -145,17 +152,17 @@ private Q_SLOTS:
     QTest::addColumn<int>("customerRow");    // -1: no click
     QTest::addColumn<QString>("searchFor");  // a first-name search before the post
     QTest::addColumn<QDate>("date");         // invalid: the box left empty
-    QTest::addColumn<int>("counterparty");
-    QTest::newRow("clicked customer") << 2 << "" << QDate(2024, 2, 29) << 3;
-    QTest::newRow("first customer, empty date box") << -1 << "" << QDate() << 1;
-    QTest::newRow("after a search") << -1 << "Ay" << QDate(2023, 12, 31) << 2;
-    QTest::newRow("nobody found") << -1 << "Zeytin" << QDate(2024, 1, 2) << 0;
+    QTest::addColumn<QString>("counterparty"); // the customer's first name; empty: none, kimekimdenid 0
+    QTest::newRow("clicked customer") << 2 << "" << QDate(2024, 2, 29) << "Mehmet";
+    QTest::newRow("first customer, empty date box") << -1 << "" << QDate() << "Ahmet";
+    QTest::newRow("after a search") << -1 << "Ay" << QDate(2023, 12, 31) << "Ayşe";
+    QTest::newRow("nobody found") << -1 << "Zeytin" << QDate(2024, 1, 2) << "";
   }
   void aMovementIsStampedWithTheDateBoxAndTheChosenCustomer() {
     QFETCH(int, customerRow);
     QFETCH(QString, searchFor);
     QFETCH(QDate, date);
-    QFETCH(int, counterparty);
+    QFETCH(QString, counterparty);
     db->exec("INSERT INTO tarvstokkart (id, urunadi, sondurum) VALUES (1, 'Router', 7), (2, 'Kablo', 3), "
              "(3, 'Anten', 0)");
     Tyenistokhareketi w;
@@ -184,7 +191,8 @@ private Q_SLOTS:
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
     const QDate stamped = date.isValid() ? date : QDate::currentDate();
     QCOMPARE(movements(),
-             (QList<QVariantList>{{2, stamped, "Giden", QStringLiteral("Müşteriye teslim"), "12.5000", counterparty}}));
+             (QList<QVariantList>{{2, stamped, "Giden", QStringLiteral("Müşteriye teslim"), "12.5000",
+                                   counterparty.isEmpty() ? 0 : db->idOf("tarvcustomers", "adi", counterparty)}}));
     // The card's quantity on hand is typed on the card only.
     QCOMPARE(db->scalar("SELECT sondurum FROM tarvstokkart WHERE id = 2").toString(), QStringLiteral("3.0000"));
   }
@@ -192,7 +200,8 @@ private Q_SLOTS:
   void editingAMovementOverwritesItsDateAndCounterparty() {
     db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (1, 'Router')");
     db->exec("INSERT INTO tarvstokhareket (urunid, tarih, gelengiden, miktar, kimekimdenid) VALUES "
-             "(1, '2020-01-01', 'Gelen', 5, 1), (1, '2020-02-01', 'Transfer', 2, 1)");
+             "(1, '2020-01-01', 'Gelen', 5, ?), (1, '2020-02-01', 'Transfer', 2, ?)",
+             {ahmet, ahmet});
     Tyenistokhareketi w;
     w.show();
     // The first stored movement is shown.
@@ -202,12 +211,12 @@ private Q_SLOTS:
     w.dateBox->setDate(QDate(2024, 6, 1));
     press(w.navigator, NavButton::Edit);
     press(w.navigator, NavButton::Post);
-    QCOMPARE(movements(), (QList<QVariantList>{{1, QDate(2024, 6, 1), "Gelen", QVariant(), "5.0000", 3},
-                                               {1, QDate(2020, 2, 1), "Transfer", QVariant(), "2.0000", 1}}));
+    QCOMPARE(movements(), (QList<QVariantList>{{1, QDate(2024, 6, 1), "Gelen", QVariant(), "5.0000", mehmet},
+                                               {1, QDate(2020, 2, 1), "Transfer", QVariant(), "2.0000", ahmet}}));
     // The same date goes on every movement until another is picked.
     press(w.navigator, NavButton::Insert);
     press(w.navigator, NavButton::Post);
-    QCOMPARE(movements().last(), (QVariantList{QVariant(), QDate(2024, 6, 1), QVariant(), QVariant(), QVariant(), 3}));
+    QCOMPARE(movements().last(), (QVariantList{QVariant(), QDate(2024, 6, 1), QVariant(), QVariant(), QVariant(), mehmet}));
   }
 
   void closingTheMovementWindowDropsTheUnpostedMovement() {
@@ -229,7 +238,8 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvstokkart (id, urunadi, birim, sondurum) VALUES (1, 'Router', 'adet', 7), "
              "(2, 'Kablo', 'metre', 30)");
     db->exec("INSERT INTO tarvstokhareket (urunid, tarih, gelengiden, miktar, kimekimdenid) VALUES "
-             "(1, '2024-01-01', 'Gelen', 5, 2), (2, '2024-01-02', 'Giden', 10, 3), (1, '2024-01-03', 'Giden', 1, 0)");
+             "(1, '2024-01-01', 'Gelen', 5, ?), (2, '2024-01-02', 'Giden', 10, ?), (1, '2024-01-03', 'Giden', 1, 0)",
+             {ayse, mehmet});
     Tstokhareketleri w;
     w.show();
     QCOMPARE(column(w.cards, "urunadi"), (QStringList{"Router", "Kablo"}));
@@ -406,7 +416,7 @@ private Q_SLOTS:
     QTest::addColumn<QStringList>("meanwhile");
     QTest::addColumn<QString>("told");
     QTest::newRow("untouched") << QStringList{} << "";
-    QTest::newRow("customer deleted") << QStringList{"DELETE FROM tarvcustomers WHERE id = 3"}
+    QTest::newRow("customer deleted") << QStringList{"DELETE FROM tarvcustomers WHERE adi = 'Mehmet'"}
                                       << "Seçili müşteri, liste okunduktan sonra başka bir kullanıcı tarafından "
                                          "silinmiş; stok hareketi kaydedilmedi.";
     QTest::newRow("card opened again as another product")
@@ -430,7 +440,7 @@ private Q_SLOTS:
     press(w.navigator, NavButton::Post);
     if (told.isEmpty()) {
       QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-      QCOMPARE(movements(), (QList<QVariantList>{{2, QDate(2024, 2, 29), "Giden", QVariant(), "2.0000", 3}}));
+      QCOMPARE(movements(), (QList<QVariantList>{{2, QDate(2024, 2, 29), "Giden", QVariant(), "2.0000", mehmet}}));
       return;
     }
     QCOMPARE(boxes->boxes.size(), 1);

@@ -252,6 +252,44 @@ QList<QVariantList> TestDatabase::rows(const QString &sql, const QVariantList &b
   return result;
 }
 
+qint64 TestDatabase::idOf(const QString &table, const QString &column, const QVariant &value)
+{
+  const QList<QVariantList> found =
+      rows(QStringLiteral("SELECT id FROM `%1` WHERE `%2` = ? LIMIT 2").arg(table, column), {value});
+  if (found.size() != 1)
+    throw std::runtime_error(QStringLiteral("%1 rows of %2 have %3 = '%4', not one")
+                                 .arg(found.size() == 0 ? QStringLiteral("No") : QStringLiteral("Several"), table, column,
+                                      value.toString())
+                                 .toStdString());
+  return found.first().first().toLongLong();
+}
+
+QList<qint64> TestDatabase::ids(const QString &table)
+{
+  constexpr int most = 1000;
+  const QList<QVariantList> found = rows(QStringLiteral("SELECT id FROM `%1` ORDER BY id LIMIT %2").arg(table).arg(most + 1));
+  if (found.size() > most)
+    throw std::runtime_error(QStringLiteral("%1 holds more than %2 rows").arg(table).arg(most).toStdString());
+  QList<qint64> result;
+  for (const QVariantList &row : found)
+    result << row.first().toLongLong();
+  return result;
+}
+
+qint64 TestDatabase::lastInsertId()
+{
+  return scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toLongLong();
+}
+
+qint64 TestDatabase::nextGeneratedId(qint64 largest)
+{
+  const qint64 step = scalar(QStringLiteral("SELECT @@SESSION.auto_increment_increment")).toLongLong();
+  const qint64 offset = scalar(QStringLiteral("SELECT @@SESSION.auto_increment_offset")).toLongLong();
+  if (largest < offset)
+    return offset;
+  return offset + ((largest - offset) / step + 1) * step;
+}
+
 int TestDatabase::openTransactions(qint64 session)
 {
   return scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_mysql_thread_id = ?"),

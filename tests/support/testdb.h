@@ -64,6 +64,20 @@ public:
   // Every row; decimals come back as their exact text.
   QList<QVariantList> rows(const QString &sql, const QVariantList &binds = {});
 
+  // The ids rows got, as the server gave them: tests never assume 1, 2, 3, since a server may
+  // step auto-increment ids by more than 1 from another offset (a node of a Galera cluster
+  // steps by the cluster's size). `table` and `column` are names the test writes.
+  // The id of the one row of `table` whose `column` holds `value`; throws unless exactly one does.
+  qint64 idOf(const QString &table, const QString &column, const QVariant &value);
+  // The ids of every row of `table` in the order they were written (ascending), at most 1,000
+  // (a fixture's rows); throws when there are more.
+  QList<qint64> ids(const QString &table);
+  // The id the last single-row insert of db() got (LAST_INSERT_ID()).
+  qint64 lastInsertId();
+  // The id the server generates for a table whose largest id is `largest`: the first one above
+  // it in the server's steps (offset + k * increment), largest + 1 on a plain server.
+  qint64 nextGeneratedId(qint64 largest);
+
   // The transactions the server's session `session` (its CONNECTION_ID()) has open: 0 or 1.
   int openTransactions(qint64 session);
 

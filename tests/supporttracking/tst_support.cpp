@@ -41,12 +41,15 @@ class TestSupport : public QObject {
 
   std::unique_ptr<TestDatabase> db;
   std::unique_ptr<BoxRecorder> boxes;
+  // The ids of the customers and the call types init() writes.
+  qint64 ahmet = 0, ayse = 0, mehmet = 0, noConnection = 0, slowness = 0;
 
   QList<QVariantList> records() {
     return withNulls(db->rows("SELECT carihesapid, tarih, hataturuid, kimsorumlu, aciklama, musterinotu, durum "
                               "FROM tarvhatalistesi ORDER BY id"));
   }
-  void addRecord(int customer, const QString &durum, const QString &aciklama) {
+  // A record of `customer` (0: of none).
+  void addRecord(qint64 customer, const QString &durum, const QString &aciklama) {
     db->exec("INSERT INTO tarvhatalistesi (carihesapid, tarih, durum, aciklama) VALUES (?, '2024-01-15', ?, ?)",
              {customer, durum, aciklama});
   }
@@ -60,6 +63,11 @@ private Q_SLOTS:
              "('Ayşe', 'Ayşe AŞ', '222'), ('Mehmet', 'Mehmet Tic', '333')");
     db->exec("INSERT INTO tarvusers (username) VALUES ('zeynep'), ('ali')");
     db->exec("INSERT INTO tarvhataturleri (hataturuadi) VALUES ('Bağlantı yok'), ('Yavaşlık')");
+    ahmet = db->idOf("tarvcustomers", "adi", "Ahmet");
+    ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
+    mehmet = db->idOf("tarvcustomers", "adi", "Mehmet");
+    noConnection = db->idOf("tarvhataturleri", "hataturuadi", "Bağlantı yok");
+    slowness = db->idOf("tarvhataturleri", "hataturuadi", "Yavaşlık");
   }
   void cleanup() {
     boxes.reset();
@@ -111,8 +119,8 @@ private Q_SLOTS:
   }
 
   void typesAreEditedInTheGrid() {
-    addRecord(1, "Aktif", "eski tür");
-    db->exec("UPDATE tarvhatalistesi SET hataturuid = 1");
+    addRecord(ahmet, "Aktif", "eski tür");
+    db->exec("UPDATE tarvhatalistesi SET hataturuid = ?", {noConnection});
     Thataturleri w;
     w.show();
     QCOMPARE(column(w.table, "hataturuadi"), (QStringList{"Bağlantı yok", "Yavaşlık"}));
@@ -122,25 +130,26 @@ private Q_SLOTS:
     press(w.navigator, NavButton::Delete);
     QCOMPARE(boxes->texts(), QStringList{"Delete record?"});
     QCOMPARE(db->rows("SELECT id, hataturuadi FROM tarvhataturleri ORDER BY id"),
-             (QList<QVariantList>{{2, "Yavaşlık"}, {3, "Fatura sorusu"}}));
-    QCOMPARE(db->scalar("SELECT hataturuid FROM tarvhatalistesi").toInt(), 1);
+             (QList<QVariantList>{{slowness, "Yavaşlık"},
+                                  {db->idOf("tarvhataturleri", "hataturuadi", "Fatura sorusu"), "Fatura sorusu"}}));
+    QCOMPARE(db->scalar("SELECT hataturuid FROM tarvhatalistesi").toLongLong(), noConnection);
   }
 
   void aNewRecordIsStampedBeforeItsPost_data() {
     QTest::addColumn<int>("customerRow");    // -1: no click
     QTest::addColumn<QString>("searchFor");  // a first-name search before the post
     QTest::addColumn<QDate>("date");         // invalid: the box left empty
-    QTest::addColumn<int>("customer");
-    QTest::newRow("clicked customer") << 2 << "" << QDate(2024, 2, 29) << 3;
-    QTest::newRow("first customer, empty date box") << -1 << "" << QDate() << 1;
-    QTest::newRow("after a search") << -1 << "Ay" << QDate(2023, 12, 31) << 2;
-    QTest::newRow("nobody found") << -1 << "Zeytin" << QDate(2024, 1, 2) << 0;
+    QTest::addColumn<QString>("customer"); // the first name; empty: none, carihesapid 0
+    QTest::newRow("clicked customer") << 2 << "" << QDate(2024, 2, 29) << "Mehmet";
+    QTest::newRow("first customer, empty date box") << -1 << "" << QDate() << "Ahmet";
+    QTest::newRow("after a search") << -1 << "Ay" << QDate(2023, 12, 31) << "Ayşe";
+    QTest::newRow("nobody found") << -1 << "Zeytin" << QDate(2024, 1, 2) << "";
   }
   void aNewRecordIsStampedBeforeItsPost() {
     QFETCH(int, customerRow);
     QFETCH(QString, searchFor);
     QFETCH(QDate, date);
-    QFETCH(int, customer);
+    QFETCH(QString, customer);
     Tyenihatakaydi w;
     w.show();
     QCOMPARE(w.records->state(), DataSetState::Insert);
@@ -158,14 +167,15 @@ private Q_SLOTS:
       w.dateBox->clearDate();
     press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-    QCOMPARE(records(), (QList<QVariantList>{{customer, date.isValid() ? date : QDate::currentDate(), 2, "ali",
+    QCOMPARE(records(), (QList<QVariantList>{{customer.isEmpty() ? 0 : db->idOf("tarvcustomers", "adi", customer),
+                                              date.isValid() ? date : QDate::currentDate(), slowness, "ali",
                                               QStringLiteral("Hat kontrol edilecek"),
                                               QStringLiteral("Akşamları kopuyor"), "Aktif"}}));
     QCOMPARE(w.records->state(), DataSetState::Browse);
   }
 
   void severalRecordsAndAnEditStampedAgain() {
-    addRecord(1, "Pasif", "kapanmış");
+    addRecord(ahmet, "Pasif", "kapanmış");
     Tyenihatakaydi w;
     w.show();
     w.dateBox->setDate(QDate(2024, 3, 1));
@@ -174,9 +184,9 @@ private Q_SLOTS:
     press(w.navigator, NavButton::Insert);
     w.descriptionMemo->setPlainText("ikinci");
     press(w.navigator, NavButton::Post);
-    QCOMPARE(records().mid(1), (QList<QVariantList>{{1, QDate(2024, 3, 1), QVariant(), QVariant(), QVariant(),
+    QCOMPARE(records().mid(1), (QList<QVariantList>{{ahmet, QDate(2024, 3, 1), QVariant(), QVariant(), QVariant(),
                                                      QVariant(), "Aktif"},
-                                                    {1, QDate(2024, 3, 1), QVariant(), QVariant(), "ikinci",
+                                                    {ahmet, QDate(2024, 3, 1), QVariant(), QVariant(), "ikinci",
                                                      QVariant(), "Aktif"}}));
     // Cancel on a new record goes back to the row before it; Edit and Post stamp that row again.
     press(w.navigator, NavButton::Insert);
@@ -186,12 +196,12 @@ private Q_SLOTS:
     w.dateBox->setDate(QDate(2024, 4, 2));
     press(w.navigator, NavButton::Edit);
     press(w.navigator, NavButton::Post);
-    QCOMPARE(records().last(), (QVariantList{2, QDate(2024, 4, 2), QVariant(), QVariant(), "ikinci", QVariant(), "Aktif"}));
+    QCOMPARE(records().last(), (QVariantList{ayse, QDate(2024, 4, 2), QVariant(), QVariant(), "ikinci", QVariant(), "Aktif"}));
     QVERIFY(boxes->boxes.isEmpty());
   }
 
   void anEditedClosedRecordIsOpenAgain() {
-    addRecord(3, "Pasif", "kapanmış");
+    addRecord(mehmet, "Pasif", "kapanmış");
     Tyenihatakaydi w;
     w.show();
     press(w.navigator, NavButton::Cancel);   // back on the stored record
@@ -199,7 +209,7 @@ private Q_SLOTS:
     w.dateBox->setDate(QDate(2024, 5, 5));
     press(w.navigator, NavButton::Edit);
     press(w.navigator, NavButton::Post);
-    QCOMPARE(records(), (QList<QVariantList>{{1, QDate(2024, 5, 5), QVariant(), QVariant(), "kapanmış", QVariant(),
+    QCOMPARE(records(), (QList<QVariantList>{{ahmet, QDate(2024, 5, 5), QVariant(), QVariant(), "kapanmış", QVariant(),
                                               "Aktif"}}));
   }
 
@@ -244,11 +254,11 @@ private Q_SLOTS:
   }
 
   void theOpenListHoldsOnlyOpenRecordsUntilRefresh() {
-    addRecord(2, "Aktif", "bir");
-    addRecord(1, "Pasif", "kapalı");
+    addRecord(ayse, "Aktif", "bir");
+    addRecord(ahmet, "Pasif", "kapalı");
     addRecord(0, "Aktif", "müşterisiz");
-    addRecord(3, "Kapalı", "başka durum");
-    addRecord(3, "Aktif", "üç");
+    addRecord(mehmet, "Kapalı", "başka durum");
+    addRecord(mehmet, "Aktif", "üç");
     Taktifdesteklistesi w;
     w.show();
     QCOMPARE(column(w.openRecords, "aciklama"), (QStringList{"bir", "müşterisiz", "üç"}));
@@ -296,10 +306,10 @@ private Q_SLOTS:
       const char *window = openList ? "open list" : "customer's records";
       QTest::addRow("%s, untouched", window) << openList << "" << "" << QStringList{"a1=Pasif", "b1=Aktif"};
       QTest::addRow("%s, closed by another operator", window)
-          << openList << "UPDATE tarvhatalistesi SET durum = 'Pasif', kimsorumlu = 'ali' WHERE id = 1"
+          << openList << "UPDATE tarvhatalistesi SET durum = 'Pasif', kimsorumlu = 'ali' WHERE aciklama = 'a1'"
           << "başka bir kullanıcı tarafından değiştirilmiş" << QStringList{"a1=Pasif", "b1=Aktif"};
       QTest::addRow("%s, deleted by another operator", window)
-          << openList << "DELETE FROM tarvhatalistesi WHERE id = 1" << "başka bir kullanıcı tarafından silinmiş"
+          << openList << "DELETE FROM tarvhatalistesi WHERE aciklama = 'a1'" << "başka bir kullanıcı tarafından silinmiş"
           << QStringList{"b1=Aktif"};
     }
   }
@@ -308,8 +318,9 @@ private Q_SLOTS:
     QFETCH(QString, meanwhile);
     QFETCH(QString, told);
     QFETCH(QStringList, stored);
-    addRecord(1, "Aktif", "a1");
-    addRecord(2, "Aktif", "b1");
+    addRecord(ahmet, "Aktif", "a1");
+    const qint64 a1 = db->lastInsertId();
+    addRecord(ayse, "Aktif", "b1");
     Taktifdesteklistesi list;
     Tdesteksonlandirma customers;
     DBGrid *grid = openList ? list.recordGrid : customers.recordGrid;
@@ -341,7 +352,7 @@ private Q_SLOTS:
       rows << r[0].toString() + "=" + r[1].toString();
     QCOMPARE(rows, stored);
     if (meanwhile.startsWith("UPDATE"))
-      QCOMPARE(db->scalar("SELECT kimsorumlu FROM tarvhatalistesi WHERE id = 1").toString(), QStringLiteral("ali"));
+      QCOMPARE(db->scalar("SELECT kimsorumlu FROM tarvhatalistesi WHERE id = ?", {a1}).toString(), QStringLiteral("ali"));
   }
 
   // The new-record window is left open with the third customer and "ali" chosen while a second
@@ -350,7 +361,7 @@ private Q_SLOTS:
     QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<QString>("told");
     QTest::newRow("untouched") << "" << "";
-    QTest::newRow("customer deleted") << "DELETE FROM tarvcustomers WHERE id = 3"
+    QTest::newRow("customer deleted") << "DELETE FROM tarvcustomers WHERE adi = 'Mehmet'"
                                       << "Seçili müşteri, liste okunduktan sonra başka bir kullanıcı tarafından "
                                          "silinmiş; destek kaydı kaydedilmedi.";
     QTest::newRow("responsible operator deleted")
@@ -385,7 +396,7 @@ private Q_SLOTS:
 
   void theOpenListIsReadInPages() {
     for (int i = 0; i < 250; ++i)
-      addRecord(1, i % 5 ? "Aktif" : "Pasif", QString::number(i));
+      addRecord(ahmet, i % 5 ? "Aktif" : "Pasif", QString::number(i));
     Taktifdesteklistesi w;
     w.show();
     QCOMPARE(w.openRecords->rowCount(), 200);
@@ -396,10 +407,10 @@ private Q_SLOTS:
   }
 
   void aCustomersRecordsFollowTheSearch() {
-    addRecord(1, "Aktif", "a1");
-    addRecord(2, "Pasif", "b1");
-    addRecord(1, "Pasif", "a2");
-    addRecord(1, "Beklemede", "a3");
+    addRecord(ahmet, "Aktif", "a1");
+    addRecord(ayse, "Pasif", "b1");
+    addRecord(ahmet, "Pasif", "a2");
+    addRecord(ahmet, "Beklemede", "a3");
     Tdesteksonlandirma w;
     w.show();
     QCOMPARE(column(w.records, "aciklama"), (QStringList{"a1", "a2", "a3"}));
@@ -415,7 +426,7 @@ private Q_SLOTS:
     typeIntoCell(w.recordGrid, 0, 0, QStringLiteral("2024-07-08"));
     press(w.navigator, NavButton::Post);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
-    QCOMPARE(records()[1], (QVariantList{2, QDate(2024, 7, 8), QVariant(), QVariant(), "b1", QVariant(), "Aktif"}));
+    QCOMPARE(records()[1], (QVariantList{ayse, QDate(2024, 7, 8), QVariant(), QVariant(), "b1", QVariant(), "Aktif"}));
     QCOMPARE(column(w.records, "durum"), QStringList{"Aktif"});
     Taktifdesteklistesi list;
     list.show();
@@ -423,7 +434,7 @@ private Q_SLOTS:
   }
 
   void aRefusedPostInTheRecordsGridStaysInEditing() {
-    addRecord(1, "Aktif", "a1");
+    addRecord(ahmet, "Aktif", "a1");
     Tdesteksonlandirma w;
     w.show();
     typeIntoCell(w.recordGrid, 0, 0, QStringLiteral("2024-02-01"));
@@ -454,8 +465,8 @@ private Q_SLOTS:
   void aDateTypedAsTheCellShowsItIsStored() {
     QFETCH(QString, typed);
     QFETCH(QDate, stored);
-    addRecord(1, "Aktif", "a1");
-    addRecord(1, "Aktif", "a2");
+    addRecord(ahmet, "Aktif", "a1");
+    addRecord(ahmet, "Aktif", "a2");
     Tdesteksonlandirma w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
