@@ -663,14 +663,15 @@ private Q_SLOTS:
     const QString adminError = admin.finish();
     QVERIFY2(adminError.isEmpty(), qPrintable(adminError));
     const QStringList shown = boxes->texts();
-    QCOMPARE(shown.size(), atCommit ? 2 : 1);
-    QVERIFY2(shown[0].startsWith(QStringLiteral("ESqlError error raised, with message : ")) &&
-                 shown[0].contains(QStringLiteral("bağlantı")),
-             qPrintable(shown[0]));
-    // Lost after the commit was sent: from here the outcome cannot be known, and is not claimed.
+    QCOMPARE(shown.size(), 1);
+    // Lost after the commit was sent: a new session reads that nothing of the invoice stands.
     if (atCommit)
-      QCOMPARE(shown[1], QStringLiteral("Faturanın kaydedilip kaydedilmediği bilinmiyor; \"Kesilen Faturalar\" listesinde "
-                                        "denetleyiniz ya da yeniden kaydediniz (kaydedilmişse fatura no reddedilir)."));
+      QCOMPARE(shown[0], QStringLiteral("Fatura kaydedilmedi: veritabanı sunucusuyla bağlantı kayıt onaylanırken kesildi "
+                                        "ve faturanın hiçbir satırı yazılmamış. Faturayı yeniden kaydedebilirsiniz."));
+    else
+      QVERIFY2(shown[0].startsWith(QStringLiteral("ESqlError error raised, with message : ")) &&
+                   shown[0].contains(QStringLiteral("bağlantı")),
+               qPrintable(shown[0]));
     QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturalar"), 0);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 0);
     QCOMPARE(count("SELECT COUNT(*) FROM tarvfaturanolari"), 0);

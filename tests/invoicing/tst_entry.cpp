@@ -1,10 +1,11 @@
 // Invoice entry and save: line totals, the tax boxes, the rows the save writes (whole or not at
-// all, one invoice per number), the failure reports of its steps.
+// all, one invoice per number), the failure reports of its steps, a commit whose answer is lost.
 #include <QComboBox>
 #include <QtTest>
 
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
+#include "commitproxy.h"
 #include "drive.h"
 #include "frame/gridfinder.h"
 #include "invoicing/tarvfaturakesme.h"
@@ -814,6 +815,70 @@ private Q_SLOTS:
     QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tutar FROM tarvcarihareket")),
              QStringList{"2|4|24.6000"});
     QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), "24.6000");
+    QCOMPARE(numbersHeld(), QStringList{"4"});
+  }
+
+  // The answer to the save's commit is lost: the COMMIT reached the server (the invoice stands)
+  // or was lost on its way (nothing stands). A new session reads whether the header and the
+  // number stand and the window says what stands; only where the server cannot be reached
+  // again is the outcome unknown, naming the number. The save pressed again once the server
+  // can be reached finds what was left: refused, saying the invoice stands, or written once.
+  void aSaveWhoseCommitAnswerIsLost_data() {
+    QTest::addColumn<bool>("committed");  // the server got the COMMIT
+    QTest::addColumn<bool>("reachable");  // the server can be reached again at once
+    QTest::addColumn<QStringList>("shown"); // after the box of the commit's error, where one is shown
+    QTest::addColumn<QString>("again");   // the box of the save pressed again
+    const QString unknown = QStringLiteral(
+        "4 numaralı faturanın kaydedilip kaydedilmediği bilinmiyor: veritabanı sunucusuyla bağlantı kayıt "
+        "onaylanırken kesildi ve sunucuya yeniden ulaşılamadı. Sunucuya ulaşılınca faturayı yeniden kaydediniz: "
+        "kaydedilmişse \"zaten kayıtlı\" denir ve bir daha yazılmaz, kaydedilmemişse bir kez, eksiksiz yazılır.");
+    const QString notSaved = QStringLiteral("Fatura kaydedilmedi: veritabanı sunucusuyla bağlantı kayıt onaylanırken "
+                                            "kesildi ve faturanın hiçbir satırı yazılmamış. Faturayı yeniden "
+                                            "kaydedebilirsiniz.");
+    const QString savedAtTheLoss = QStringLiteral("4 numaralı fatura zaten kayıtlı: bağlantının kesildiği kayıtta "
+                                                  "eksiksiz yazılmış. Fatura yeniden kaydedilmedi.");
+    QTest::newRow("committed, reachable") << true << true << QStringList{kSaved} << numberTaken(4);
+    QTest::newRow("not committed, reachable") << false << true << QStringList{notSaved} << kSaved;
+    QTest::newRow("committed, unreachable") << true << false << QStringList{"", unknown} << savedAtTheLoss;
+    QTest::newRow("not committed, unreachable") << false << false << QStringList{"", unknown} << kSaved;
+  }
+  void aSaveWhoseCommitAnswerIsLost() {
+    QFETCH(bool, committed);
+    QFETCH(bool, reachable);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, again);
+    testsupport::CommitAnswerLoss proxy;
+    QString error;
+    QVERIFY2(proxy.start(&error), qPrintable(error));
+    tarvglobals::dbhost = proxy.params().address();
+    Tfaturakesmehizmet w;
+    w.show();
+    w.customerSearch->customerGrid->clickRow(1);
+    w.numberBox->setText("4");
+    addLines(w, {"Internet|1|10", "Hosting|2|5"});
+    if (committed)
+      proxy.loseNextCommitAnswer(!reachable);
+    else
+      proxy.loseNextCommit(!reachable);
+    w.saveButton->click();
+    QStringList texts = boxes->texts();
+    // Where the outcome is unknown, the commit's error comes first.
+    if (shown.first().isEmpty() && !texts.isEmpty()) {
+      QVERIFY2(texts.first().startsWith("ESqlError" + kRaised), qPrintable(texts.first()));
+      texts.first().clear();
+    }
+    QCOMPARE(texts, shown);
+    const QStringList whole{"hizmet", "hizmet", "kdv", "oiv", "fatura"};
+    QCOMPARE(invoiceKinds(), committed ? whole : QStringList{});
+    QCOMPARE(movements(), committed ? 1 : 0);
+    QCOMPARE(numbersHeld(), committed ? QStringList{"4"} : QStringList{});
+
+    proxy.setRefusing(false);
+    boxes->clear();
+    w.saveButton->click();
+    QCOMPARE(boxes->texts(), QStringList{again});
+    QCOMPARE(invoiceKinds(), whole);
+    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tutar FROM tarvcarihareket")), QStringList{"2|4|24.6000"});
     QCOMPARE(numbersHeld(), QStringList{"4"});
   }
 };
