@@ -16,8 +16,8 @@
 # The account TARVOLO_TEST_USER exists on every node (accounts replicate).
 #
 # Each node's memory is watched: a node whose resident size passes the limit is killed at
-# once, the command is ended, and the run fails naming the node; so is a node that ends by
-# itself. Settings:
+# once together with the other nodes, the command is ended, and the run fails naming the node;
+# a node that ends by itself also ends the command and fails the run. Settings:
 #   TARVOLO_GALERA_NODE_MEMORY_MIB   a node's limit of resident memory (default 3072)
 #   TARVOLO_GALERA_SAMPLE_SECONDS    how often the watcher looks (default 1)
 #   TARVOLO_GALERA_RSS_LOG           a file that gets one line per sample:
@@ -67,6 +67,7 @@ declare -A node_pid=()
 watcher_pid=
 command_pid=
 failure_file=$tmp/failure
+stopping_file=$tmp/stopping
 
 # Each node leads a process group of its own (setsid), with its state-transfer helpers in it:
 # the nodes are stopped by their groups, then killed where they do not end within 30 s.
@@ -91,15 +92,17 @@ stop_nodes() {
 cleanup() {
   local status=$?
   trap - EXIT INT TERM
-  if [ -n "$watcher_pid" ]; then
-    kill "$watcher_pid" 2>/dev/null || true
-    wait "$watcher_pid" 2>/dev/null || true
-  fi
+  : >"$stopping_file"
   if [ -n "$command_pid" ] && kill -0 "$command_pid" 2>/dev/null; then
     kill -TERM -- "-$command_pid" 2>/dev/null || true
     wait "$command_pid" 2>/dev/null || true
   fi
+  # The watcher goes on while the nodes stop: a node may take its time to stop.
   stop_nodes
+  if [ -n "$watcher_pid" ]; then
+    kill "$watcher_pid" 2>/dev/null || true
+    wait "$watcher_pid" 2>/dev/null || true
+  fi
   if [ -n "${TARVOLO_GALERA_KEEP_LOGS:-}" ]; then
     mkdir -p "$TARVOLO_GALERA_KEEP_LOGS"
     for n in "${nodes[@]}"; do
@@ -257,37 +260,55 @@ for n in 2 3; do
   done
 done
 
-# The watcher: every node's resident size, every few seconds. A node past its limit is killed
-# at once (a node that grows without bound must not take the machine), and the command's
-# process group is ended. The first failure is written to $failure_file.
+# The watcher: every node's resident size, every few seconds, from the start of the command
+# until the last node has stopped. A node past its limit ends the run: every node is killed at
+# once (a runaway seldom stays on one node, and none may grow on while the others stop), and so
+# is the command's process group. A node that ends by itself before the cleanup also ends the
+# command. The first failure is written to $failure_file and printed at the end.
+note_failure() {
+  [ -s "$failure_file" ] || echo "with-galera-cluster.sh: $*" >"$failure_file"
+}
+end_command() {
+  [ -z "$command_pid" ] || kill -TERM -- "-$command_pid" 2>/dev/null || true
+}
+resident_kib() {
+  local line rss=
+  if [ -r "/proc/$1/status" ]; then
+    while read -r line; do
+      case $line in VmRSS:*) rss=${line#VmRSS:}; rss=${rss%kB}; rss=${rss//[[:space:]]/}; break ;; esac
+    done <"/proc/$1/status" 2>/dev/null || true
+  fi
+  echo "$rss"
+}
 watch_nodes() {
-  local start now n pid rss line
+  local start now n pid rss alive
   start=$(date +%s)
   while true; do
     now=$(( $(date +%s) - start ))
+    alive=
     for n in "${nodes[@]}"; do
       pid=${node_pid[$n]}
-      rss=
-      if [ -r "/proc/$pid/status" ]; then
-        while read -r line; do
-          case $line in VmRSS:*) rss=${line#VmRSS:}; rss=${rss%kB}; rss=${rss//[[:space:]]/}; break ;; esac
-        done <"/proc/$pid/status" 2>/dev/null || true
-      fi
+      rss=$(resident_kib "$pid")
       if [ -z "$rss" ]; then
-        [ -s "$failure_file" ] || echo "with-galera-cluster.sh: node $n (127.0.0.1:${sql_port[$n]}, pid $pid) ended during the run; its log's end:" \
-          "$(tail -n 20 "$tmp/node$n/mysqld.err" 2>/dev/null)" >"$failure_file"
-        [ -z "$command_pid" ] || kill -TERM -- "-$command_pid" 2>/dev/null || true
-        return 0
+        if [ ! -e "$stopping_file" ]; then
+          note_failure "node $n (127.0.0.1:${sql_port[$n]}, pid $pid) ended during the run; its log's end:" \
+            "$(tail -n 20 "$tmp/node$n/mysqld.err" 2>/dev/null)"
+          end_command
+        fi
+        continue
       fi
+      alive=yes
       [ -z "$rss_log" ] || echo "$now node$n $rss" >>"$rss_log"
       if [ "$rss" -gt $(( limit_mib * 1024 )) ]; then
-        kill -KILL -- "-$pid" 2>/dev/null || true
-        [ -s "$failure_file" ] || echo "with-galera-cluster.sh: node $n (127.0.0.1:${sql_port[$n]}, pid $pid) passed its memory limit:" \
-          "$(( rss / 1024 )) MiB resident, limit $limit_mib MiB (TARVOLO_GALERA_NODE_MEMORY_MIB); it was killed" >"$failure_file"
-        [ -z "$command_pid" ] || kill -TERM -- "-$command_pid" 2>/dev/null || true
-        return 0
+        for pid in "${node_pid[@]}"; do
+          kill -KILL -- "-$pid" 2>/dev/null || true
+        done
+        note_failure "node $n (127.0.0.1:${sql_port[$n]}, pid ${node_pid[$n]}) passed its memory limit:" \
+          "$(( rss / 1024 )) MiB resident, limit $limit_mib MiB (TARVOLO_GALERA_NODE_MEMORY_MIB); every node was killed"
+        end_command
       fi
     done
+    [ -n "$alive" ] || return 0
     sleep "$sample_seconds"
   done
 }
