@@ -354,9 +354,9 @@ private Q_SLOTS:
                                 "2026-03-05|2|7|NULL|NULL|NULL|2.3600|NULL|oiv",
                                 "2026-03-05|2|7|NULL|NULL|NULL|58.1600|Kablo \"hızlı\", %50; 'tamam'|fatura",
                             }));
-    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tarih, hareketturu, borcalacak, tutar, aciklama, "
-                               "evrakno, bankaid FROM tarvcarihareket")),
-             QStringList{"2|7|2026-03-05|Fatura|borc|58.1600|NULL|NULL|NULL"});
+    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, faturanosayi, tarih, hareketturu, borcalacak, tutar, "
+                               "aciklama, evrakno, bankaid FROM tarvcarihareket")),
+             QStringList{"2|7|7|2026-03-05|Fatura|borc|58.1600|NULL|NULL|NULL"});
     QCOMPARE(boxTexts(*w), (QStringList{"8,51", "2,36", "47,29", "58,16"}));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket").toInt(), 0);
 
