@@ -244,25 +244,6 @@ DBText::DBText(QWidget *parent, const QString &objectName) : QLabel(parent) {
 
 namespace {
 
-constexpr QChar kEmptyPlace = u'_';
-
-// The input mask of a date format: a digit place for each day, month and year letter, every
-// other character a separator of its own.
-QString dateMask(const QString &format) {
-  static const QString maskSigns = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
-  QString mask;
-  for (const QChar c : format) {
-    if (c == u'd' || c == u'M' || c == u'y')
-      mask += u'9';
-    else {
-      if (maskSigns.contains(c) || c.isLetter())
-        mask += u'\\';
-      mask += c;
-    }
-  }
-  return mask + u';' + kEmptyPlace;
-}
-
 // The drop-down arrow of the style, as a combo box shows it.
 QIcon dropDownArrow(const QWidget *w) {
   QPixmap arrow(12, 12);
@@ -295,16 +276,11 @@ QSize DateEdit::sizeHint() const { return {minimumWidth(), QLineEdit::sizeHint()
 void DateEdit::setDisplayFormat(const QString &format) {
   const QDate held = date();
   format_ = format;
-  setInputMask(dateMask(format));
+  setInputMask(dateInputMask(format));
   setDate(held);
 }
 
-QDate DateEdit::date() const {
-  const QString shown = displayText();
-  if (shown.contains(kEmptyPlace))
-    return {};
-  return QDate::fromString(shown, format_);
-}
+QDate DateEdit::date() const { return patternDate(displayText(), format_); }
 
 void DateEdit::setDate(const QDate &d) {
   if (!d.isValid()) {
@@ -340,7 +316,7 @@ void DateEdit::openCalendar() {
   if (!isEnabled())
     return;
   // The range of the database's DATE column.
-  auto *dialog = new CalendarDialog(this, date(), QDate(1000, 1, 1), QDate(9999, 12, 31));
+  auto *dialog = new CalendarDialog(this, date(), QDate(1000, 1, 1), QDate(9999, 12, 31), format_);
   calendar_ = dialog;
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, dialog] {

@@ -125,8 +125,9 @@ private:
 // separators (a typed separator moves past its place); typing over a selection replaces it;
 // Backspace and Delete empty places. The box never changes a digit by itself: no day is clamped
 // to its month, nothing is fixed up when the focus leaves, the arrow keys and the wheel step
-// nothing. The button (or F4, Alt+Down) opens the calendar dialog: its OK takes the day chosen,
-// its Cancel leaves the box as it was. Select all and Delete (or Backspace) empty the box. A
+// nothing. The button (or F4, Alt+Down) opens the calendar dialog: its OK takes the day chosen
+// or typed into it (in the box's pattern, also where typing into the box itself is off), its
+// Cancel leaves the box as it was. Select all and Delete (or Backspace) empty the box. A
 // box that is empty, partly filled or names no day of the calendar (31.02.2026) has no date;
 // dateValue() reads it as today, read at the moment the date is asked for.
 class DateEdit : public QLineEdit {
