@@ -10,6 +10,7 @@ packages=(
   mariadb-server mariadb-client
   freeradius freeradius-mysql freeradius-utils
   fonts-dejavu-core
+  qt6-translations-l10n
   libsodium-dev
 )
 
