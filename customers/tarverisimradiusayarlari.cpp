@@ -374,7 +374,8 @@ bool Terisimradiusayarlari::radiusRowsStandAfterLostAnswer(RadiusNameLock &lock,
   const RadiusRowIds standing = standingRadiusRows(*radiusConnection, columns, a.username, rows);
   if (standing.size() == rows.size())
     return true;
-  takeBackRadiusRows(lock, columns, a, standing);
+  if (!standing.isEmpty())
+    takeBackRadiusRows(lock, columns, a, standing);
   return false;
 }
 
