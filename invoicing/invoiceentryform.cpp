@@ -11,6 +11,7 @@
 #include "core/tarvglobals.h"
 #include "frame/dialogs.h"
 #include "frame/errors.h"
+#include "frame/lostcommit.h"
 #include "invoicing/invoicecommon.h"
 
 using namespace frame;
@@ -214,6 +215,8 @@ void InvoiceEntryForm::FormShow() {
   taxes->setChecked(kKdv, true);
   taxes->setChecked(kOiv, true);
   invoiceLines->insert();
+  // The description box holds what its column holds, in whole characters.
+  limitText(descriptionBox, connection->textColumnLimits("tarvfaturalar").value("aciklama"));
 }
 
 // ---------------------------------------------------------------- the name drop-down
@@ -363,6 +366,7 @@ void InvoiceEntryForm::saveInvoice() {
     // commit, and before a box is shown, so that no row stays locked while the operator reads
     // it.
     std::optional<qint64> numberHeld;
+    bool committed = false;
     const bool saved = runOperation([&] {
       std::optional<Transaction> transaction;
       runStep(kLineRowsSentence, [&] { transaction.emplace(*connection); });
@@ -371,19 +375,49 @@ void InvoiceEntryForm::saveInvoice() {
       numberHeld = writeHeaderRow(tarih);
       if (numberHeld)
         return;
+      const SavedRows written =
+          runStep(QString(), [&] { return savedRows(invoicecommon::invoiceNumber(numberBox->text())); });
       runStep("Fatura Cari Hesaba Geçirilemedi!", [&] { writeDebitPosting(tarih); });
-      // Pressing the button again is safe after a commit of unknown outcome: an invoice that
-      // was saved holds its number.
-      commitStep(*transaction, "Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.",
-                 QStringLiteral("Faturanın kaydedilip kaydedilmediği bilinmiyor; \"Kesilen Faturalar\" listesinde "
-                                "denetleyiniz ya da yeniden kaydediniz (kaydedilmişse fatura no reddedilir)."));
+      // Where the commit's answer is lost, a new session reads whether the header and the
+      // number stand: the whole invoice stands with them, or none of it. Where the server
+      // cannot be reached for that, the invoice is remembered for the next save.
+      committed = commitOrReadBack(
+          *transaction, StepFailure{.sentence = QStringLiteral("Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.")},
+          StepFailure{.sentence = QStringLiteral("%1 numaralı faturanın kaydedilip kaydedilmediği bilinmiyor: veritabanı "
+                                                 "sunucusuyla bağlantı kayıt onaylanırken kesildi ve sunucuya yeniden "
+                                                 "ulaşılamadı. Sunucuya ulaşılınca faturayı yeniden kaydediniz: "
+                                                 "kaydedilmişse \"zaten kayıtlı\" denir ve bir daha yazılmaz, "
+                                                 "kaydedilmemişse bir kez, eksiksiz yazılır.")
+                                      .arg(written.number)},
+          [&] {
+            uncertainSave_ = written;
+            const bool stands = savedRowsStand(written);
+            uncertainSave_.reset();
+            return stands;
+          });
     });
-    if (numberHeld)
-      showMessage(QStringLiteral("%1 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; başka bir fatura no "
-                                 "giriniz.")
-                      .arg(*numberHeld));
-    else if (saved)
+    if (numberHeld) {
+      // The number of the save whose outcome was not known: where its rows stand, it is that
+      // save which holds the number, and the operator is told so.
+      bool heldBySave = false;
+      if (uncertainSave_ && uncertainSave_->number == *numberHeld) {
+        heldBySave = savedRowsStand(*uncertainSave_);
+        uncertainSave_.reset();
+      }
+      if (heldBySave)
+        showMessage(QStringLiteral("%1 numaralı fatura zaten kayıtlı: bağlantının kesildiği kayıtta eksiksiz "
+                                   "yazılmış. Fatura yeniden kaydedilmedi.")
+                        .arg(*numberHeld));
+      else
+        showMessage(QStringLiteral("%1 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; başka bir fatura no "
+                                   "giriniz.")
+                        .arg(*numberHeld));
+    } else if (saved && committed) {
       showMessage("Fatura kayıt edilmiştir");
+    } else if (saved) {
+      showMessage(QStringLiteral("Fatura kaydedilmedi: veritabanı sunucusuyla bağlantı kayıt onaylanırken kesildi ve "
+                                 "faturanın hiçbir satırı yazılmamış. Faturayı yeniden kaydedebilirsiniz."));
+    }
   });
 }
 
@@ -467,11 +501,37 @@ std::optional<qint64> InvoiceEntryForm::writeHeaderRow(const QString &tarih) {
   });
 }
 
+// The posting carries the invoice's number twice: as the text the movement windows show and as
+// the number that deleting the invoice finds its postings by (faturanosayi, indexed).
 void InvoiceEntryForm::writeDebitPosting(const QString &tarih) {
-  runSaveStatement(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, tarih, hareketturu, borcalacak, "
-                                  "tutar) values (?, ?, ?, ?, ?, ?)"),
-                   {customerSearch->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()), tarih,
+  const qint64 number = invoicecommon::invoiceNumber(numberBox->text());
+  runSaveStatement(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, faturanosayi, tarih, hareketturu, "
+                                  "borcalacak, tutar) values (?, ?, ?, ?, ?, ?, ?)"),
+                   {customerSearch->currentCustomerId(), number, number, tarih,
                     QStringLiteral("Fatura"), QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
+}
+
+InvoiceEntryForm::SavedRows InvoiceEntryForm::savedRows(qint64 number) {
+  // The header row is the last row the session inserted; the number's row is held by this
+  // transaction from its insert on.
+  SavedRows rows;
+  rows.number = number;
+  rows.header = connection->scalar(QStringLiteral("select last_insert_id()")).toLongLong();
+  rows.numberRow =
+      connection->scalar(QStringLiteral("select id from tarvfaturanolari where faturano = ?"), {number}).toLongLong();
+  return rows;
+}
+
+bool InvoiceEntryForm::savedRowsStand(const SavedRows &rows) {
+  const bool header = !connection
+                           ->scalar(QStringLiteral("select id from tarvfaturalar where id = ? lock in share mode"),
+                                    {rows.header})
+                           .isNull();
+  const bool number = !connection
+                           ->scalar(QStringLiteral("select id from tarvfaturanolari where id = ? lock in share mode"),
+                                    {rows.numberRow})
+                           .isNull();
+  return header && number;
 }
 
 // ---------------------------------------------------------------- print

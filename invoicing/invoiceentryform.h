@@ -105,6 +105,20 @@ private:
   std::optional<qint64> writeHeaderRow(const QString &tarih);
   // The debit posting in the customer's current account.
   void writeDebitPosting(const QString &tarih);
+  // The rows that tell whether a save stands: the header row and the number's row it wrote,
+  // by their ids.
+  struct SavedRows {
+    qint64 number = 0;
+    qint64 header = 0;
+    qint64 numberRow = 0;
+  };
+  // Read in the save's transaction, right after the header row was written.
+  SavedRows savedRows(qint64 number);
+  // Whether both stand, read so that a commit still under way on a lost session is waited for.
+  bool savedRowsStand(const SavedRows &rows);
+  // The save whose commit lost its answer while the server could not be reached to read
+  // back: the next save of its number, refused, says whether it stands.
+  std::optional<SavedRows> uncertainSave_;
   qint64 referenceId() const;
   qint64 lineReferenceId(const QString &name);
   struct Totals {

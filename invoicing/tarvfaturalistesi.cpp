@@ -10,6 +10,7 @@
 
 #include "core/tarvglobals.h"
 #include "frame/dialogs.h"
+#include "frame/lostcommit.h"
 #include "frame/regional.h"
 #include "invoicing/invoicecommon.h"
 
@@ -171,40 +172,95 @@ void Tfaturalistesi::printInvoice() {
   });
 }
 
+Tfaturalistesi::ShownInvoice Tfaturalistesi::shownInvoice() const {
+  return {invoices->fieldByName("id").asLargeInt(), invoices->fieldByName("carihesapid").asLargeInt(),
+          invoices->fieldByName("faturano").asLargeInt()};
+}
+
 void Tfaturalistesi::deleteInvoice() {
   guarded([this] {
     if (!hasInvoice())
       return;
     if (!askYesNo(QString(), "Seçili olan faturayı silmek istiyormusunuz"))
       return;
-    const qint64 number = invoices->fieldByName("faturano").asLargeInt();
-
-    // The postings, the invoice's rows and its number go together or not at all: a step that
-    // fails leaves every row in place (rolled back before its message is shown).
+    const ShownInvoice shown = shownInvoice();
+    // A refusal is shown once the transaction has been rolled back; the list is read again
+    // after a delete and after a refusal alike. A delete whose outcome is unknown leaves the
+    // list as it is: the server cannot be reached to read it.
     runOperation([&] {
-      std::optional<Transaction> transaction;
-      // The movements carry the number as text; they match it as a number (so "007" is
-      // invoice 7), and only where the text is a whole number: a movement without an invoice
-      // number (NULL, empty or any other text) never matches, not even invoice 0. The database
-      // keeps that number of each movement in faturanosayi, with an index, so the movements
-      // are found through it.
-      runStep(sentenceAlone("Carihareket tablsundan silinemedi."), [&] {
-        transaction.emplace(*connection);
-        deleteStatement->setSql(QStringLiteral("delete from tarvcarihareket where faturanosayi = ?"));
-        deleteStatement->setParams({number});
-        deleteStatement->execSql();
-      });
-      // The rows of the invoice, then its number, which another invoice may take from then on.
-      runStep(sentenceAlone("Faturalar tablsoundan silinemedi"), [&] {
-        deleteStatement->setSql(QStringLiteral("delete from tarvfaturalar where faturano = ?"));
-        deleteStatement->setParams({number});
-        deleteStatement->execSql();
-        deleteStatement->setSql(QStringLiteral("delete from tarvfaturanolari where faturano = ?"));
-        deleteStatement->setParams({number});
-        deleteStatement->execSql();
-        transaction->commit();
-      });
+      if (const std::optional<QString> refusal = removeInvoice(shown))
+        showMessage(*refusal);
       runStep(sentenceAlone("Tablo eski haline getirilemedi."), [&] { openBase(); });
     });
   });
+}
+
+std::optional<QString> Tfaturalistesi::removeInvoice(const ShownInvoice &shown) {
+  std::optional<Transaction> transaction;
+  std::optional<QString> refusal;
+  runStep(sentenceAlone("Carihareket tablsundan silinemedi."), [&] {
+    transaction.emplace(*connection);
+    refusal = lockShownInvoice(shown);
+    if (refusal)
+      return;
+    // The customer's postings of this number. The movements carry the number as text; they
+    // match it as a number (so "007" is invoice 7), and only where the text is a whole number:
+    // a movement without an invoice number (NULL, empty or any other text) never matches, not
+    // even invoice 0. The database keeps that number of each movement in faturanosayi, with an
+    // index, so the movements are found through it.
+    deleteStatement->setSql(QStringLiteral("delete from tarvcarihareket where faturanosayi = ? and carihesapid = ?"));
+    deleteStatement->setParams({shown.number, shown.customer});
+    deleteStatement->execSql();
+  });
+  if (refusal)
+    return refusal;
+  // The invoice's rows (lines, taxes, header), then its number, which another invoice may
+  // take from then on. An older invoice of another customer under the same number keeps its
+  // rows, and the number stays held while it does.
+  runStep(sentenceAlone("Faturalar tablsoundan silinemedi"), [&] {
+    deleteStatement->setSql(QStringLiteral("delete from tarvfaturalar where faturano = ? and carihesapid = ?"));
+    deleteStatement->setParams({shown.number, shown.customer});
+    deleteStatement->execSql();
+    deleteStatement->setSql(QStringLiteral("delete from tarvfaturanolari where faturano = ? and not exists "
+                                           "(select 1 from tarvfaturalar where faturano = ?)"));
+    deleteStatement->setParams({shown.number, shown.number});
+    deleteStatement->execSql();
+  });
+  // Where the commit's answer is lost, a new session reads whether the header row went: the
+  // rows went together with it, or none of them did.
+  const bool deleted = commitOrReadBack(
+      *transaction, sentenceAlone("Faturalar tablsoundan silinemedi"),
+      sentenceAlone(QStringLiteral("%1 numaralı faturanın silinip silinmediği bilinmiyor: veritabanı sunucusuyla "
+                                   "bağlantı silme onaylanırken kesildi ve sunucuya yeniden ulaşılamadı. Sunucuya "
+                                   "ulaşılınca faturayı yeniden siliniz: silinmişse \"zaten silinmiş\" denir, "
+                                   "silinmemişse bütün kayıtlarıyla silinir.")
+                        .arg(shown.number)),
+      [&] { return !headerStands(shown.header); });
+  if (!deleted)
+    return QStringLiteral("Fatura silinmedi: veritabanı sunucusuyla bağlantı silme onaylanırken kesildi ve %1 "
+                          "numaralı fatura bütün kayıtlarıyla yerinde duruyor. Silmek için yeniden deneyiniz.")
+        .arg(shown.number);
+  return std::nullopt;
+}
+
+std::optional<QString> Tfaturalistesi::lockShownInvoice(const ShownInvoice &shown) {
+  const QVariant locked = connection->scalar(QStringLiteral("select id from tarvfaturalar where id = ? and "
+                                                            "carihesapid = ? and faturano = ? and turu = ? for update"),
+                                             {shown.header, shown.customer, shown.number, QStringLiteral("fatura")});
+  if (!locked.isNull())
+    return std::nullopt;
+  const QVariant another = connection->scalar(
+      QStringLiteral("select id from tarvfaturalar where faturano = ? and turu = ? limit 1"),
+      {shown.number, QStringLiteral("fatura")});
+  if (another.isNull())
+    return QStringLiteral("%1 numaralı fatura zaten silinmiş! Hiçbir kayıt silinmedi; liste yeniden okunuyor.")
+        .arg(shown.number);
+  return QStringLiteral("Listede gösterilen %1 numaralı fatura silinmiş; bu numarada artık başka bir fatura "
+                        "kayıtlı. Hiçbir kayıt silinmedi; liste yeniden okunuyor.")
+      .arg(shown.number);
+}
+
+bool Tfaturalistesi::headerStands(qint64 header) {
+  return !connection->scalar(QStringLiteral("select id from tarvfaturalar where id = ? lock in share mode"), {header})
+              .isNull();
 }

@@ -1,10 +1,14 @@
 #pragma once
 // "Kesilen Faturalar Listesi": the issued invoices with their customers (one row per invoice
-// header), found by number or date; reprints or deletes the selected invoice. An invoice is
-// known by its number alone: reprint and delete act on every row that carries it. The delete
-// removes the postings, the rows and the number together or not at all.
+// header), found by number or date; reprints or deletes the selected invoice. The reprint
+// takes every row that carries the invoice's number. The delete acts on the invoice the grid
+// shows, named by its header row, its customer and its number: its rows, its posting and its
+// number go together or not at all, and an invoice deleted or replaced since the list was read
+// is refused.
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 #include "frame/connection.h"
 #include "frame/dataset.h"
@@ -55,4 +59,21 @@ private:
   void search();
   void openBase();
   bool hasInvoice() const;
+
+  // The invoice a row of the grid shows.
+  struct ShownInvoice {
+    qint64 header = 0;   // its header row's id
+    qint64 customer = 0; // carihesapid
+    qint64 number = 0;   // faturano
+  };
+  ShownInvoice shownInvoice() const;
+  // Deletes the invoice in one transaction; gives the sentence that says why nothing was
+  // deleted, or nothing where it was deleted. A failed step leaves as its StepFailure.
+  std::optional<QString> removeInvoice(const ShownInvoice &invoice);
+  // Locks the invoice's header row as the grid shows it, inside the delete's transaction;
+  // gives the refusal where that row is gone or holds another invoice.
+  std::optional<QString> lockShownInvoice(const ShownInvoice &invoice);
+  // Whether a header row stands, read so that a commit still under way on a lost session is
+  // waited for.
+  bool headerStands(qint64 header);
 };

@@ -1,9 +1,12 @@
-// The list of issued invoices: search by number and date, delete with the current-account
-// postings and the invoice's number, whole or not at all.
+// The list of issued invoices: search by number and date, delete of the invoice shown with its
+// current-account posting and its number, whole or not at all; a list left open while another
+// operator deletes or saves again; a delete whose commit loses its answer.
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
+#include "commitproxy.h"
 #include "drive.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturalistesi.h"
@@ -37,6 +40,19 @@ void search(Tfaturalistesi &w, int mode, const QString &text) {
 
 int rowOf(Tfaturalistesi &w, const QString &number) { return int(listed(w.invoices, "faturano").indexOf(number)); }
 
+// The row of the invoice with this number and customer.
+int rowOf(Tfaturalistesi &w, const QString &number, const QString &customer) {
+  const QStringList numbers = listed(w.invoices, "faturano"), customers = listed(w.invoices, "carihesapid");
+  for (int i = 0; i < numbers.size(); ++i)
+    if (numbers[i] == number && customers[i] == customer)
+      return i;
+  return -1;
+}
+
+QString alreadyDeleted(int number) {
+  return QStringLiteral("%1 numaralı fatura zaten silinmiş! Hiçbir kayıt silinmedi; liste yeniden okunuyor.").arg(number);
+}
+
 } // namespace
 
 class TestInvoiceList : public QObject {
@@ -68,12 +84,13 @@ private Q_SLOTS:
     // The numbers these invoices hold, as the schema's migration finds them.
     db->exec("INSERT IGNORE INTO tarvfaturanolari (faturano) SELECT faturano FROM tarvfaturalar WHERE turu = 'fatura'");
     // Movements: the postings of the invoices (one written with leading zeros), and receipts
-    // that carry no invoice number.
-    db->exec("INSERT INTO tarvcarihareket (carihesapid, faturano, hareketturu, borcalacak, tutar) VALUES "
-             "(1, '7', 'Fatura', 'borc', 11.8), (2, '8', 'Fatura', 'borc', 23.6), "
-             "(2, '007', 'Fatura', 'borc', 5.9), (1, '0', 'Fatura', 'borc', 1), "
-             "(1, NULL, 'Tahsilat', 'alacak', 5), (1, '', 'Tahsilat', 'alacak', 6), "
-             "(2, 'abc', 'Tediye', 'borc', 7), (2, ' ', 'Tediye', 'borc', 8)");
+    // that carry no invoice number; each with the whole number of its invoice number, as the
+    // program writes it and the schema's migration fills it in for older rows.
+    db->exec("INSERT INTO tarvcarihareket (carihesapid, faturano, faturanosayi, hareketturu, borcalacak, tutar) VALUES "
+             "(1, '7', 7, 'Fatura', 'borc', 11.8), (2, '8', 8, 'Fatura', 'borc', 23.6), "
+             "(2, '007', 7, 'Fatura', 'borc', 5.9), (1, '0', 0, 'Fatura', 'borc', 1), "
+             "(1, NULL, NULL, 'Tahsilat', 'alacak', 5), (1, '', NULL, 'Tahsilat', 'alacak', 6), "
+             "(2, 'abc', NULL, 'Tediye', 'borc', 7), (2, ' ', NULL, 'Tediye', 'borc', 8)");
   }
   void cleanup() {
     boxes.reset();
@@ -129,23 +146,34 @@ private Q_SLOTS:
     QCOMPARE(w.invoices->active(), errors == 0);
   }
 
+  // The delete takes the invoice the grid shows: its customer's rows and posting of that
+  // number, never another customer's, and frees the number once no invoice holds it.
   void deleteRemovesTheInvoiceAndItsPostingsOnly_data() {
     QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("customer");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("invoices");  // numbers of the rows left
     QTest::addColumn<QStringList>("movements"); // faturano of the movements left
     QTest::addColumn<QStringList>("numbers");   // the numbers held afterwards
     const QStringList receipts{"NULL", "", "abc", " "};
-    QTest::newRow("invoice 7, both of them, and 007")
-        << "7" << true << QStringList{"8", "8", "0"} << QStringList{"8", "0"} + receipts << QStringList{"0", "8"};
+    QTest::newRow("invoice 7 of the first customer, not the second's")
+        << "7" << "1" << true << QStringList{"8", "8", "7", "7", "0"} << QStringList{"8", "007", "0"} + receipts
+        << QStringList{"0", "7", "8"};
+    QTest::newRow("invoice 7 of the second customer, posted as 007")
+        << "7" << "2" << true << QStringList{"7", "7", "8", "8", "0"} << QStringList{"7", "8", "0"} + receipts
+        << QStringList{"0", "7", "8"};
     QTest::newRow("invoice 0 leaves the receipts")
-        << "0" << true << QStringList{"7", "7", "8", "8", "7", "7"} << QStringList{"7", "8", "007"} + receipts
+        << "0" << "1" << true << QStringList{"7", "7", "8", "8", "7", "7"} << QStringList{"7", "8", "007"} + receipts
         << QStringList{"7", "8"};
-    QTest::newRow("answered no") << "8" << false << QStringList{"7", "7", "8", "8", "7", "7", "0"}
+    QTest::newRow("invoice 8 frees its number")
+        << "8" << "2" << true << QStringList{"7", "7", "7", "7", "0"} << QStringList{"7", "007", "0"} + receipts
+        << QStringList{"0", "7"};
+    QTest::newRow("answered no") << "8" << "2" << false << QStringList{"7", "7", "8", "8", "7", "7", "0"}
                                  << QStringList{"7", "8", "007", "0"} + receipts << QStringList{"0", "7", "8"};
   }
   void deleteRemovesTheInvoiceAndItsPostingsOnly() {
     QFETCH(QString, number);
+    QFETCH(QString, customer);
     QFETCH(bool, yes);
     QFETCH(QStringList, invoices);
     QFETCH(QStringList, movements);
@@ -153,7 +181,7 @@ private Q_SLOTS:
     Tfaturalistesi w;
     w.show();
     ::search(w, 1, number);  // the delete lists every invoice again afterwards
-    w.invoiceGrid->clickRow(rowOf(w, number));
+    w.invoiceGrid->clickRow(rowOf(w, number, customer));
     boxes->answer(yes);
     w.deleteButton->click();
     QCOMPARE(boxes->texts(), QStringList{kQuestion});
@@ -213,6 +241,119 @@ private Q_SLOTS:
                          db->scalar("SELECT COUNT(*) FROM tarvfaturanolari").toInt()}),
              left);
     QVERIFY(w.isVisible());
+  }
+
+  // A list left open while another operator deletes the invoice it shows, or deletes it and
+  // saves a new invoice under its number: the delete refuses, deletes nothing (the other
+  // operator's invoice least of all), and reads the list again.
+  void aStaleListDeletesNothing_data() {
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<QString>("shown");
+    const QStringList deleted{"DELETE FROM tarvfaturalar WHERE faturano = 8",
+                              "DELETE FROM tarvcarihareket WHERE faturano = '8'",
+                              "DELETE FROM tarvfaturanolari WHERE faturano = 8"};
+    const auto savedAgainFor = [&](int customer) {
+      return deleted + QStringList{
+          QStringLiteral("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, hizmetid, adet, tutar, turu) VALUES "
+                         "('2026-04-01', %1, 8, 1, 3, 10, 'hizmet'), ('2026-04-01', %1, 8, NULL, NULL, 35.4, 'fatura')")
+              .arg(customer),
+          QStringLiteral("INSERT INTO tarvcarihareket (carihesapid, faturano, hareketturu, borcalacak, tutar) "
+                         "VALUES (%1, '8', 'Fatura', 'borc', 35.4)")
+              .arg(customer),
+          "INSERT INTO tarvfaturanolari (faturano) VALUES (8)"};
+    };
+    const QString replaced = QStringLiteral("Listede gösterilen 8 numaralı fatura silinmiş; bu numarada artık başka "
+                                            "bir fatura kayıtlı. Hiçbir kayıt silinmedi; liste yeniden okunuyor.");
+    QTest::newRow("deleted") << deleted << alreadyDeleted(8);
+    QTest::newRow("deleted, saved again for another customer") << savedAgainFor(1) << replaced;
+    QTest::newRow("deleted, saved again for the same customer") << savedAgainFor(2) << replaced;
+  }
+  void aStaleListDeletesNothing() {
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, shown);
+    Tfaturalistesi w;
+    w.show();
+    w.invoiceGrid->clickRow(rowOf(w, "8", "2"));
+    {
+      QSqlDatabase other = testsupport::openSession("otherOperator", db->name());
+      for (const QString &sql : meanwhile)
+        QVERIFY2(QSqlQuery(other).exec(sql), qPrintable(sql));
+      other.close();
+    }
+    QSqlDatabase::removeDatabase("otherOperator");
+    const QString everyRow = QStringLiteral(
+        "SELECT CONCAT_WS('|', 'f', id, carihesapid, faturano, turu) FROM tarvfaturalar UNION ALL "
+        "SELECT CONCAT_WS('|', 'm', id, carihesapid, faturano) FROM tarvcarihareket UNION ALL "
+        "SELECT CONCAT_WS('|', 'n', id, faturano) FROM tarvfaturanolari");
+    const QStringList before = column(everyRow);
+    w.deleteButton->click();
+    QCOMPARE(boxes->texts(), (QStringList{kQuestion, shown}));
+    QCOMPARE(column(everyRow), before);
+    QCOMPARE(listed(w.invoices, "id"), column("SELECT id FROM tarvfaturalar WHERE turu = 'fatura'"));
+  }
+
+  // The answer to the delete's commit is lost: the COMMIT reached the server (every row went)
+  // or was lost on its way (none went). A new session reads whether the header row stands and
+  // the window says what stands; only where the server cannot be reached again is the outcome
+  // unknown, and the delete pressed again once it can be reached finds what was left.
+  void aDeleteWhoseCommitAnswerIsLost_data() {
+    QTest::addColumn<bool>("committed");   // the server got the COMMIT
+    QTest::addColumn<bool>("reachable");   // the server can be reached again at once
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("again"); // the boxes of the delete pressed again; none: not pressed
+    const QString unknown = QStringLiteral(
+        "8 numaralı faturanın silinip silinmediği bilinmiyor: veritabanı sunucusuyla bağlantı silme onaylanırken "
+        "kesildi ve sunucuya yeniden ulaşılamadı. Sunucuya ulaşılınca faturayı yeniden siliniz: silinmişse \"zaten "
+        "silinmiş\" denir, silinmemişse bütün kayıtlarıyla silinir.");
+    const QString notDeleted = QStringLiteral("Fatura silinmedi: veritabanı sunucusuyla bağlantı silme onaylanırken "
+                                              "kesildi ve 8 numaralı fatura bütün kayıtlarıyla yerinde duruyor. Silmek "
+                                              "için yeniden deneyiniz.");
+    QTest::newRow("committed, reachable") << true << true << QStringList{kQuestion} << QStringList{};
+    QTest::newRow("not committed, reachable")
+        << false << true << QStringList{kQuestion, notDeleted} << QStringList{kQuestion};
+    QTest::newRow("committed, unreachable")
+        << true << false << QStringList{kQuestion, unknown} << QStringList{kQuestion, alreadyDeleted(8)};
+    QTest::newRow("not committed, unreachable")
+        << false << false << QStringList{kQuestion, unknown} << QStringList{kQuestion};
+  }
+  void aDeleteWhoseCommitAnswerIsLost() {
+    QFETCH(bool, committed);
+    QFETCH(bool, reachable);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, again);
+    testsupport::CommitAnswerLoss proxy;
+    QString error;
+    QVERIFY2(proxy.start(&error), qPrintable(error));
+    tarvglobals::dbhost = proxy.params().address();
+    Tfaturalistesi w;
+    w.show();
+    w.invoiceGrid->clickRow(rowOf(w, "8", "2"));
+    if (committed)
+      proxy.loseNextCommitAnswer(!reachable);
+    else
+      proxy.loseNextCommit(!reachable);
+    w.deleteButton->click();
+    QCOMPARE(boxes->texts(), shown);
+    const auto invoice8 = [&] {
+      return QList<int>{db->scalar("SELECT COUNT(*) FROM tarvfaturalar WHERE faturano = 8").toInt(),
+                        db->scalar("SELECT COUNT(*) FROM tarvcarihareket WHERE faturano = '8'").toInt(),
+                        db->scalar("SELECT COUNT(*) FROM tarvfaturanolari WHERE faturano = 8").toInt()};
+    };
+    QCOMPARE(invoice8(), committed ? (QList<int>{0, 0, 0}) : (QList<int>{2, 1, 1}));
+    // Read again where the server could be reached; left as it was where it could not.
+    QCOMPARE(rowOf(w, "8") >= 0, !(reachable && committed));
+    if (!again.isEmpty()) {
+      proxy.setRefusing(false);
+      boxes->clear();
+      w.invoiceGrid->clickRow(rowOf(w, "8", "2"));
+      w.deleteButton->click();
+      QCOMPARE(boxes->texts(), again);
+      QCOMPARE(invoice8(), (QList<int>{0, 0, 0}));
+      QCOMPARE(rowOf(w, "8"), -1);
+    }
+    // Nothing of the other invoices went.
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 5);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(), 7);
   }
 
   // A number is free again once its invoice is deleted.

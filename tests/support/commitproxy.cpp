@@ -101,6 +101,11 @@ void CommitAnswerLoss::loseNextCommitAnswer(bool thenRefuse) {
   armed_ = true;
 }
 
+void CommitAnswerLoss::loseNextCommit(bool thenRefuse) {
+  refuseAfter_ = thenRefuse;
+  dropArmed_ = true;
+}
+
 void CommitAnswerLoss::run() {
   std::vector<pollfd> fds;
   while (!stopping_) {
@@ -166,6 +171,12 @@ bool CommitAnswerLoss::forwardFromClient(Session &s) {
       break;
     const QByteArray packet = s.fromClient.left(packetSize);
     s.fromClient.remove(0, packetSize);
+    if (dropArmed_ && isCommit(packet.mid(4))) {
+      dropArmed_ = false;
+      if (refuseAfter_)
+        refusing_ = true;
+      return false;
+    }
     if (!sendAll(s.server, packet.constData(), packet.size()))
       return false;
     if (armed_ && isCommit(packet.mid(4))) {

@@ -5,7 +5,7 @@
 // read and thrown away, and the session is closed on both sides, as a network that fails at
 // that moment would leave it. Sessions opened afterwards are forwarded again (the program can
 // read back what stands), or refused where the test says the server cannot be reached any
-// more.
+// more. The COMMIT itself can be lost instead: it never reaches the server, which rolls back.
 //
 // It runs on a thread of its own, since the window under test waits for the answer on the
 // test's own thread.
@@ -38,6 +38,9 @@ public:
   // The next COMMIT that passes, on any session, loses its answer; later ones pass.
   // `thenRefuse`: from then on every new session is closed as soon as it connects.
   void loseNextCommitAnswer(bool thenRefuse = false);
+  // The next COMMIT that passes, on any session, never reaches the server: the session is
+  // closed on both sides, and the server rolls its transaction back. `thenRefuse` as above.
+  void loseNextCommit(bool thenRefuse = false);
   // Refuses (true) or forwards (false) new sessions from now on.
   void setRefusing(bool refusing) { refusing_ = refusing; }
   // COMMITs whose answers were thrown away so far.
@@ -55,7 +58,7 @@ private:
   int listenFd_ = -1;
   int wakeRead_ = -1, wakeWrite_ = -1;
   int port_ = 0;
-  std::atomic<bool> armed_{false}, refuseAfter_{false}, refusing_{false}, stopping_{false};
+  std::atomic<bool> armed_{false}, dropArmed_{false}, refuseAfter_{false}, refusing_{false}, stopping_{false};
   std::atomic<int> lost_{0};
   std::vector<std::unique_ptr<Session>> sessions_;
   std::thread thread_;
