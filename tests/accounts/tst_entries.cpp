@@ -77,6 +77,8 @@ class TestEntries : public QObject {
 private:
   std::unique_ptr<TestDatabase> db;
   std::unique_ptr<BoxRecorder> boxes;
+  // The ids of the customers and the bank accounts init() writes.
+  qint64 ahmet = 0, ayse = 0, mehmet = 0, ziraat = 0, vakif = 0;
 
   int count(const QString &table) { return db->scalar("SELECT COUNT(*) FROM " + table).toInt(); }
 
@@ -88,6 +90,11 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
     db->exec("INSERT INTO tarvbankalar (bankaadi, hesapno, sondurum) VALUES ('Ziraat', 'TR-1', 100), "
              "('Vakıf', 'TR-2', 200)");
+    ahmet = db->idOf("tarvcustomers", "adi", "Ahmet");
+    ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
+    mehmet = db->idOf("tarvcustomers", "adi", "Mehmet");
+    ziraat = db->idOf("tarvbankalar", "hesapno", "TR-1");
+    vakif = db->idOf("tarvbankalar", "hesapno", "TR-2");
   }
   void cleanup() {
     boxes.reset();
@@ -184,11 +191,11 @@ private Q_SLOTS:
         db->rows("SELECT tarih, IFNULL(hareketturu, '(null)'), borcalacak, evrakno, aciklama, CAST(tutar AS CHAR) FROM " + e.table);
     QCOMPARE(rows, (QList<QVariantList>{{QDate(2024, 2, 29), kind, side, "M-001", "kira", stored}}));
     if (e.table == "tarvcarihareket") {
-      const int bank = e.account ? 2 : 0;
+      const qint64 bank = e.account ? vakif : 0;
       QCOMPARE(db->rows("SELECT carihesapid, IFNULL(bankaid, 0), faturano IS NULL FROM tarvcarihareket"),
-               (QList<QVariantList>{{2, bank, 1}}));
+               (QList<QVariantList>{{ayse, bank, 1}}));
     } else if (e.table == "tarvbankahareket") {
-      QCOMPARE(db->scalar("SELECT bankaid FROM tarvbankahareket").toInt(), 2);
+      QCOMPARE(db->scalar("SELECT bankaid FROM tarvbankahareket").toLongLong(), vakif);
     }
     // Nothing changes the hand-typed balances.
     QCOMPARE(db->rows("SELECT CAST(sondurum AS CHAR) FROM tarvbankalar ORDER BY id"),
@@ -394,7 +401,7 @@ private Q_SLOTS:
     w.dateBox->setDate(QDate(2023, 12, 31));
     w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT carihesapid, tarih, borcalacak FROM tarvcarihareket"),
-             (QList<QVariantList>{{1, QDate(2023, 12, 31), "borc"}}));
+             (QList<QVariantList>{{ahmet, QDate(2023, 12, 31), "borc"}}));
 
     w.customerSearch->customerGrid->clickRow(2);
     w.dateBox->clearDate();
@@ -402,7 +409,7 @@ private Q_SLOTS:
     QTest::keyClicks(w.kindBox->lineEdit(), "Tahsilat");
     w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT carihesapid, tarih, hareketturu, borcalacak, CAST(tutar AS CHAR) FROM tarvcarihareket"),
-             (QList<QVariantList>{{3, QDate::currentDate(), "Tahsilat", "alacak", "50.0000"}}));
+             (QList<QVariantList>{{mehmet, QDate::currentDate(), "Tahsilat", "alacak", "50.0000"}}));
 
     // A search that finds nobody books the next movement to no customer.
     w.navigator->click(NavButton::Insert);
@@ -422,7 +429,8 @@ private Q_SLOTS:
   // posting of another customer here; typing edits it and its post stamps it as a receipt.
   void cancelShowsTheFirstStoredRowWhichTypingEdits() {
     db->exec("INSERT INTO tarvcarihareket (tarih, carihesapid, hareketturu, borcalacak, tutar, faturano) "
-             "VALUES ('2024-01-10', 1, 'Fatura', 'borc', 118, '41')");
+             "VALUES ('2024-01-10', ?, 'Fatura', 'borc', 118, '41')",
+             {ahmet});
     Tcaritahsilattediye w;
     w.show();
     w.navigator->click(NavButton::Cancel);
@@ -435,7 +443,7 @@ private Q_SLOTS:
     QCOMPARE(w.movements->state(), DataSetState::Edit);
     w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT tarih, carihesapid, hareketturu, borcalacak, faturano FROM tarvcarihareket"),
-             (QList<QVariantList>{{QDate(2024, 1, 11), 2, "Tahsilat", "alacak", "41"}}));
+             (QList<QVariantList>{{QDate(2024, 1, 11), ayse, "Tahsilat", "alacak", "41"}}));
   }
 
   // The deposit window opens on the first stored row; Edit and Post make it a deposit. On an
@@ -451,7 +459,8 @@ private Q_SLOTS:
       QVERIFY(empty.amount->isEnabled());
     }
     db->exec("INSERT INTO tarvbankahareket (bankaid, tarih, hareketturu, borcalacak, evrakno, tutar) VALUES "
-             "(1, '2020-01-01', 'BTediye', 'alacak', 'C-1', 40), (2, '2020-01-02', 'BTediye', 'alacak', 'C-2', 60)");
+             "(?, '2020-01-01', 'BTediye', 'alacak', 'C-1', 40), (?, '2020-01-02', 'BTediye', 'alacak', 'C-2', 60)",
+             {ziraat, vakif});
     Tbankayaparayatirma w;
     w.show();
     QCOMPARE(w.documentNumber->text(), QString("C-1"));
@@ -460,8 +469,8 @@ private Q_SLOTS:
     w.dateBox->setDate(QDate(2024, 6, 1));
     w.navigator->click(NavButton::Post);
     QCOMPARE(db->rows("SELECT bankaid, tarih, hareketturu, borcalacak, evrakno FROM tarvbankahareket ORDER BY id"),
-             (QList<QVariantList>{{1, QDate(2024, 6, 1), "BTahsilat", "borc", "C-1"},
-                                  {2, QDate(2020, 1, 2), "BTediye", "alacak", "C-2"}}));
+             (QList<QVariantList>{{ziraat, QDate(2024, 6, 1), "BTahsilat", "borc", "C-1"},
+                                  {vakif, QDate(2020, 1, 2), "BTediye", "alacak", "C-2"}}));
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -491,11 +500,11 @@ private Q_SLOTS:
     const QString accountGone =
         "Seçili banka hesabı, liste okunduktan sonra başka bir kullanıcı tarafından silinmiş; hareket kaydedilmedi.";
     QTest::newRow("cash, untouched") << "cari" << "" << "";
-    QTest::newRow("cash, customer deleted") << "cari" << "DELETE FROM tarvcustomers WHERE id = 2" << customerGone;
-    QTest::newRow("transfer, customer deleted") << "havale" << "DELETE FROM tarvcustomers WHERE id = 2" << customerGone;
-    QTest::newRow("transfer, account deleted") << "havale" << "DELETE FROM tarvbankalar WHERE id = 2" << accountGone;
-    QTest::newRow("deposit, account deleted") << "yatirma" << "DELETE FROM tarvbankalar WHERE id = 2" << accountGone;
-    QTest::newRow("other receipt, nothing to check") << "diger" << "DELETE FROM tarvcustomers WHERE id = 2" << "";
+    QTest::newRow("cash, customer deleted") << "cari" << "DELETE FROM tarvcustomers WHERE adi = 'Ayşe'" << customerGone;
+    QTest::newRow("transfer, customer deleted") << "havale" << "DELETE FROM tarvcustomers WHERE adi = 'Ayşe'" << customerGone;
+    QTest::newRow("transfer, account deleted") << "havale" << "DELETE FROM tarvbankalar WHERE hesapno = 'TR-2'" << accountGone;
+    QTest::newRow("deposit, account deleted") << "yatirma" << "DELETE FROM tarvbankalar WHERE hesapno = 'TR-2'" << accountGone;
+    QTest::newRow("other receipt, nothing to check") << "diger" << "DELETE FROM tarvcustomers WHERE adi = 'Ayşe'" << "";
   }
   void aMovementForARowGoneIsRefused() {
     QFETCH(QString, window);

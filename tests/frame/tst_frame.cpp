@@ -597,10 +597,10 @@ private Q_SLOTS:
     QVERIFY(findNextRow(&g, FindRequest{shownAs(kRows - 7), 0, true, true}));
     QCOMPARE(t.recNo(), kRows - 7);
     QVERIFY(currentFollows());
+    const qint64 found = db->idOf("tarvtarife", "tarifeadi", shownAs(kRows - 7));
     typeIntoCell(&g, kRows - 7, 0, QStringLiteral("bulundu"));
     t.post();
-    QCOMPARE(db->scalar(QStringLiteral("SELECT tarifeadi FROM tarvtarife WHERE id = %1").arg(kRows - 6)).toString(),
-             QStringLiteral("bulundu"));
+    QCOMPARE(db->scalar("SELECT tarifeadi FROM tarvtarife WHERE id = ?", {found}).toString(), QStringLiteral("bulundu"));
 
     // Ctrl+End and Ctrl+Home go to the table's ends, not the window's.
     QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
@@ -653,21 +653,29 @@ private Q_SLOTS:
   // grid reads on, each row once and in key order; a refresh drops rows already read.
   void rowsChangedByAnotherConnection_data() {
     QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<int>>("rows"); // the change's binds: the ids of these rows (1 to 250)
     QTest::addColumn<bool>("refresh");
-    QTest::newRow("added") << "INSERT INTO tarvtarife (tarifeadi) SELECT 'N' FROM seq_1_to_30" << false;
-    QTest::newRow("deleted beyond the rows read") << "DELETE FROM tarvtarife WHERE id BETWEEN 150 AND 159" << false;
-    QTest::newRow("deleted among the rows read") << "DELETE FROM tarvtarife WHERE id BETWEEN 10 AND 19" << true;
-    QTest::newRow("the last rows deleted") << "DELETE FROM tarvtarife WHERE id > 120" << false;
+    QTest::newRow("added") << "INSERT INTO tarvtarife (tarifeadi) SELECT 'N' FROM seq_1_to_30" << QList<int>{} << false;
+    QTest::newRow("deleted beyond the rows read")
+        << "DELETE FROM tarvtarife WHERE id BETWEEN ? AND ?" << QList<int>{150, 159} << false;
+    QTest::newRow("deleted among the rows read")
+        << "DELETE FROM tarvtarife WHERE id BETWEEN ? AND ?" << QList<int>{10, 19} << true;
+    QTest::newRow("the last rows deleted") << "DELETE FROM tarvtarife WHERE id > ?" << QList<int>{120} << false;
   }
   void rowsChangedByAnotherConnection() {
     QFETCH(QString, change);
+    QFETCH(QList<int>, rows);
     QFETCH(bool, refresh);
     db->exec("INSERT INTO tarvtarife (tarifeadi) SELECT CONCAT('T', seq) FROM seq_1_to_250");
+    const QList<qint64> ids = db->ids("tarvtarife");
+    QVariantList binds;
+    for (const int row : rows)
+      binds << ids.value(row - 1);
     TestWindow w;
     w.show();
     Table &t = *w.tariffs;
     t.setRecNo(5);
-    db->exec(change);
+    db->exec(change, binds);
     if (refresh)
       t.refresh();
     QStringList keys;
@@ -748,7 +756,9 @@ private Q_SLOTS:
   // open or refresh.
   void aFilterNarrowsATableWithItsMasterLink() {
     db->exec("INSERT INTO tarvtarife (tarifeadi, kotagigabyte) SELECT CONCAT('T', seq), seq % 2 FROM seq_1_to_300");
-    db->exec("INSERT INTO tarvindirimturleri (indirimadi, kacay, tarifeid) VALUES ('a', 1, 2), ('b', 3, 2), ('c', 3, 4)");
+    const qint64 t2 = db->idOf("tarvtarife", "tarifeadi", "T2"), t4 = db->idOf("tarvtarife", "tarifeadi", "T4");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, kacay, tarifeid) VALUES ('a', 1, ?), ('b', 3, ?), ('c', 3, ?)",
+             {t2, t2, t4});
     TestWindow w;
     w.tariffs->setFilter("kotagigabyte = ?", {0});
     w.discountTypes->setFilter("kacay >= ?", {2});
@@ -770,7 +780,8 @@ private Q_SLOTS:
   // dataset it serves.
   void aBoundLookupShowsItsValueOnceItsListIsRead() {
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('A'), ('B')");
-    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('x', 2)");
+    const qint64 a = db->idOf("tarvtarife", "tarifeadi", "A"), b = db->idOf("tarvtarife", "tarifeadi", "B");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('x', ?)", {b});
     Connection c(nullptr);
     ApplyConnectionSettings(c);
     Table types(nullptr, &c, QStringLiteral("types"));
@@ -784,7 +795,7 @@ private Q_SLOTS:
     list.open();
     QCOMPARE(box.currentText(), QStringLiteral("B"));
     box.chooseIndex(0);
-    QCOMPARE(types.fieldByName("tarifeid").asInteger(), 1);
+    QCOMPARE(types.fieldByName("tarifeid").asLargeInt(), a);
     list.refresh();
     QCOMPARE(box.currentText(), QStringLiteral("A"));
   }
@@ -987,8 +998,9 @@ private Q_SLOTS:
                                   << "SELECT hizmetadi, hizmetbedeli FROM tarvhizmetturleri"
                                   << QStringList{"Kurulum Ücreti|150.0000"};
     QTest::newRow("detail grid below its master's") << "detail" << "typesGrid" << QStringList{"Öğrenci"}
-                                                    << "SELECT indirimadi, tarifeid FROM tarvindirimturleri"
-                                                    << QStringList{"Öğrenci|1"};
+                                                    << "SELECT d.indirimadi, t.tarifeadi FROM tarvindirimturleri d "
+                                                       "JOIN tarvtarife t ON t.id = d.tarifeid"
+                                                    << QStringList{"Öğrenci|Ev"};
     QTest::newRow("entry window") << "stokkart" << "productIdEdit" << QStringList{"77", "Modem", "Gri"}
                                   << "SELECT id, urunadi, aciklama FROM tarvstokkart"
                                   << QStringList{"77|Modem|Gri"};
@@ -1057,7 +1069,7 @@ private Q_SLOTS:
     QFETCH(QString, focus);
     QFETCH(bool, closedFirst);
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
-    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('Yaz', 1)");
+    db->exec("INSERT INTO tarvindirimturleri (indirimadi, tarifeid) VALUES ('Yaz', ?)", {db->lastInsertId()});
     auto w = std::make_unique<TestWindow>();
     w->typesGrid->setColumns({GridColumn(QStringLiteral("indirimadi"), QStringLiteral("İndirim Adı"), 150,
                                        {QStringLiteral("Yaz"), QStringLiteral("Öğrenci")}),
