@@ -122,11 +122,12 @@ void fillBigTables(testsupport::TestDatabase &db, double scale) {
   const qint64 invoices = invoiceRows / 4;
   fillInChunks(db, movements, "movements",
                QStringLiteral("INSERT INTO tarvcarihareket (tarih, carihesapid, hareketturu, aciklama, borcalacak, tutar, "
-                              "faturano, evrakno) "
+                              "faturano, faturanosayi, evrakno) "
                               "SELECT DATE_SUB('2026-12-15', INTERVAL ((%1 - s) * 3650 DIV %1) DAY), "
                               "1 + (s - 1) DIV 10 % %2, ELT(1 + s % 5, 'Fatura', 'Tahsilat', 'Tediye', 'BTahsilat', "
                               "'BTediye'), 'Hareket', IF(s % 2 = 0, 'borc', 'alacak'), s % 1000 + 0.25, "
-                              "IF(s % 5 = 0 AND s DIV 5 <= %3, CAST(s DIV 5 AS CHAR), NULL), CONCAT('E', s) "
+                              "IF(s % 5 = 0 AND s DIV 5 <= %3, CAST(s DIV 5 AS CHAR), NULL), "
+                              "IF(s % 5 = 0 AND s DIV 5 <= %3, s DIV 5, NULL), CONCAT('E', s) "
                               "FROM (SELECT seq + @BASE AS s FROM seq_1_to_@N) x")
                    .arg(movements)
                    .arg(customers)

@@ -213,7 +213,7 @@ void Connection::connect() {
                            .arg(t.read)
                            .arg(t.write));
   if (!db.open())
-    throw ESqlError(sqlErrorText(db.lastError()));
+    throw ESqlError(connectErrorText(db.lastError()));
   QSqlQuery q(db);
   // Strict mode whatever the server's default: a value that does not fit its column is an
   // error, never cut or wrapped. A zero date is refused instead of being read back as an
@@ -225,6 +225,30 @@ void Connection::connect() {
     db.close();
     throw ESqlError(text);
   }
+}
+
+QString Connection::connectErrorText(const QSqlError &e) const {
+  const QString address = serverAddress();
+  QString check;
+  switch (e.nativeErrorCode().toInt()) {
+  case 1045: // ER_ACCESS_DENIED_ERROR
+    check = QStringLiteral("kullanıcı adını ve şifreyi denetleyiniz");
+    break;
+  case 1049: // ER_BAD_DB_ERROR
+    check = QStringLiteral("veritabanı adını denetleyiniz");
+    break;
+  case 2005: // CR_UNKNOWN_HOST
+    check = QStringLiteral("sunucunun adını denetleyiniz");
+    break;
+  case 2002: // CR_CONNECTION_ERROR
+  case 2003: // CR_CONN_HOST_ERROR
+    check = QStringLiteral("sunucunun çalıştığını, adresini ve portunu denetleyiniz");
+    break;
+  default:
+    check = QStringLiteral("sunucunun adresini ve portunu, kullanıcı adını, şifreyi ve veritabanı adını denetleyiniz");
+  }
+  return QStringLiteral("%1 adresindeki veritabanı sunucusuna bağlanılamadı; %2.\n%3")
+      .arg(address, check, sqlErrorText(e));
 }
 
 void Connection::disconnect() {
@@ -254,13 +278,12 @@ void Connection::dropIfClosedByServer() {
 }
 
 QString Connection::serverAddress() const {
+  // The port the client library takes where none is set.
   int port = port_;
   if (port <= 0)
-    port = qEnvironmentVariableIntValue("MYSQL_TCP_PORT");
-  if (port <= 0)
-    port = 3306;
-  const QString host = hostName_.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(hostName_) : hostName_;
-  return QStringLiteral("%1:%2").arg(host).arg(port);
+    port = qEnvironmentVariableIntValue("MYSQL_TCP_PORT") > 0 ? qEnvironmentVariableIntValue("MYSQL_TCP_PORT") : 3306;
+  const QString host = hostName_.isEmpty() ? QStringLiteral("localhost") : hostName_;
+  return host.contains(u':') ? QStringLiteral("[%1]:%2").arg(host).arg(port) : QStringLiteral("%1:%2").arg(host).arg(port);
 }
 
 void Connection::fail(const QSqlError &e, bool mayHaveRun) {

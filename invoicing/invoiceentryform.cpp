@@ -215,6 +215,8 @@ void InvoiceEntryForm::FormShow() {
   taxes->setChecked(kKdv, true);
   taxes->setChecked(kOiv, true);
   invoiceLines->insert();
+  // The description box holds what its column holds, in whole characters.
+  limitText(descriptionBox, connection->textColumnLimits("tarvfaturalar").value("aciklama"));
 }
 
 // ---------------------------------------------------------------- the name drop-down
@@ -515,10 +517,13 @@ std::optional<qint64> InvoiceEntryForm::writeHeaderRow(const QString &tarih) {
   });
 }
 
+// The posting carries the invoice's number twice: as the text the movement windows show and as
+// the number that deleting the invoice finds its postings by (faturanosayi, indexed).
 void InvoiceEntryForm::writeDebitPosting(const QString &tarih) {
-  runSaveStatement(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, tarih, hareketturu, borcalacak, "
-                                  "tutar) values (?, ?, ?, ?, ?, ?)"),
-                   {customerSearch->currentCustomerId(), invoicecommon::invoiceNumber(numberBox->text()), tarih,
+  const qint64 number = invoicecommon::invoiceNumber(numberBox->text());
+  runSaveStatement(QStringLiteral("insert into tarvcarihareket (carihesapid, faturano, faturanosayi, tarih, hareketturu, "
+                                  "borcalacak, tutar) values (?, ?, ?, ?, ?, ?, ?)"),
+                   {customerSearch->currentCustomerId(), number, number, tarih,
                     QStringLiteral("Fatura"), QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
 }
 

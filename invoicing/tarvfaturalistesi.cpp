@@ -210,11 +210,10 @@ std::optional<QString> Tfaturalistesi::removeInvoice(const ShownInvoice &shown) 
     // The customer's postings of this number. The movements carry the number as text; they
     // match it as a number (so "007" is invoice 7), and only where the text is a whole number:
     // a movement without an invoice number (NULL, empty or any other text) never matches, not
-    // even invoice 0. They are found among the customer's own movements.
-    deleteStatement->setSql(QStringLiteral("delete from tarvcarihareket where carihesapid = ? and "
-                                           "trim(faturano) regexp '^[-+]?[0-9]+$' and "
-                                           "cast(trim(faturano) as decimal(20,0)) = ?"));
-    deleteStatement->setParams({shown.customer, shown.number});
+    // even invoice 0. The database keeps that number of each movement in faturanosayi, with an
+    // index, so the movements are found through it.
+    deleteStatement->setSql(QStringLiteral("delete from tarvcarihareket where faturanosayi = ? and carihesapid = ?"));
+    deleteStatement->setParams({shown.number, shown.customer});
     deleteStatement->execSql();
   });
   if (refusal)

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the packages that building and testing Tarvolo need and that are
-# not installed yet (Debian 12).
+# not installed yet (Debian 12). galera-4, rsync, lsof, iproute2 and passwd serve the suite's
+# cluster mode (scripts/with-galera-cluster.sh): the replication library, the state transfer
+# between nodes (rsync, with lsof or ss for its port checks), and useradd for the nodes' own
+# account.
 set -euo pipefail
 
 packages=(
@@ -8,8 +11,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libgl-dev libmariadb-dev pkg-config
   libxkbcommon-dev
   mariadb-server mariadb-client
+  galera-4 rsync lsof iproute2 passwd
   freeradius freeradius-mysql freeradius-utils
   fonts-dejavu-core
+  qt6-translations-l10n
   libsodium-dev
 )
 

@@ -7,6 +7,10 @@
 #   TARVOLO_SANITIZE=1 scripts/test.sh
 #                                a Debug build with -fsanitize=address,undefined in
 #                                build-sanitize/ (or BUILD_DIR), and every test run under it
+#   TARVOLO_GALERA=1 scripts/test.sh
+#                                the suite against node 1 of a three-node MariaDB Galera cluster
+#                                (scripts/with-galera-cluster.sh), with Galera's own
+#                                auto-increment control: ids step by 3
 #
 # The sanitizer build keeps Qt's own checks (Q_ASSERT in Qt's headers) and stops a test at the
 # first fault: AddressSanitizer (use after free, overflows, leaks) and UndefinedBehaviorSanitizer
@@ -16,8 +20,8 @@
 # reason for each; ASAN_OPTIONS, UBSAN_OPTIONS and LSAN_OPTIONS set beforehand are added to.
 #
 # The server lives in a temporary folder, listens on 127.0.0.1 at a free port and is stopped
-# (and the folder removed) when the script ends. The tests reach it through
-# MYSQL_TCP_PORT and TARVOLO_TEST_HOST / _USER / _PASSWORD.
+# (and the folder removed) when the script ends, as are a cluster's nodes. The tests reach it
+# through MYSQL_TCP_PORT and TARVOLO_TEST_HOST / _USER / _PASSWORD.
 # The packages come from scripts/deps.sh.
 set -euo pipefail
 
@@ -54,4 +58,7 @@ cmake -S "$root" -B "$build_dir" -G Ninja "${configure[@]}"
 cmake --build "$build_dir"
 
 cd "$build_dir"
+if [ "${TARVOLO_GALERA:-0}" = 1 ]; then
+  exec "$root/scripts/with-galera-cluster.sh" ctest --output-on-failure "$@"
+fi
 exec "$root/scripts/with-test-server.sh" ctest --output-on-failure "$@"

@@ -8,6 +8,7 @@
 set -euo pipefail
 
 log() { echo "with-test-server.sh: $*" >&2; }
+. "$(dirname "${BASH_SOURCE[0]}")/server-lib.sh"
 
 tmp=$(mktemp -d /tmp/tarvolo-test.XXXXXX)
 datadir=$tmp/data
@@ -18,11 +19,7 @@ cleanup() {
   local status=$?
   if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
     kill "$server_pid" 2>/dev/null || true
-    for _ in $(seq 1 300); do
-      kill -0 "$server_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    if kill -0 "$server_pid" 2>/dev/null; then
+    if ! ended_within "$server_pid" 30; then
       log "the server did not stop; killing it"
       kill -9 "$server_pid" 2>/dev/null || true
     fi
@@ -47,10 +44,6 @@ mariadb-install-db --no-defaults --user="$os_user" --datadir="$datadir" --tmpdir
   cat "$tmp/install.log" >&2
   log "mariadb-install-db failed"
   exit 1
-}
-
-port_in_use() {
-  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
 free_port() {

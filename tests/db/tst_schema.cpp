@@ -33,6 +33,7 @@ private Q_SLOTS:
   void tables_data();
   void tables();
   void invoiceNumbersMigrationKeepsOlderInvoices();
+  void movementInvoiceNumbersMigrationKeepsTheirValues();
   void uniqueLoginAndAccountNames_data();
   void uniqueLoginAndAccountNames();
   void newUserHasEveryRightDenied();
@@ -197,7 +198,7 @@ void TestSchema::invoiceNumbersMigrationKeepsOlderInvoices()
   QSqlDatabase db = t->db();
   // The database as it was before the table of numbers.
   t->exec("DROP TABLE tarvfaturanolari");
-  t->exec("DELETE FROM tarvschemaversion WHERE version = 4");
+  t->exec("DELETE FROM tarvschemaversion WHERE version >= 4");
   t->exec("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) VALUES "
           "('2026-03-05', 1, 7, 10, 'hizmet'), ('2026-03-05', 1, 7, 11.8, 'fatura'), "
           "('2026-03-07', 2, 7, 5.9, 'fatura'), ('2026-03-06', 2, 8, 23.6, 'fatura'), "
@@ -217,6 +218,42 @@ void TestSchema::invoiceNumbersMigrationKeepsOlderInvoices()
     message = QString::fromUtf8(e.what());
   }
   QVERIFY2(message.contains("Duplicate entry"), qPrintable(message));
+}
+
+// Movements saved while the whole number of their invoice number was a computed column keep
+// the value it gave them once the program writes that column; the column keeps its index and
+// stays out of SELECT *.
+void TestSchema::movementInvoiceNumbersMigrationKeepsTheirValues()
+{
+  MAKE_DB(t);
+  QSqlDatabase db = t->db();
+  // The table as it was before: the number computed from the text.
+  t->exec("ALTER TABLE tarvcarihareket DROP KEY ix_tarvcarihareket_faturanosayi, DROP COLUMN faturanosayi");
+  t->exec("ALTER TABLE tarvcarihareket ADD COLUMN faturanosayi DECIMAL(20,0) AS (CASE WHEN TRIM(faturano) "
+          "REGEXP '^[-+]?[0-9]+$' THEN CAST(TRIM(faturano) AS DECIMAL(20,0)) END) VIRTUAL INVISIBLE, "
+          "ADD KEY ix_tarvcarihareket_faturanosayi (faturanosayi)");
+  t->exec("DELETE FROM tarvschemaversion WHERE version >= 5");
+  const QStringList texts{"7", "007", "+7", " 7 ", "-3", "99999999999999999999", "", " ", "7a", "7.5", "abc"};
+  for (const QString &text : texts)
+    t->exec("INSERT INTO tarvcarihareket (carihesapid, faturano) VALUES (1, ?)", {text});
+  t->exec("INSERT INTO tarvcarihareket (carihesapid, faturano) VALUES (1, NULL)");
+  QVERIFY_THROWS_NO_EXCEPTION(db::migrate(db));
+  QCOMPARE(db::schemaVersion(db), db::latestSchemaVersion());
+
+  QStringList values;
+  for (const QVariantList &r : t->rows("SELECT IFNULL(faturano, 'NULL'), IFNULL(CAST(faturanosayi AS CHAR), 'NULL') "
+                                       "FROM tarvcarihareket ORDER BY id"))
+    values << r[0].toString() + "|" + r[1].toString();
+  QCOMPARE(values, (QStringList{"7|7", "007|7", "+7|7", " 7 |7", "-3|-3", "99999999999999999999|99999999999999999999",
+                                "|NULL", " |NULL", "7a|NULL", "7.5|NULL", "abc|NULL", "NULL|NULL"}));
+  const QList<QVariantList> column = t->rows(
+      "SELECT is_generated, extra FROM information_schema.columns "
+      "WHERE table_schema = DATABASE() AND table_name = 'tarvcarihareket' AND column_name = 'faturanosayi'");
+  QCOMPARE(column, (QList<QVariantList>{{"NEVER", "INVISIBLE"}}));
+  QCOMPARE(t->scalar("SELECT GROUP_CONCAT(column_name) FROM information_schema.statistics WHERE table_schema = "
+                     "DATABASE() AND table_name = 'tarvcarihareket' AND index_name = 'ix_tarvcarihareket_faturanosayi'")
+               .toString(),
+           QStringLiteral("faturanosayi"));
 }
 
 void TestSchema::uniqueLoginAndAccountNames_data()

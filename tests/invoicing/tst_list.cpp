@@ -85,12 +85,13 @@ private Q_SLOTS:
     // The numbers these invoices hold, as the schema's migration finds them.
     db->exec("INSERT IGNORE INTO tarvfaturanolari (faturano) SELECT faturano FROM tarvfaturalar WHERE turu = 'fatura'");
     // Movements: the postings of the invoices (one written with leading zeros), and receipts
-    // that carry no invoice number.
-    db->exec("INSERT INTO tarvcarihareket (carihesapid, faturano, hareketturu, borcalacak, tutar) VALUES "
-             "(1, '7', 'Fatura', 'borc', 11.8), (2, '8', 'Fatura', 'borc', 23.6), "
-             "(2, '007', 'Fatura', 'borc', 5.9), (1, '0', 'Fatura', 'borc', 1), "
-             "(1, NULL, 'Tahsilat', 'alacak', 5), (1, '', 'Tahsilat', 'alacak', 6), "
-             "(2, 'abc', 'Tediye', 'borc', 7), (2, ' ', 'Tediye', 'borc', 8)");
+    // that carry no invoice number; each with the whole number of its invoice number, as the
+    // program writes it and the schema's migration fills it in for older rows.
+    db->exec("INSERT INTO tarvcarihareket (carihesapid, faturano, faturanosayi, hareketturu, borcalacak, tutar) VALUES "
+             "(1, '7', 7, 'Fatura', 'borc', 11.8), (2, '8', 8, 'Fatura', 'borc', 23.6), "
+             "(2, '007', 7, 'Fatura', 'borc', 5.9), (1, '0', 0, 'Fatura', 'borc', 1), "
+             "(1, NULL, NULL, 'Tahsilat', 'alacak', 5), (1, '', NULL, 'Tahsilat', 'alacak', 6), "
+             "(2, 'abc', NULL, 'Tediye', 'borc', 7), (2, ' ', NULL, 'Tediye', 'borc', 8)");
   }
   void cleanup() {
     boxes.reset();
