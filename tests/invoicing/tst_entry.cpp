@@ -1,11 +1,9 @@
 // Invoice entry and save: line totals, the tax boxes, the rows the save writes (whole or not at
-<<<<<<< HEAD
-// all, one invoice per number), the failure reports of its steps, a commit whose answer is lost.
-=======
-// all, one invoice per number), the failure reports of its steps.
+// all, one invoice per number), the failure reports of its steps, a commit whose answer is lost,
+// the date typed into the calendar, a pasted description at its column's limit, a write
+// conflict met once or twice.
 #include <QCalendarWidget>
 #include <QClipboard>
->>>>>>> calendar
 #include <QComboBox>
 #include <QtTest>
 
