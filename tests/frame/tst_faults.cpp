@@ -167,6 +167,8 @@ class TestFaults : public QObject {
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ayşe', 'Yılmaz'), ('Ali', 'Veli')");
     db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99)");
   }
+  // The id of the customer of addInvoiceReferences() with this first name, as text.
+  QString customerId(const QString &name) { return QString::number(db->idOf("tarvcustomers", "adi", name)); }
   void verifyOneError(const QString &part) {
     QCOMPARE(boxes->boxes.size(), 1);
     QCOMPARE(boxes->boxes[0].kind, BoxKind::Error);
@@ -765,6 +767,7 @@ private Q_SLOTS:
     w.show();
     composeInvoice(w, QStringLiteral("7"));
     const qint64 session = w.connection->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+    const qint64 ali = db->idOf("tarvcustomers", "adi", "Ali"); // the other operator's customer
     OtherSession other(db->name(), [=](OtherSession &s) {
       s.exec(QStringLiteral("START TRANSACTION"));
       // The weight that makes the window's save the one the server rolls back.
@@ -777,7 +780,8 @@ private Q_SLOTS:
       // The save's line row: locked by the save, which waits for this session.
       s.exec(QStringLiteral("SELECT COUNT(*) FROM tarvfaturalar FOR UPDATE"));
       s.exec(QStringLiteral("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) "
-                            "VALUES ('2026-03-05', 2, 7, 5, 'fatura')"));
+                            "VALUES ('2026-03-05', %1, 7, 5, 'fatura')")
+                 .arg(ali));
       s.exec(otherCommits ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
     });
     QTRY_VERIFY_WITH_TIMEOUT(other.ready(), 20000);
@@ -794,12 +798,12 @@ private Q_SLOTS:
     if (otherCommits) {
       QCOMPARE(boxes->texts(), QStringList{QStringLiteral("7 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; "
                                                          "başka bir fatura no giriniz.")});
-      QCOMPARE(column("SELECT carihesapid FROM tarvfaturalar"), QStringList{"2"});
+      QCOMPARE(column("SELECT carihesapid FROM tarvfaturalar"), QStringList{customerId("Ali")});
       QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 0);
     } else {
       QCOMPARE(boxes->texts(), QStringList{kSaved});
       QCOMPARE(column("SELECT turu FROM tarvfaturalar ORDER BY id"), (QStringList{"hizmet", "kdv", "oiv", "fatura"}));
-      QCOMPARE(column("SELECT DISTINCT carihesapid FROM tarvfaturalar"), QStringList{"1"});
+      QCOMPARE(column("SELECT DISTINCT carihesapid FROM tarvfaturalar"), QStringList{customerId("Ayşe")});
       QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 1);
     }
     QCOMPARE(column("SELECT faturano FROM tarvfaturanolari"), QStringList{"7"});
@@ -821,11 +825,13 @@ private Q_SLOTS:
     w.show();
     composeInvoice(w, QStringLiteral("7"));
     const qint64 session = w.connection->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+    const qint64 ali = db->idOf("tarvcustomers", "adi", "Ali"); // the other operator's customer
     OtherSession other(db->name(), [=](OtherSession &s) {
       s.exec(QStringLiteral("START TRANSACTION"));
       s.exec(QStringLiteral("INSERT INTO tarvfaturanolari (faturano) VALUES (7)"));
       s.exec(QStringLiteral("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) "
-                            "VALUES ('2026-03-05', 2, 7, 5, 'fatura')"));
+                            "VALUES ('2026-03-05', %1, 7, 5, 'fatura')")
+                 .arg(ali));
       s.setReady();
       // The window's save has come to the number, which the other save holds.
       s.waitFor(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 "
@@ -840,11 +846,11 @@ private Q_SLOTS:
     if (otherCommits) {
       QCOMPARE(boxes->texts(), QStringList{QStringLiteral("7 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; "
                                                          "başka bir fatura no giriniz.")});
-      QCOMPARE(column("SELECT carihesapid FROM tarvfaturalar"), QStringList{"2"});
+      QCOMPARE(column("SELECT carihesapid FROM tarvfaturalar"), QStringList{customerId("Ali")});
       QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 0);
     } else {
       QCOMPARE(boxes->texts(), QStringList{kSaved});
-      QCOMPARE(column("SELECT DISTINCT carihesapid FROM tarvfaturalar"), QStringList{"1"});
+      QCOMPARE(column("SELECT DISTINCT carihesapid FROM tarvfaturalar"), QStringList{customerId("Ayşe")});
       QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 1);
     }
     QCOMPARE(column("SELECT faturano FROM tarvfaturanolari"), QStringList{"7"});

@@ -98,6 +98,11 @@ class TestInvoiceEntry : public QObject {
 private:
   std::unique_ptr<TestDatabase> db;
   std::unique_ptr<BoxRecorder> boxes;
+  // The ids of the customers and the service types init() writes.
+  qint64 ahmet = 0, ayse = 0, internet = 0, hosting = 0, destek = 0;
+
+  // "customer|rest": a row text that starts with a customer's id.
+  static QString of(qint64 customer, const QString &rest) { return QString::number(customer) + QLatin1Char('|') + rest; }
 
   QStringList invoiceRows() {
     return rowTexts(db->rows("SELECT tarih, carihesapid, faturano, hizmetid, stokid, adet, tutar, aciklama, turu "
@@ -135,6 +140,11 @@ private Q_SLOTS:
     db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99), ('Hosting', 50), "
              "('Destek', 10)");
     db->exec("INSERT INTO tarvstokkart (id, urunadi) VALUES (5, 'Modem'), (9, 'Kablo')");
+    ahmet = db->idOf("tarvcustomers", "adi", "Ahmet");
+    ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
+    internet = db->idOf("tarvhizmetturleri", "hizmetadi", "Internet");
+    hosting = db->idOf("tarvhizmetturleri", "hizmetadi", "Hosting");
+    destek = db->idOf("tarvhizmetturleri", "hizmetadi", "Destek");
   }
   void cleanup() {
     boxes.reset();
@@ -175,7 +185,7 @@ private Q_SLOTS:
     QCOMPARE(w->taxes->items(), (QStringList{"KDV", "ÖİV"}));
     QCOMPARE(w->invoiceLines->state(), DataSetState::Insert);
     QCOMPARE(boxTexts(*w), (QStringList{"0", "0", "0", "0"}));
-    QCOMPARE(w->customerSearch->currentCustomerId(), 1);
+    QCOMPARE(w->customerSearch->currentCustomerId(), ahmet);
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -256,7 +266,10 @@ private Q_SLOTS:
     addLine(w, "Destek", "1", "1");
     w.lineGrid->clickRow(1);             // a line that carries a name moves the table
     addLine(w, QString(), "1", "1");
-    QCOMPARE(column(w.invoiceLines, "hizmetid"), (QStringList{"1", "2", "2", "3", "2"}));
+    QStringList ids;
+    for (const qint64 id : {internet, hosting, hosting, destek, hosting})
+      ids << QString::number(id);
+    QCOMPARE(column(w.invoiceLines, "hizmetid"), ids);
     QVERIFY(boxes->boxes.isEmpty());
   }
 
@@ -373,16 +386,17 @@ private Q_SLOTS:
     w->saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{kSaved});
     const QString id = goods ? "NULL|%1" : "%1|NULL";
+    const QString day = "2026-03-05|";
     QCOMPARE(invoiceRows(), (QStringList{
-                                "2026-03-05|2|7|" + id.arg(goods ? 9 : 1) + "|3|12.3456|NULL|" + kind,
-                                "2026-03-05|2|7|" + id.arg(goods ? 5 : 2) + "|1|10.2500|NULL|" + kind,
-                                "2026-03-05|2|7|NULL|NULL|NULL|8.5100|NULL|kdv",
-                                "2026-03-05|2|7|NULL|NULL|NULL|2.3600|NULL|oiv",
-                                "2026-03-05|2|7|NULL|NULL|NULL|58.1600|Kablo \"hızlı\", %50; 'tamam'|fatura",
+                                day + of(ayse, "7|") + id.arg(goods ? 9 : internet) + "|3|12.3456|NULL|" + kind,
+                                day + of(ayse, "7|") + id.arg(goods ? 5 : hosting) + "|1|10.2500|NULL|" + kind,
+                                day + of(ayse, "7|NULL|NULL|NULL|8.5100|NULL|kdv"),
+                                day + of(ayse, "7|NULL|NULL|NULL|2.3600|NULL|oiv"),
+                                day + of(ayse, "7|NULL|NULL|NULL|58.1600|Kablo \"hızlı\", %50; 'tamam'|fatura"),
                             }));
     QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, faturanosayi, tarih, hareketturu, borcalacak, tutar, "
                                "aciklama, evrakno, bankaid FROM tarvcarihareket")),
-             QStringList{"2|7|7|2026-03-05|Fatura|borc|58.1600|NULL|NULL|NULL"});
+             QStringList{of(ayse, "7|7|2026-03-05|Fatura|borc|58.1600|NULL|NULL|NULL")});
     QCOMPARE(boxTexts(*w), (QStringList{"8,51", "2,36", "47,29", "58,16"}));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvstokhareket").toInt(), 0);
 
@@ -426,13 +440,13 @@ private Q_SLOTS:
     second.saveButton->click();
     if (refused) {
       QCOMPARE(boxes->texts(), (QStringList{kSaved, numberTaken(7)}));
-      QCOMPARE(rowTexts(db->rows("SELECT DISTINCT carihesapid, faturano FROM tarvfaturalar")), QStringList{"1|7"});
-      QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano FROM tarvcarihareket")), QStringList{"1|7"});
+      QCOMPARE(rowTexts(db->rows("SELECT DISTINCT carihesapid, faturano FROM tarvfaturalar")), QStringList{of(ahmet, "7")});
+      QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano FROM tarvcarihareket")), QStringList{of(ahmet, "7")});
       QCOMPARE(numbersHeld(), QStringList{"7"});
     } else {
       QCOMPARE(boxes->texts(), (QStringList{kSaved, kSaved}));
       QCOMPARE(rowTexts(db->rows("SELECT DISTINCT carihesapid, faturano FROM tarvfaturalar ORDER BY faturano")),
-               (QStringList{"1|7", "2|8"}));
+               (QStringList{of(ahmet, "7"), of(ayse, "8")}));
       QCOMPARE(movements(), 2);
       QCOMPARE(numbersHeld(), (QStringList{"7", "8"}));
     }
@@ -743,9 +757,9 @@ private Q_SLOTS:
   void aNewLineIsTypedFromTheKeyboard_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("picked");    // the second name of the drop-down
-    QTest::addColumn<QStringList>("lines"); // id|adet|tutar (the price) of the saved line rows
-    QTest::newRow("service") << "hizmet" << "Hosting" << QStringList{"1|2|5.0000", "2|3|12.5000"};
-    QTest::newRow("goods") << "emtia" << "Kablo" << QStringList{"5|2|5.0000", "9|3|12.5000"};
+    QTest::addColumn<QStringList>("lines"); // the card's name|adet|tutar (the price) of the saved line rows
+    QTest::newRow("service") << "hizmet" << "Hosting" << QStringList{"Internet|2|5.0000", "Hosting|3|12.5000"};
+    QTest::newRow("goods") << "emtia" << "Kablo" << QStringList{"Modem|2|5.0000", "Kablo|3|12.5000"};
   }
   void aNewLineIsTypedFromTheKeyboard() {
     QFETCH(QString, kind);
@@ -773,9 +787,12 @@ private Q_SLOTS:
     testsupport::typeAtFocus("12,5");
     QTest::mouseClick(w->saveButton, Qt::LeftButton);
     QCOMPARE(boxes->texts(), QStringList{kSaved});
-    const QString id = kind == QLatin1String("emtia") ? "stokid" : "hizmetid";
-    QCOMPARE(rowTexts(db->rows(QStringLiteral("SELECT %1, adet, tutar FROM tarvfaturalar WHERE turu = ? ORDER BY id")
-                                   .arg(id),
+    // The card each line names, read by the id the line holds.
+    const QString card = kind == QLatin1String("emtia")
+                             ? "(SELECT urunadi FROM tarvstokkart c WHERE c.id = f.stokid)"
+                             : "(SELECT hizmetadi FROM tarvhizmetturleri c WHERE c.id = f.hizmetid)";
+    QCOMPARE(rowTexts(db->rows(QStringLiteral("SELECT %1, adet, tutar FROM tarvfaturalar f WHERE turu = ? ORDER BY id")
+                                   .arg(card),
                                {kind})),
              lines);
   }
@@ -902,7 +919,7 @@ private Q_SLOTS:
     QCOMPARE(boxes->texts(), QStringList{kSaved});
     QCOMPARE(invoiceKinds(), (QStringList{window, window, "kdv", "oiv", "fatura"}));
     QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tutar FROM tarvcarihareket")),
-             QStringList{"2|4|24.6000"});
+             QStringList{of(ayse, "4|24.6000")});
     QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), "24.6000");
     QCOMPARE(numbersHeld(), QStringList{"4"});
   }
@@ -946,7 +963,7 @@ private Q_SLOTS:
       QCOMPARE(boxes->texts(), QStringList{kSaved});
       QCOMPARE(invoiceKinds(), (QStringList{"hizmet", "hizmet", "kdv", "oiv", "fatura"}));
       QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tutar FROM tarvcarihareket")),
-               QStringList{"2|4|24.6000"});
+               QStringList{of(ayse, "4|24.6000")});
       QCOMPARE(numbersHeld(), QStringList{"4"});
     } else {
       QCOMPARE(boxes->texts(), QStringList{writeConflictMessage()});
@@ -1016,7 +1033,7 @@ private Q_SLOTS:
     w.saveButton->click();
     QCOMPARE(boxes->texts(), QStringList{again});
     QCOMPARE(invoiceKinds(), whole);
-    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tutar FROM tarvcarihareket")), QStringList{"2|4|24.6000"});
+    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tutar FROM tarvcarihareket")), QStringList{of(ayse, "4|24.6000")});
     QCOMPARE(numbersHeld(), QStringList{"4"});
   }
 };

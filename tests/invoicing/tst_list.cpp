@@ -41,11 +41,11 @@ void search(Tfaturalistesi &w, int mode, const QString &text) {
 
 int rowOf(Tfaturalistesi &w, const QString &number) { return int(listed(w.invoices, "faturano").indexOf(number)); }
 
-// The row of the invoice with this number and customer.
-int rowOf(Tfaturalistesi &w, const QString &number, const QString &customer) {
+// The row of the invoice with this number and customer (its id).
+int rowOf(Tfaturalistesi &w, const QString &number, qint64 customer) {
   const QStringList numbers = listed(w.invoices, "faturano"), customers = listed(w.invoices, "carihesapid");
   for (int i = 0; i < numbers.size(); ++i)
-    if (numbers[i] == number && customers[i] == customer)
+    if (numbers[i] == number && customers[i] == QString::number(customer))
       return i;
   return -1;
 }
@@ -62,6 +62,8 @@ class TestInvoiceList : public QObject {
 private:
   std::unique_ptr<TestDatabase> db;
   std::unique_ptr<BoxRecorder> boxes;
+  // The ids of the customers init() writes.
+  qint64 ahmet = 0, ayse = 0;
 
   QStringList column(const QString &sql) {
     QStringList r;
@@ -76,22 +78,26 @@ private Q_SLOTS:
     db->setGlobals();
     boxes = std::make_unique<BoxRecorder>();
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Kaya'), ('Ayşe', 'Yılmaz')");
+    ahmet = db->idOf("tarvcustomers", "adi", "Ahmet");
+    ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
     // Invoices 7 (twice, for two customers), 8 and 0, each with a line and a header.
     db->exec("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, hizmetid, adet, tutar, turu) VALUES "
-             "('2026-03-05', 1, 7, 1, 1, 10, 'hizmet'), ('2026-03-05', 1, 7, NULL, NULL, 11.8, 'fatura'), "
-             "('2026-03-06', 2, 8, 1, 2, 10, 'hizmet'), ('2026-03-06', 2, 8, NULL, NULL, 23.6, 'fatura'), "
-             "('2026-03-07', 2, 7, 1, 1, 5, 'hizmet'), ('2026-03-07', 2, 7, NULL, NULL, 5.9, 'fatura'), "
-             "('2026-03-08', 1, 0, NULL, NULL, 1, 'fatura')");
+             "('2026-03-05', ?, 7, 1, 1, 10, 'hizmet'), ('2026-03-05', ?, 7, NULL, NULL, 11.8, 'fatura'), "
+             "('2026-03-06', ?, 8, 1, 2, 10, 'hizmet'), ('2026-03-06', ?, 8, NULL, NULL, 23.6, 'fatura'), "
+             "('2026-03-07', ?, 7, 1, 1, 5, 'hizmet'), ('2026-03-07', ?, 7, NULL, NULL, 5.9, 'fatura'), "
+             "('2026-03-08', ?, 0, NULL, NULL, 1, 'fatura')",
+             {ahmet, ahmet, ayse, ayse, ayse, ayse, ahmet});
     // The numbers these invoices hold, as the schema's migration finds them.
     db->exec("INSERT IGNORE INTO tarvfaturanolari (faturano) SELECT faturano FROM tarvfaturalar WHERE turu = 'fatura'");
     // Movements: the postings of the invoices (one written with leading zeros), and receipts
     // that carry no invoice number; each with the whole number of its invoice number, as the
     // program writes it and the schema's migration fills it in for older rows.
     db->exec("INSERT INTO tarvcarihareket (carihesapid, faturano, faturanosayi, hareketturu, borcalacak, tutar) VALUES "
-             "(1, '7', 7, 'Fatura', 'borc', 11.8), (2, '8', 8, 'Fatura', 'borc', 23.6), "
-             "(2, '007', 7, 'Fatura', 'borc', 5.9), (1, '0', 0, 'Fatura', 'borc', 1), "
-             "(1, NULL, NULL, 'Tahsilat', 'alacak', 5), (1, '', NULL, 'Tahsilat', 'alacak', 6), "
-             "(2, 'abc', NULL, 'Tediye', 'borc', 7), (2, ' ', NULL, 'Tediye', 'borc', 8)");
+             "(?, '7', 7, 'Fatura', 'borc', 11.8), (?, '8', 8, 'Fatura', 'borc', 23.6), "
+             "(?, '007', 7, 'Fatura', 'borc', 5.9), (?, '0', 0, 'Fatura', 'borc', 1), "
+             "(?, NULL, NULL, 'Tahsilat', 'alacak', 5), (?, '', NULL, 'Tahsilat', 'alacak', 6), "
+             "(?, 'abc', NULL, 'Tediye', 'borc', 7), (?, ' ', NULL, 'Tediye', 'borc', 8)",
+             {ahmet, ayse, ayse, ahmet, ahmet, ahmet, ayse, ayse});
   }
   void cleanup() {
     boxes.reset();
@@ -151,25 +157,25 @@ private Q_SLOTS:
   // number, never another customer's, and frees the number once no invoice holds it.
   void deleteRemovesTheInvoiceAndItsPostingsOnly_data() {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QString>("customer"); // the first name
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("invoices");  // numbers of the rows left
     QTest::addColumn<QStringList>("movements"); // faturano of the movements left
     QTest::addColumn<QStringList>("numbers");   // the numbers held afterwards
     const QStringList receipts{"NULL", "", "abc", " "};
     QTest::newRow("invoice 7 of the first customer, not the second's")
-        << "7" << "1" << true << QStringList{"8", "8", "7", "7", "0"} << QStringList{"8", "007", "0"} + receipts
+        << "7" << "Ahmet" << true << QStringList{"8", "8", "7", "7", "0"} << QStringList{"8", "007", "0"} + receipts
         << QStringList{"0", "7", "8"};
     QTest::newRow("invoice 7 of the second customer, posted as 007")
-        << "7" << "2" << true << QStringList{"7", "7", "8", "8", "0"} << QStringList{"7", "8", "0"} + receipts
+        << "7" << "Ayşe" << true << QStringList{"7", "7", "8", "8", "0"} << QStringList{"7", "8", "0"} + receipts
         << QStringList{"0", "7", "8"};
     QTest::newRow("invoice 0 leaves the receipts")
-        << "0" << "1" << true << QStringList{"7", "7", "8", "8", "7", "7"} << QStringList{"7", "8", "007"} + receipts
+        << "0" << "Ahmet" << true << QStringList{"7", "7", "8", "8", "7", "7"} << QStringList{"7", "8", "007"} + receipts
         << QStringList{"7", "8"};
     QTest::newRow("invoice 8 frees its number")
-        << "8" << "2" << true << QStringList{"7", "7", "7", "7", "0"} << QStringList{"7", "007", "0"} + receipts
+        << "8" << "Ayşe" << true << QStringList{"7", "7", "7", "7", "0"} << QStringList{"7", "007", "0"} + receipts
         << QStringList{"0", "7"};
-    QTest::newRow("answered no") << "8" << "2" << false << QStringList{"7", "7", "8", "8", "7", "7", "0"}
+    QTest::newRow("answered no") << "8" << "Ayşe" << false << QStringList{"7", "7", "8", "8", "7", "7", "0"}
                                  << QStringList{"7", "8", "007", "0"} + receipts << QStringList{"0", "7", "8"};
   }
   void deleteRemovesTheInvoiceAndItsPostingsOnly() {
@@ -182,7 +188,7 @@ private Q_SLOTS:
     Tfaturalistesi w;
     w.show();
     ::search(w, 1, number);  // the delete lists every invoice again afterwards
-    w.invoiceGrid->clickRow(rowOf(w, number, customer));
+    w.invoiceGrid->clickRow(rowOf(w, number, db->idOf("tarvcustomers", "adi", customer)));
     boxes->answer(yes);
     w.deleteButton->click();
     QCOMPARE(boxes->texts(), QStringList{kQuestion});
@@ -290,28 +296,30 @@ private Q_SLOTS:
     const QStringList deleted{"DELETE FROM tarvfaturalar WHERE faturano = 8",
                               "DELETE FROM tarvcarihareket WHERE faturano = '8'",
                               "DELETE FROM tarvfaturanolari WHERE faturano = 8"};
-    const auto savedAgainFor = [&](int customer) {
+    // The customer by first name, its id read by the statements themselves.
+    const auto savedAgainFor = [&](const QString &customer) {
+      const QString customerId = QStringLiteral("(SELECT id FROM tarvcustomers WHERE adi = '%1')").arg(customer);
       return deleted + QStringList{
           QStringLiteral("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, hizmetid, adet, tutar, turu) VALUES "
                          "('2026-04-01', %1, 8, 1, 3, 10, 'hizmet'), ('2026-04-01', %1, 8, NULL, NULL, 35.4, 'fatura')")
-              .arg(customer),
+              .arg(customerId),
           QStringLiteral("INSERT INTO tarvcarihareket (carihesapid, faturano, hareketturu, borcalacak, tutar) "
                          "VALUES (%1, '8', 'Fatura', 'borc', 35.4)")
-              .arg(customer),
+              .arg(customerId),
           "INSERT INTO tarvfaturanolari (faturano) VALUES (8)"};
     };
     const QString replaced = QStringLiteral("Listede gösterilen 8 numaralı fatura silinmiş; bu numarada artık başka "
                                             "bir fatura kayıtlı. Hiçbir kayıt silinmedi; liste yeniden okunuyor.");
     QTest::newRow("deleted") << deleted << alreadyDeleted(8);
-    QTest::newRow("deleted, saved again for another customer") << savedAgainFor(1) << replaced;
-    QTest::newRow("deleted, saved again for the same customer") << savedAgainFor(2) << replaced;
+    QTest::newRow("deleted, saved again for another customer") << savedAgainFor("Ahmet") << replaced;
+    QTest::newRow("deleted, saved again for the same customer") << savedAgainFor("Ayşe") << replaced;
   }
   void aStaleListDeletesNothing() {
     QFETCH(QStringList, meanwhile);
     QFETCH(QString, shown);
     Tfaturalistesi w;
     w.show();
-    w.invoiceGrid->clickRow(rowOf(w, "8", "2"));
+    w.invoiceGrid->clickRow(rowOf(w, "8", ayse));
     {
       QSqlDatabase other = testsupport::openSession("otherOperator", db->name());
       for (const QString &sql : meanwhile)
@@ -365,7 +373,7 @@ private Q_SLOTS:
     tarvglobals::dbhost = proxy.params().address();
     Tfaturalistesi w;
     w.show();
-    w.invoiceGrid->clickRow(rowOf(w, "8", "2"));
+    w.invoiceGrid->clickRow(rowOf(w, "8", ayse));
     if (committed)
       proxy.loseNextCommitAnswer(!reachable);
     else
@@ -383,7 +391,7 @@ private Q_SLOTS:
     if (!again.isEmpty()) {
       proxy.setRefusing(false);
       boxes->clear();
-      w.invoiceGrid->clickRow(rowOf(w, "8", "2"));
+      w.invoiceGrid->clickRow(rowOf(w, "8", ayse));
       w.deleteButton->click();
       QCOMPARE(boxes->texts(), again);
       QCOMPARE(invoice8(), (QList<int>{0, 0, 0}));
