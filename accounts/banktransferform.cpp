@@ -34,7 +34,9 @@ BankTransferForm::BankTransferForm(QWidget *parent, const BankTransferDesign &de
   left->addRow("Evrak no:", documentNumber);
   left->addRow("Tutar", amount);
   auto *right = new QVBoxLayout;
-  right->addWidget(new QLabel("Açıklama", this));
+  auto *descriptionLabel = new QLabel("Açıklama", this);
+  descriptionLabel->setBuddy(description);
+  right->addWidget(descriptionLabel);
   right->addWidget(description, 1);
   auto *entry = new QHBoxLayout;
   entry->addLayout(left, 1);

@@ -117,7 +117,9 @@ void MovementEntryForm::FormShow() {
 QGridLayout *MovementEntryForm::entryGrid(const QList<GridCell> &cells, int stretch1, int stretch3) {
   auto *grid = new QGridLayout;
   for (const GridCell &cell : cells) {
-    grid->addWidget(new QLabel(QString::fromUtf8(cell.caption), this), cell.row, cell.column, cell.captionAlignment);
+    auto *label = new QLabel(QString::fromUtf8(cell.caption), this);
+    label->setBuddy(cell.control);
+    grid->addWidget(label, cell.row, cell.column, cell.captionAlignment);
     grid->addWidget(cell.control, cell.row, cell.column + 1, cell.rowSpan, 1, cell.controlAlignment);
   }
   grid->setColumnStretch(1, stretch1);
@@ -137,6 +139,10 @@ void MovementEntryForm::layOut(QLayout *entry) {
   if (customerSearch)
     lay->addWidget(customerSearch, 1);
   lay->addWidget(closeButton, 0, Qt::AlignRight);
+  // A form row's label is its control's caption, by which a refused value is named.
+  for (QLabel *label : findChildren<QLabel *>())
+    if (label->buddy())
+      setCaptionLabel(label, label->buddy());
 }
 
 void MovementEntryForm::stampMovement(DataSet &ds) {

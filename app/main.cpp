@@ -12,6 +12,7 @@ int main(int argc, char *argv[]) {
   // Every control and calendar shows numbers, dates and month names in the system's regional
   // settings, and in Turkish where the system has none.
   QLocale::setDefault(frame::regionalLocale());
+  frame::installQtTranslation();
 
   Tmainscreen window;
   window.FormCreate();

@@ -1,5 +1,6 @@
 #include "customers/radiusserverdb.h"
 
+#include "core/tarvglobals.h"
 #include "frame/connection.h"
 #include "frame/dataset.h"
 #include "frame/errors.h"
@@ -31,14 +32,76 @@ RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid) {
   return s;
 }
 
+QString serverAddressText(const frame::Connection &c) {
+  const QString host = c.hostName().contains(QLatin1Char(':')) ? "[" + c.hostName() + "]" : c.hostName();
+  return QStringLiteral("%1:%2").arg(host).arg(c.port());
+}
+
 RadiusColumns connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s) {
   c.disconnect();
   c.setServerAddress(s.mysqlserver, kDefaultRadiusPort);
   c.setUser(s.mysqlusername);
   c.setPassword(s.mysqlpassword);
   c.setDatabaseName(s.mysqldbname);
-  c.connect();
+  try {
+    c.connect();
+  } catch (const frame::ESqlError &e) {
+    // The client library's text names the host alone ("Can't connect to server on '10.0.0.5'").
+    throw frame::ESqlError(QStringLiteral("Radius sunucusunun veritabanına bağlanılamadı: %1 (veritabanı \"%2\", "
+                                          "kullanıcı \"%3\"). Sunucunun çalıştığını ve bu adresten ulaşılabildiğini, "
+                                          "\"Ayarlar\" menüsünde \"Radius Sunucuları\" altındaki adresi, portu, kullanıcı "
+                                          "adını ve şifreyi denetleyiniz. (%4)")
+                               .arg(serverAddressText(c), s.mysqldbname, s.mysqlusername, e.message()));
+  }
   return readRadiusColumns(c);
+}
+
+namespace {
+
+struct NameRule {
+  QString rule;
+  bool policy = false;   // a rule of FreeRADIUS's own policy
+};
+
+// The first rule of filter_username in FreeRADIUS 3's policy.d/filter, in its order, that
+// `username` breaks. The policy's blank is the space; every other blank (a tab, a no-break
+// space, a line break) and every control character are refused with it, as characters a
+// login name cannot carry. Empty where the name breaks none.
+NameRule brokenNameRule(const QString &username) {
+  for (const char32_t c : username.toUcs4()) {
+    if (c == U' ')
+      return {QStringLiteral("kullanıcı adında boşluk olamaz"), true};
+    if (QChar::isSpace(c))
+      return {QStringLiteral("kullanıcı adında boşluk karakteri (sekme, satır sonu, bölünmez boşluk gibi) olamaz")};
+    if (QChar::category(c) == QChar::Other_Control)
+      return {QStringLiteral("kullanıcı adında denetim karakteri (U+%1) olamaz")
+                  .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')))};
+  }
+  // The policy's expressions: /@[^@]*@/, /\.\./, /@/ without /@(.+)\.(.+)$/, /\.$/, /@\./
+  static const QRegularExpression realmWithDot(QStringLiteral("@(.+)\\.(.+)$"));
+  if (username.count(QLatin1Char('@')) > 1)
+    return {QStringLiteral("kullanıcı adında birden fazla \"@\" olamaz"), true};
+  if (username.contains(QLatin1String("..")))
+    return {QStringLiteral("kullanıcı adında yan yana iki nokta (\"..\") olamaz"), true};
+  if (username.contains(QLatin1Char('@')) && !realmWithDot.match(username).hasMatch())
+    return {QStringLiteral("\"@\" işaretinden sonra nokta içeren bir alan adı gelmeli (ör. ali@ornek.com)"), true};
+  if (username.endsWith(QLatin1Char('.')))
+    return {QStringLiteral("kullanıcı adı nokta ile bitemez"), true};
+  if (username.contains(QLatin1String("@.")))
+    return {QStringLiteral("\"@\" işaretinden hemen sonra nokta gelemez"), true};
+  return {};
+}
+
+} // namespace
+
+QString radiusNameRefusal(const QString &username) {
+  const NameRule broken = brokenNameRule(username);
+  if (broken.rule.isEmpty())
+    return QString();
+  return QStringLiteral("Bu kullanıcı adı kullanılamaz: %1.%2 Kullanıcı oluşturulmadı, hiçbir kayıt yazılmadı.")
+      .arg(broken.rule, broken.policy ? QStringLiteral(" Radius sunucusu (FreeRADIUS'un \"filter_username\" kuralı) "
+                                                       "böyle bir adla yapılan her girişi reddeder.")
+                                      : QString());
 }
 
 QString RadiusColumn::value() const { return QStringLiteral("convert(? using %1)").arg(charset); }
@@ -166,4 +229,261 @@ RadiusNameLock::~RadiusNameLock() {
   } catch (...) {
     // The session is gone, and with it the lock.
   }
+}
+
+bool RadiusNameLock::ensureHeld(int seconds) {
+  if (radius_.scalar(QStringLiteral("select coalesce(is_used_lock(%1) = connection_id(), 0)").arg(QLatin1String(kRadiusNameLock)))
+          .toInt() == 1)
+    return true;
+  return acquire(seconds);
+}
+
+void RadiusNameLock::verify() {
+  if (radius_.scalar(QStringLiteral("select coalesce(is_used_lock(%1) = connection_id(), 0)").arg(QLatin1String(kRadiusNameLock)))
+          .toInt() != 1)
+    throw frame::ESqlError(QStringLiteral("Radius sunucusuyla bağlantı işlemin ortasında kesildi; işlem, sunucunun "
+                                          "kullanıcı adı kilidi olmadan sürdürülmedi."));
+}
+
+namespace {
+
+const char *const kCreation = "olusturma";
+const char *const kRemoval = "sonlandirma";
+
+QString idList(const QList<qint64> &ids) {
+  QStringList t;
+  for (qint64 id : ids)
+    t << QString::number(id);
+  return t.join(QLatin1Char(','));
+}
+
+QList<qint64> idsFromList(const QString &text) {
+  QList<qint64> ids;
+  for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const qint64 id = part.toLongLong(&ok);
+    if (!ok)
+      throw frame::EConvertError(QStringLiteral("tarvradiusclaims: \"%1\" bir satır numarası değil.").arg(part));
+    ids << id;
+  }
+  return ids;
+}
+
+// "?, ?, ?" for the ids and the ids as values to bind.
+QString placeholders(const QList<qint64> &ids, QVariantList &binds) {
+  QStringList marks;
+  for (qint64 id : ids) {
+    marks << QStringLiteral("?");
+    binds << id;
+  }
+  return marks.join(QStringLiteral(", "));
+}
+
+QList<qint64> standingIds(frame::Connection &radius, const char *table, const RadiusColumn &name,
+                          const QString &username, const QList<qint64> &ids) {
+  if (ids.isEmpty())
+    return {};
+  QVariantList binds;
+  const QString marks = placeholders(ids, binds);
+  binds << username << username;
+  QSqlQuery q = radius.exec(QStringLiteral("select id from %1 where id in (%2) and %3 order by id")
+                                .arg(QLatin1String(table), marks, exactRadiusUser(name)),
+                            binds);
+  QList<qint64> standing;
+  while (q.next())
+    standing << q.value(0).toLongLong();
+  return standing;
+}
+
+void deleteIds(frame::Connection &radius, const char *table, const RadiusColumn &name, const QString &username,
+               const QList<qint64> &ids) {
+  if (ids.isEmpty())
+    return;
+  QVariantList binds;
+  const QString marks = placeholders(ids, binds);
+  binds << username << username;
+  radius.execute(QStringLiteral("delete from %1 where id in (%2) and %3").arg(QLatin1String(table), marks, exactRadiusUser(name)),
+                 binds);
+}
+
+void deleteLocalRowAndClaim(frame::Connection &business, const RadiusClaim &claim) {
+  frame::Transaction t(business);
+  if (claim.localid != 0)
+    business.execute(QStringLiteral("delete from tarvradiususers where id = ? and username <=> (? collate utf8mb4_nopad_bin)"),
+                     {claim.localid, claim.username});
+  dropRadiusClaim(business, claim.id);
+  t.commit();
+}
+
+} // namespace
+
+QString foldedRadiusName(frame::Connection &radius, const RadiusColumns &columns, const QString &username) {
+  const QString folded =
+      radius
+          .scalar(QStringLiteral("select sha2(weight_string(trim(trailing ' ' from %1) collate %2), 256)")
+                      .arg(columns.checkName.value(), columns.checkName.collation),
+                  {username})
+          .toString();
+  if (folded.size() != 64)
+    throw frame::ESqlError(QStringLiteral("Radius sunucusu kullanıcı adının karşılaştırma biçimini veremedi."));
+  return folded;
+}
+
+QString lockName(RadiusNameLock &lock, frame::Connection &radius, const RadiusColumns &columns,
+                 const QString &username) {
+  if (!lock.acquire(RadiusNameLock::waitSeconds()))
+    return QString();
+  return foldedRadiusName(radius, columns, username);
+}
+
+std::optional<RadiusClaim> findRadiusClaim(frame::Connection &business, qint64 radiusserverid, const QString &folded) {
+  QSqlQuery q = business.exec(QStringLiteral("select id, islem, username, localid, radcheckids, radreplyids from "
+                                             "tarvradiusclaims where radiusserverid = ? and foldedname = unhex(?)"),
+                              {radiusserverid, folded});
+  if (!q.next())
+    return std::nullopt;
+  RadiusClaim c;
+  c.id = q.value(0).toLongLong();
+  c.kind = q.value(1).toString() == QLatin1String(kRemoval) ? RadiusClaim::Kind::Removal : RadiusClaim::Kind::Creation;
+  c.radiusserverid = radiusserverid;
+  c.username = q.value(2).toString();
+  c.localid = q.value(3).isNull() ? 0 : q.value(3).toLongLong();
+  c.rowsRecorded = !q.value(4).isNull();
+  c.rows.check = idsFromList(q.value(4).toString());
+  c.rows.reply = idsFromList(q.value(5).toString());
+  return c;
+}
+
+qint64 insertRadiusClaim(frame::Connection &business, RadiusClaim::Kind kind, qint64 radiusserverid,
+                         const QString &folded, const QString &username, qint64 localid, const RadiusRowIds *rows) {
+  QSqlQuery q = business.exec(
+      QStringLiteral("insert into tarvradiusclaims (radiusserverid, foldedname, username, islem, localid, radcheckids, "
+                     "radreplyids, tarih, islemkullaniciadi) values (?, unhex(?), ?, ?, ?, ?, ?, now(), ?)"),
+      {radiusserverid, folded, username,
+       QString::fromLatin1(kind == RadiusClaim::Kind::Removal ? kRemoval : kCreation),
+       localid != 0 ? QVariant(localid) : QVariant(QMetaType(QMetaType::LongLong)),
+       rows ? QVariant(idList(rows->check)) : QVariant(QMetaType(QMetaType::QString)),
+       rows ? QVariant(idList(rows->reply)) : QVariant(QMetaType(QMetaType::QString)), tarvglobals::currentuser});
+  return q.lastInsertId().toLongLong();
+}
+
+void recordRadiusClaimRows(frame::Connection &business, qint64 claimId, qint64 localid, const RadiusRowIds &rows) {
+  if (business.execute(QStringLiteral("update tarvradiusclaims set localid = ?, radcheckids = ?, radreplyids = ? "
+                                      "where id = ?"),
+                       {localid, idList(rows.check), idList(rows.reply), claimId}) != 1)
+    throw frame::ESqlError(QStringLiteral("Kullanıcı adının işlem kaydı bulunamadı; işlem sürdürülmedi."));
+}
+
+void dropRadiusClaim(frame::Connection &business, qint64 claimId) {
+  business.execute(QStringLiteral("delete from tarvradiusclaims where id = ?"), {claimId});
+}
+
+bool radiusClaimStands(frame::Connection &business, qint64 claimId) {
+  return !business.scalar(QStringLiteral("select 1 from tarvradiusclaims where id = ?"), {claimId}).isNull();
+}
+
+RadiusRowIds radiusRowIdsOf(frame::Connection &radius, const RadiusColumns &columns, const QString &username,
+                            int limit) {
+  const auto read = [&](const char *table, const RadiusColumn &name) {
+    QSqlQuery q = radius.exec(QStringLiteral("select id from %1 where %2 order by id limit %3")
+                                  .arg(QLatin1String(table), exactRadiusUser(name))
+                                  .arg(limit),
+                              {username, username});
+    QList<qint64> ids;
+    while (q.next())
+      ids << q.value(0).toLongLong();
+    return ids;
+  };
+  return RadiusRowIds{read("radcheck", columns.checkName), read("radreply", columns.replyName)};
+}
+
+RadiusRowIds standingRadiusRows(frame::Connection &radius, const RadiusColumns &columns, const QString &username,
+                                const RadiusRowIds &ids) {
+  return RadiusRowIds{standingIds(radius, "radcheck", columns.checkName, username, ids.check),
+                      standingIds(radius, "radreply", columns.replyName, username, ids.reply)};
+}
+
+void deleteRadiusRowsById(frame::Connection &radius, const RadiusColumns &columns, const QString &username,
+                          const RadiusRowIds &ids) {
+  deleteIds(radius, "radcheck", columns.checkName, username, ids.check);
+  deleteIds(radius, "radreply", columns.replyName, username, ids.reply);
+}
+
+bool localAccountStands(frame::Connection &business, qint64 localid, const QString &username) {
+  return !business
+              .scalar(QStringLiteral("select 1 from tarvradiususers where id = ? and username <=> (? collate "
+                                     "utf8mb4_nopad_bin)"),
+                      {localid, username})
+              .isNull();
+}
+
+ClaimSettled settleRadiusClaim(frame::Connection &business, frame::Connection &radius, RadiusNameLock &lock,
+                               const RadiusColumns &columns, const RadiusClaim &claim) {
+  if (claim.kind == RadiusClaim::Kind::Creation && !claim.rowsRecorded) {
+    // A creation commits its rows only once their ids are recorded: nothing of it stands.
+    dropRadiusClaim(business, claim.id);
+    return ClaimSettled::CreationTakenBack;
+  }
+  lock.verify();
+  const RadiusRowIds standing = standingRadiusRows(radius, columns, claim.username, claim.rows);
+  if (claim.kind == RadiusClaim::Kind::Creation) {
+    if (standing.size() == claim.rows.size() && localAccountStands(business, claim.localid, claim.username)) {
+      dropRadiusClaim(business, claim.id);
+      return ClaimSettled::Created;
+    }
+    // Not all of it stands: what does is the creation's own, and goes.
+    {
+      frame::Transaction t(radius);
+      lock.verify();
+      deleteRadiusRowsById(radius, columns, claim.username, standing);
+      t.commit();
+    }
+    deleteLocalRowAndClaim(business, claim);
+    return ClaimSettled::CreationTakenBack;
+  }
+  if (standing.isEmpty()) {
+    deleteLocalRowAndClaim(business, claim);
+    return ClaimSettled::Removed;
+  }
+  dropRadiusClaim(business, claim.id);
+  return ClaimSettled::RemovalTakenBack;
+}
+
+std::optional<SettledClaim> settleClaimOfName(frame::Connection &business, frame::Connection &radius,
+                                              RadiusNameLock &lock, const RadiusColumns &columns,
+                                              qint64 radiusserverid, const QString &folded) {
+  const std::optional<RadiusClaim> claim = findRadiusClaim(business, radiusserverid, folded);
+  if (!claim)
+    return std::nullopt;
+  return SettledClaim{*claim, settleRadiusClaim(business, radius, lock, columns, *claim)};
+}
+
+HeldRadiusClaim::~HeldRadiusClaim() {
+  if (kept_)
+    return;
+  try {
+    dropRadiusClaim(business_, id_);
+  } catch (...) {
+  }
+}
+
+QString settledNextTime(const QString &username) {
+  return QStringLiteral("\"%1\" adıyla yapılacak bir sonraki kullanıcı oluşturma ya da erişim sonlandırma, sunuculara "
+                        "ulaşıldığında ne kaldığını okuyup iki veritabanını aynı duruma getirir.")
+      .arg(username);
+}
+
+QString settledClaimMessage(const RadiusClaim &claim, ClaimSettled settled) {
+  // In the order of ClaimSettled.
+  static const char *const texts[] = {
+      "\"%1\" kullanıcısının sonucu bilinmeyen önceki oluşturma işlemi tamamlandı: kullanıcı hem bu programda hem "
+      "Radius sunucusunda kayıtlı.",
+      "\"%1\" kullanıcısının sonucu bilinmeyen önceki oluşturma işlemi geri alındı: o işlemin yazdığı kayıtlar silindi, "
+      "kullanıcı ne bu programda ne Radius sunucusunda kayıtlı.",
+      "\"%1\" kullanıcısının sonucu bilinmeyen önceki erişim sonlandırma işlemi tamamlandı: kullanıcı Radius "
+      "sunucusundan da bu programdan da silindi.",
+      "\"%1\" kullanıcısının sonucu bilinmeyen önceki erişim sonlandırma işlemi yapılmamış: kullanıcının Radius "
+      "sunucusundaki satırları ve bu programdaki kaydı yerinde duruyor.",
+  };
+  return QString::fromUtf8(texts[int(settled)]).arg(claim.username);
 }

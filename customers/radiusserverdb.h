@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace frame {
 class Connection;
@@ -88,8 +89,16 @@ public:
   RadiusNameLock &operator=(const RadiusNameLock &) = delete;
 
   // Waits at most `seconds` for the lock; false when another session held it all that time.
-  // Throws when the statement fails.
+  // Throws when the statement fails. Taken again on a new session after the one that held it
+  // was lost.
   bool acquire(int seconds);
+  // Whether the connection's session holds the lock; where it does not (the session that held
+  // it was lost), waits at most `seconds` for it on the session the connection has now.
+  bool ensureHeld(int seconds);
+  // Throws (ESqlError) unless the connection's session holds the lock: run first in each
+  // transaction that writes under it, so that a session lost and opened again meanwhile
+  // (without the lock) writes nothing.
+  void verify();
 
   // How long a creation waits for the lock; the same for every window, settable for tests.
   static int waitSeconds();
@@ -104,8 +113,130 @@ private:
 // whatever port the program's own database uses.
 constexpr int kDefaultRadiusPort = 3306;
 
+// "host:port" of the server `c` is given (IPv6 addresses in brackets).
+QString serverAddressText(const frame::Connection &c);
+
 // Disconnects `c`, gives it the server's host (and port: `mysqlserver` is "host" or "host:port"),
 // user, password and database, in this order, connects, and reads the RADIUS tables' columns
 // (readRadiusColumns) for this connection. Throws when the address is not of those forms, the
-// connection fails or the columns are not as the program needs them.
+// connection fails (the error, in Turkish, names the server's host:port, its database and
+// user, before the client library's own text) or the columns are not as the program needs
+// them.
 RadiusColumns connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s);
+
+// The refusal, in Turkish, of a user name that FreeRADIUS's stock `filter_username` policy
+// rejects at every login (a blank, more than one "@", "..", an "@" without a part with a dot
+// after it, a trailing dot, a dot right after the "@"), naming the rule it breaks; also of a
+// name that holds a blank of any kind or a control character. Empty where none applies.
+QString radiusNameRefusal(const QString &username);
+
+// The ids of rows of one account in radcheck and radreply.
+struct RadiusRowIds {
+  QList<qint64> check, reply;
+  bool isEmpty() const { return check.isEmpty() && reply.isEmpty(); }
+  qsizetype size() const { return check.size() + reply.size(); }
+};
+
+// The name as the RADIUS database's username column compares it: the SHA-256, in hex, of its
+// WEIGHT_STRING in the column's collation ("ayse" and "ayşe" give one where the collation
+// holds them for one; trailing blanks, which that comparison ignores, are left out). Throws
+// when the statement fails.
+QString foldedRadiusName(frame::Connection &radius, const RadiusColumns &columns, const QString &username);
+
+// Takes `lock` (waiting RadiusNameLock::waitSeconds()) and gives the name as the database
+// compares it (foldedRadiusName); empty where the lock was not granted in time. Throws when a
+// statement fails.
+QString lockName(RadiusNameLock &lock, frame::Connection &radius, const RadiusColumns &columns,
+                 const QString &username);
+
+// An operation on an account's name that is not settled, as tarvradiusclaims holds it: a
+// creation, which has recorded, before it committed them, the id of its local row and the ids
+// of the RADIUS rows it wrote; or a removal, with the account's local row and the ids of the
+// RADIUS rows it deletes.
+struct RadiusClaim {
+  enum class Kind { Creation, Removal };
+  qint64 id = 0;
+  Kind kind = Kind::Creation;
+  qint64 radiusserverid = 0;
+  QString username;
+  qint64 localid = 0;
+  bool rowsRecorded = false;  // the ids are recorded (a creation records them before its commits)
+  RadiusRowIds rows;
+};
+
+// The claim of the name on that server, if one stands. Throws when the statement fails.
+std::optional<RadiusClaim> findRadiusClaim(frame::Connection &business, qint64 radiusserverid,
+                                           const QString &folded);
+// Writes a claim of the name (a removal's with its local row and the ids it deletes) and gives
+// its id. A name the RADIUS database holds as the same one with a claim standing is refused
+// by the unique key: throws, as when the statement fails.
+qint64 insertRadiusClaim(frame::Connection &business, RadiusClaim::Kind kind, qint64 radiusserverid,
+                         const QString &folded, const QString &username, qint64 localid = 0,
+                         const RadiusRowIds *rows = nullptr);
+// Records a creation's local row and the RADIUS rows it wrote. Throws when the statement fails
+// or the claim is gone.
+void recordRadiusClaimRows(frame::Connection &business, qint64 claimId, qint64 localid, const RadiusRowIds &rows);
+// Takes a settled claim back. Throws when the statement fails.
+void dropRadiusClaim(frame::Connection &business, qint64 claimId);
+// Whether the claim `claimId` stands. Throws when the statement fails.
+bool radiusClaimStands(frame::Connection &business, qint64 claimId);
+
+// The ids of the rows of exactly `username` in radcheck and radreply, at most `limit` of each.
+RadiusRowIds radiusRowIdsOf(frame::Connection &radius, const RadiusColumns &columns, const QString &username,
+                            int limit);
+// Which of `ids` still stand as rows of exactly `username`. Throws when the statement fails.
+RadiusRowIds standingRadiusRows(frame::Connection &radius, const RadiusColumns &columns, const QString &username,
+                                const RadiusRowIds &ids);
+// Deletes the rows `ids` of exactly `username`, and no other. Throws when a statement fails.
+void deleteRadiusRowsById(frame::Connection &radius, const RadiusColumns &columns, const QString &username,
+                          const RadiusRowIds &ids);
+// Whether the account's row `localid` in tarvradiususers still stands with exactly this name.
+bool localAccountStands(frame::Connection &business, qint64 localid, const QString &username);
+
+// How a claim left by an earlier operation was settled.
+enum class ClaimSettled {
+  Created,            // every row of the creation stands: the creation is finished
+  CreationTakenBack,  // not every row stands: what stands of it is deleted
+  Removed,            // the RADIUS rows are gone: the local row goes too
+  RemovalTakenBack,   // the RADIUS rows stand: the account stays as it is
+};
+// Settles a claim found on the server that `radius` is connected to, whose name lock `lock`
+// holds there: reads which of its rows stand and brings both databases to one state, then
+// takes the claim back. Throws when a statement fails (the claim then stays, to be settled
+// later).
+ClaimSettled settleRadiusClaim(frame::Connection &business, frame::Connection &radius, RadiusNameLock &lock,
+                               const RadiusColumns &columns, const RadiusClaim &claim);
+// The claim of the name `folded` on server `radiusserverid`, where one stands, settled
+// (settleRadiusClaim); nothing where none stands.
+struct SettledClaim {
+  RadiusClaim claim;
+  ClaimSettled settled;
+};
+std::optional<SettledClaim> settleClaimOfName(frame::Connection &business, frame::Connection &radius,
+                                              RadiusNameLock &lock, const RadiusColumns &columns,
+                                              qint64 radiusserverid, const QString &folded);
+// A claim an operation holds while it runs: taken back when the object goes, unless kept
+// (the operation's outcome is not known, and the next operation on the name settles it, or
+// the operation took it back itself in one of its own transactions). Where taking it back
+// fails, it stays for the next operation on the name, which finds nothing of this one to undo.
+class HeldRadiusClaim {
+public:
+  HeldRadiusClaim(frame::Connection &business, qint64 id) : business_(business), id_(id) {}
+  ~HeldRadiusClaim();
+  HeldRadiusClaim(const HeldRadiusClaim &) = delete;
+  HeldRadiusClaim &operator=(const HeldRadiusClaim &) = delete;
+  qint64 id() const { return id_; }
+  void keep() { kept_ = true; }
+
+private:
+  frame::Connection &business_;
+  qint64 id_;
+  bool kept_ = false;
+};
+
+// What the next creation or removal of the name does with an operation whose outcome is not
+// known: the sentence that ends the operator's message.
+QString settledNextTime(const QString &username);
+
+// What the operator is told of a settled claim.
+QString settledClaimMessage(const RadiusClaim &claim, ClaimSettled settled);

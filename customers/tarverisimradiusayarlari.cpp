@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QFormLayout>
+#include <QSqlQuery>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "core/tarvglobals.h"
 #include "customers/radiusserverdb.h"
 #include "frame/dialogs.h"
+#include "frame/errors.h"
 
 using namespace frame;
 
@@ -34,6 +36,7 @@ Terisimradiusayarlari::Terisimradiusayarlari(QWidget *parent) : CustomerWindow(p
 
   connection = new Connection(this, "connection");
   radiusConnection = new Connection(this, "radiusConnection");
+  claimConnection = new Connection(this, "claimConnection");
   createCustomerSearch(connection);
   subscriptions = new ReadOnlyQuery(this, connection, "subscriptions");
   radiusServers = new Table(this, connection, "radiusServers");
@@ -86,6 +89,7 @@ Terisimradiusayarlari::Terisimradiusayarlari(QWidget *parent) : CustomerWindow(p
 
 void Terisimradiusayarlari::FormShow() {
   ApplyConnectionSettings(*connection);
+  ApplyConnectionSettings(*claimConnection);
   customerSearch->open();
   radiusServers->open();
   pickedServer->open();
@@ -109,6 +113,12 @@ void Terisimradiusayarlari::createAccount() {
     if (radiusserverid == 0) {
       showMessage("Radius sunucu seçilmedi! \"Radius Sunucu :\" listesinden bir sunucu seçiniz; listede sunucu "
                   "yoksa önce \"Ayarlar\" menüsünde \"Radius Sunucuları\" altında tanımlayınız.");
+      return;
+    }
+    // A name the RADIUS server refuses at every login is no account.
+    const QString nameRefused = radiusNameRefusal(userNameBox->text());
+    if (!nameRefused.isEmpty()) {
+      showMessage(nameRefused);
       return;
     }
     runOperation([&] {
@@ -222,55 +232,173 @@ QString Terisimradiusayarlari::charactersRefused(const AccountRows &a, const Rad
   return text;
 }
 
+namespace {
+
+const char *const kRadiusSentence = "Radius MySQL hatası oluştu.";
+const char *const kLocalRowSentence = "Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!";
+
+} // namespace
+
 Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const AccountRows &a, const RadiusColumns &columns) {
   // The RADIUS database compares names its own way (by default without regard to case,
   // accents or trailing blanks): a name it already holds would share that account's rows. The
-  // check and the writes after it hold the server's name lock, so that a creation of such a
-  // name elsewhere waits and then sees this one's rows.
+  // writes hold the server's name lock, so that a creation or removal of such a name elsewhere
+  // waits and then sees this one's rows.
   RadiusNameLock nameLock(*radiusConnection);
+  const QString folded =
+      runStep(kRadiusSentence, [&] { return lockName(nameLock, *radiusConnection, columns, a.username); });
+  if (folded.isEmpty())
+    return Outcome::Busy;
+  settleLeftOver(a, folded, nameLock, columns);
+
+  // The claim of the name, committed before anything else is written: the record of this
+  // creation should its outcome not be learnt, and a refusal of any other operation on a name
+  // the server holds as the same one while it stands.
+  HeldRadiusClaim claim(*claimConnection,
+                        runStep(withNothingCreated("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad "
+                                                   "için şu anda başka bir işlem sürüyor ya da yazma hatası oluştu!!!"),
+                                [&] {
+                                  return insertRadiusClaim(*claimConnection, RadiusClaim::Kind::Creation,
+                                                           a.radiusserverid, folded, a.username);
+                                }));
   std::optional<Transaction> radiusWrites;
-  const Outcome check = runStep("Radius MySQL hatası oluştu.", [&] {
+  const bool held = runStep(kRadiusSentence, [&] {
     // The transaction reads its snapshot at its first read, the check, which comes after the
-    // lock is granted; and opened first it keeps a lost session from being reopened, without
-    // the lock, under the check or the writes.
+    // lock is granted and the name claimed.
     radiusWrites.emplace(*radiusConnection);
-    if (!nameLock.acquire(RadiusNameLock::waitSeconds()))
-      return Outcome::Busy;
-    return radiusHoldsName(*radiusConnection, columns, a.username) ? Outcome::NameHeld : Outcome::Created;
+    nameLock.verify();
+    return radiusHoldsName(*radiusConnection, columns, a.username);
   });
-  if (check != Outcome::Created)
-    return check;
+  if (held)
+    return Outcome::NameHeld;
 
   // The local account row, committed only once the RADIUS rows are.
-  const QString localRowSentence = withNothingCreated("Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!");
+  const QString localRowSentence = withNothingCreated(kLocalRowSentence);
   std::optional<Transaction> localWrite;
-  runStep(localRowSentence, [&] {
+  const qint64 localid = runStep(localRowSentence, [&] {
     localWrite.emplace(*connection);
-    insertLocalRow(a);
+    return insertLocalRow(a);
   });
-  insertRadiusRows(a, columns);
-  // Should the server's commit go out and its answer be lost, the server may hold the rows:
-  // the local row is rolled back, and the name check of the next try finds rows the server
-  // kept.
-  commitStep(*radiusWrites, withNothingCreated("Radius MySQL hatası oluştu."),
-             QStringLiteral("Radius MySQL hatası oluştu.\nRadius sunucusunun satırları kaydedip kaydetmediği "
-                            "bilinmiyor; kullanıcı bu programa kaydedilmedi. Sunucuda \"%1\" kullanıcısının "
-                            "satırları varsa siliniz.")
-                 .arg(a.username));
-  commitLocalRow(*localWrite, a, columns, localRowSentence);
+  const RadiusRowIds rows = insertRadiusRows(a, columns);
+  // Recorded before the RADIUS rows are committed: whatever happens next, the claim names
+  // every row this creation may have left.
+  runStep(localRowSentence, [&] { recordRadiusClaimRows(*claimConnection, claim.id(), localid, rows); });
+
+  try {
+    radiusWrites->commit();
+  } catch (const ECommitUncertain &) {
+    const std::exception_ptr lost = std::current_exception();
+    bool stand = false;
+    try {
+      stand = radiusRowsStandAfterLostAnswer(nameLock, columns, a, rows);
+    } catch (...) {
+      // The local row is committed all the same, so that the account is seen (and can be
+      // ended) in the removal window; the claim tells the next operation what to read.
+      claim.keep();
+      try {
+        localWrite->commit();
+      } catch (...) {
+      }
+      throw StepFailure{lost, QStringLiteral("Radius MySQL hatası oluştu.\n\"%1\" kullanıcısının satırlarının Radius "
+                                             "sunucusuna kaydedilip kaydedilmediği bilinmiyor: satırlar onaylanırken "
+                                             "bağlantı kesildi ve sunucuya yeniden ulaşılamadı. Kullanıcı bu programa "
+                                             "kaydedildi. %2")
+                                  .arg(a.username, settledNextTime(a.username))};
+    }
+    if (!stand)
+      throw sentenceAlone(withNothingCreated("Radius MySQL hatası oluştu: satırlar onaylanırken bağlantı kesildi; "
+                                             "yeniden bağlanınca sunucunun satırları kaydetmediği görüldü."));
+  } catch (...) {
+    throw StepFailure{std::current_exception(), withNothingCreated(kRadiusSentence)};
+  }
+
+  // The account is live on the server now; the local row follows. Should it not commit, the
+  // server's rows go again, by their ids, while the lock still keeps the name from any other
+  // creation.
+  // Where they cannot go, the claim stays and the next operation on the name takes them back.
+  const auto takeBackOrKeep = [&](std::exception_ptr error) {
+    try {
+      takeBackRadiusRows(nameLock, columns, a, rows);
+    } catch (...) {
+      claim.keep();
+      throw StepFailure{error, QStringLiteral("Kullanıcı kaydı yazılamadı ve Radius sunucusuna yazılan satırlar geri "
+                                              "alınamadı! %1")
+                                   .arg(settledNextTime(a.username))};
+    }
+  };
+  try {
+    localWrite->commit();
+  } catch (const ECommitUncertain &) {
+    const std::exception_ptr lost = std::current_exception();
+    bool stands = false;
+    try {
+      // A new session, within the connection's time limits.
+      stands = localAccountStands(*connection, localid, a.username);
+    } catch (...) {
+      claim.keep();
+      throw StepFailure{lost, QStringLiteral("\"%1\" kullanıcısının satırları Radius sunucusuna kaydedildi; bu "
+                                             "programdaki kaydının yazılıp yazılmadığı bilinmiyor: kayıt onaylanırken "
+                                             "bağlantı kesildi ve programın veritabanına yeniden ulaşılamadı. %2")
+                                  .arg(a.username, settledNextTime(a.username))};
+    }
+    if (!stands) {
+      takeBackOrKeep(lost);
+      throw sentenceAlone(withNothingCreated("Kullanıcı kaydı onaylanırken bağlantı kesildi; yeniden bağlanınca "
+                                             "kaydın yazılmadığı görüldü ve Radius sunucusuna yazılan satırlar geri "
+                                             "alındı."));
+    }
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    takeBackOrKeep(error);
+    throw StepFailure{error, localRowSentence};
+  }
   return Outcome::Created;
 }
 
-void Terisimradiusayarlari::insertLocalRow(const AccountRows &a) {
-  radiusStatement->setConnection(connection);
-  radiusStatement->setSql("insert into tarvradiususers (musteriid, username, password, tarifeid, radiusserverid, "
-                          "tarih, islemkullaniciadi, islemkullaniciid) values (?, ?, ?, ?, ?, now(), ?, 1)");
-  radiusStatement->setParams(
-      {a.musteriid, a.username, QString(""), a.tarifeid, a.radiusserverid, tarvglobals::currentuser});
-  radiusStatement->execSql();
+void Terisimradiusayarlari::settleLeftOver(const AccountRows &a, const QString &folded, RadiusNameLock &lock,
+                                           const RadiusColumns &columns) {
+  const std::optional<SettledClaim> settled = runStep(withNothingCreated(kRadiusSentence), [&] {
+    return settleClaimOfName(*connection, *radiusConnection, lock, columns, a.radiusserverid, folded);
+  });
+  if (settled)
+    showMessage(settledClaimMessage(settled->claim, settled->settled));
 }
 
-void Terisimradiusayarlari::insertRadiusRows(const AccountRows &a, const RadiusColumns &columns) {
+bool Terisimradiusayarlari::radiusRowsStandAfterLostAnswer(RadiusNameLock &lock, const RadiusColumns &columns,
+                                                           const AccountRows &a, const RadiusRowIds &rows) {
+  // The session that held the lock is gone, and the lock with it: it is taken again on a new
+  // one before the rows are read.
+  if (!lock.ensureHeld(RadiusNameLock::waitSeconds()))
+    throw ESqlError(QStringLiteral("Radius sunucusunun kullanıcı adı kilidi alınamadı."));
+  lock.verify();
+  const RadiusRowIds standing = standingRadiusRows(*radiusConnection, columns, a.username, rows);
+  if (standing.size() == rows.size())
+    return true;
+  if (!standing.isEmpty())
+    takeBackRadiusRows(lock, columns, a, standing);
+  return false;
+}
+
+void Terisimradiusayarlari::takeBackRadiusRows(RadiusNameLock &lock, const RadiusColumns &columns,
+                                               const AccountRows &a, const RadiusRowIds &rows) {
+  if (!lock.ensureHeld(RadiusNameLock::waitSeconds()))
+    throw ESqlError(QStringLiteral("Radius sunucusunun kullanıcı adı kilidi alınamadı."));
+  Transaction undo(*radiusConnection);
+  lock.verify();
+  deleteRadiusRowsById(*radiusConnection, columns, a.username, rows);
+  undo.commit();
+}
+
+qint64 Terisimradiusayarlari::insertLocalRow(const AccountRows &a) {
+  radiusStatement->setConnection(connection);
+  const QSqlQuery q = connection->exec(
+      "insert into tarvradiususers (musteriid, username, password, tarifeid, radiusserverid, tarih, "
+      "islemkullaniciadi, islemkullaniciid) values (?, ?, ?, ?, ?, now(), ?, 1)",
+      {a.musteriid, a.username, QString(""), a.tarifeid, a.radiusserverid, tarvglobals::currentuser});
+  return q.lastInsertId().toLongLong();
+}
+
+RadiusRowIds Terisimradiusayarlari::insertRadiusRows(const AccountRows &a, const RadiusColumns &columns) {
   // The password row is the one the RADIUS server checks a login against.
   struct RadiusRow {
     const char *table;
@@ -279,49 +407,30 @@ void Terisimradiusayarlari::insertRadiusRows(const AccountRows &a, const RadiusC
     const RadiusColumn &column;
     QString value;
     const char *sentence;
+    QList<qint64> &ids;
   };
+  RadiusRowIds written;
   const RadiusRow rows[] = {
-      {"radcheck", columns.checkName, "Cleartext-Password", columns.checkValue, a.password,
-       "Radius MySQL hatası oluştu."},
+      {"radcheck", columns.checkName, "Cleartext-Password", columns.checkValue, a.password, kRadiusSentence,
+       written.check},
       {"radcheck", columns.checkName, "Simultaneous-Use", columns.checkValue, QString::number(a.simultaneousUse),
-       "Simultane miktarı girilemedi!!!"},
+       "Simultane miktarı girilemedi!!!", written.check},
       {"radreply", columns.replyName, "Mikrotik-Rate-Limit", columns.replyValue, a.rateLimit,
-       "Upload limit miktarı girilemedi!!!"},
+       "Upload limit miktarı girilemedi!!!", written.reply},
   };
   radiusStatement->setConnection(radiusConnection);
   for (const RadiusRow &r : rows) {
     const QString sql = QStringLiteral("insert into %1 (username, attribute, op, value) values (%2, ?, ?, %3)")
                             .arg(QLatin1String(r.table), r.name.value(), r.column.value());
-    runStep(
+    r.ids << runStep(
         withNothingCreated(r.sentence),
         [&] {
           radiusStatement->setSql(sql);
-          radiusStatement->setParams({a.username, QString::fromLatin1(r.attribute), QStringLiteral(":="), r.value});
-          radiusStatement->execSql();
+          const QSqlQuery q = radiusConnection->exec(
+              sql, {a.username, QString::fromLatin1(r.attribute), QStringLiteral(":="), r.value});
+          return q.lastInsertId().toLongLong();
         },
         sql);
   }
-}
-
-void Terisimradiusayarlari::commitLocalRow(Transaction &localWrite, const AccountRows &a, const RadiusColumns &columns,
-                                           const QString &sentence) {
-  // The account is live on the server now; the local row follows. Should it not commit, the
-  // server's rows go again, while the lock still keeps the name from any other creation.
-  try {
-    localWrite.commit();
-  } catch (...) {
-    const std::exception_ptr error = std::current_exception();
-    try {
-      Transaction undo(*radiusConnection);
-      deleteExactRadiusRows(*radiusConnection, "radcheck", columns.checkName, a.username);
-      deleteExactRadiusRows(*radiusConnection, "radreply", columns.replyName, a.username);
-      undo.commit();
-    } catch (...) {
-      throw StepFailure{error,
-                        QStringLiteral("Kullanıcı kaydı yazılamadı ve Radius sunucusuna yazılan satırlar geri "
-                                       "alınamadı! Sunucudaki \"%1\" kullanıcısının satırlarını siliniz!!!")
-                            .arg(a.username)};
-    }
-    throw StepFailure{error, sentence};
-  }
+  return written;
 }

@@ -15,6 +15,8 @@
 #include "frame/dbgrid.h"
 
 struct RadiusColumns;
+struct RadiusRowIds;
+class RadiusNameLock;
 
 class Terisimradiusayarlari : public CustomerWindow {
   Q_OBJECT
@@ -23,6 +25,9 @@ public:
 
   frame::Connection *connection;
   frame::Connection *radiusConnection; // the picked server's database
+  // The business database again, for the record of the creation under way (tarvradiusclaims):
+  // it is committed while the account's local row waits for the RADIUS rows' commit.
+  frame::Connection *claimConnection;
   frame::ReadOnlyQuery *subscriptions; // the clicked customer's subscriptions with their tariffs
   frame::Table *radiusServers;         // tarvradiusservers, the servers to pick from
   frame::MemDataSet *pickedServer;     // the id of the picked server
@@ -63,20 +68,33 @@ private:
   AccountRows accountToCreate(qint64 tarifeid, qint64 radiusserverid, const QString &rateLimit);
   // The box that tells the operator how the creation ended.
   void reportOutcome(Outcome outcome);
-  // Writes the local row and the RADIUS rows, under the server's name lock: the RADIUS rows in
-  // one transaction, the local row in one of its own committed after it. Busy: the lock was
-  // not granted in time; NameHeld: the server already holds the name. Nothing is written in
-  // either case, nor when a step fails (StepFailure, thrown once every write is rolled back).
+  // Writes the local row and the RADIUS rows, under the server's name lock: first a claim of
+  // the name (committed), then the RADIUS rows in one transaction and the local row in one of
+  // its own committed after it, then the claim is taken back. Busy: the lock was not granted in
+  // time; NameHeld: the server already holds the name. Nothing is written in either case, nor
+  // when a step fails (StepFailure, thrown once every write is rolled back or taken back by its
+  // ids). A commit whose answer is lost is read back on a new session and the operation
+  // finished or taken back; where the server cannot be reached again, the claim stays for the
+  // next creation or removal of the name to settle.
   Outcome writeAccount(const AccountRows &a, const RadiusColumns &columns);
-  // The account's row in tarvradiususers, with the signed-in user's name. Throws when the
-  // statement fails.
-  void insertLocalRow(const AccountRows &a);
-  // The account's password, simultaneous-use and rate-limit rows, each a step of its own.
-  void insertRadiusRows(const AccountRows &a, const RadiusColumns &columns);
-  // Commits the local row; where that fails, deletes the account's rows from the RADIUS
-  // database again and leaves as a StepFailure (with `sentence` once they are deleted).
-  void commitLocalRow(frame::Transaction &localWrite, const AccountRows &a, const RadiusColumns &columns,
-                      const QString &sentence);
+  // Settles what an earlier operation on a name the server holds as the same one left
+  // unsettled, telling the operator what now stands.
+  void settleLeftOver(const AccountRows &a, const QString &folded, RadiusNameLock &lock, const RadiusColumns &columns);
+  // The account's row in tarvradiususers, with the signed-in user's name; gives its id.
+  // Throws when the statement fails.
+  qint64 insertLocalRow(const AccountRows &a);
+  // The account's password, simultaneous-use and rate-limit rows, each a step of its own;
+  // gives their ids.
+  RadiusRowIds insertRadiusRows(const AccountRows &a, const RadiusColumns &columns);
+  // After the answer to the RADIUS rows' commit was lost: on a new session under the lock,
+  // whether every row stands (true), or none does (false: what stood is deleted). Throws
+  // where the server cannot be reached again or the lock is not granted.
+  bool radiusRowsStandAfterLostAnswer(RadiusNameLock &lock, const RadiusColumns &columns, const AccountRows &a,
+                                      const RadiusRowIds &rows);
+  // Deletes the RADIUS rows the creation wrote, by their ids, under the lock (taken again on a
+  // new session where the one that held it was lost). Throws when it cannot.
+  void takeBackRadiusRows(RadiusNameLock &lock, const RadiusColumns &columns, const AccountRows &a,
+                          const RadiusRowIds &rows);
   // The refusal, in Turkish, of values the RADIUS database cannot hold, naming the characters
   // it would lose; empty when it holds every value. Throws when its statement fails.
   QString charactersRefused(const AccountRows &a, const RadiusColumns &columns);

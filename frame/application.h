@@ -11,4 +11,10 @@ bool terminated();
 // Forgets an earlier request (for tests that construct several main windows in one run).
 void resetTerminated();
 
+// Puts Qt's own dialogs (printing, files, the standard buttons that no caption of the program
+// names) into Turkish, with Qt's translation from the system (package qt6-translations-l10n).
+// The captions the program spells out itself stay as they are. False where the translation is
+// not installed: those dialogs then stay in English.
+bool installQtTranslation();
+
 } // namespace frame

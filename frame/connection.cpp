@@ -183,7 +183,7 @@ void Connection::connect() {
                            .arg(t.read)
                            .arg(t.write));
   if (!db.open())
-    throw ESqlError(sqlErrorText(db.lastError()));
+    throw ESqlError(connectErrorText(db.lastError()));
   QSqlQuery q(db);
   // Strict mode whatever the server's default: a value that does not fit its column is an
   // error, never cut or wrapped. A zero date is refused instead of being read back as an
@@ -195,6 +195,36 @@ void Connection::connect() {
     db.close();
     throw ESqlError(text);
   }
+}
+
+QString Connection::connectErrorText(const QSqlError &e) const {
+  // The port the client library takes where none is set.
+  int port = port_;
+  if (port <= 0)
+    port = qEnvironmentVariableIntValue("MYSQL_TCP_PORT") > 0 ? qEnvironmentVariableIntValue("MYSQL_TCP_PORT") : 3306;
+  const QString host = hostName_.isEmpty() ? QStringLiteral("localhost") : hostName_;
+  const QString address = host.contains(u':') ? QStringLiteral("[%1]:%2").arg(host).arg(port)
+                                               : QStringLiteral("%1:%2").arg(host).arg(port);
+  QString check;
+  switch (e.nativeErrorCode().toInt()) {
+  case 1045: // ER_ACCESS_DENIED_ERROR
+    check = QStringLiteral("kullanıcı adını ve şifreyi denetleyiniz");
+    break;
+  case 1049: // ER_BAD_DB_ERROR
+    check = QStringLiteral("veritabanı adını denetleyiniz");
+    break;
+  case 2005: // CR_UNKNOWN_HOST
+    check = QStringLiteral("sunucunun adını denetleyiniz");
+    break;
+  case 2002: // CR_CONNECTION_ERROR
+  case 2003: // CR_CONN_HOST_ERROR
+    check = QStringLiteral("sunucunun çalıştığını, adresini ve portunu denetleyiniz");
+    break;
+  default:
+    check = QStringLiteral("sunucunun adresini ve portunu, kullanıcı adını, şifreyi ve veritabanı adını denetleyiniz");
+  }
+  return QStringLiteral("%1 adresindeki veritabanı sunucusuna bağlanılamadı; %2.\n%3")
+      .arg(address, check, sqlErrorText(e));
 }
 
 void Connection::disconnect() {

@@ -92,6 +92,9 @@ private:
   void commitTransaction();
   void rollbackTransaction() noexcept;
 
+  // A connection that could not be opened, for the operator: a Turkish sentence naming the
+  // server's address (host:port) and what to check, then the client library's text.
+  QString connectErrorText(const QSqlError &e) const;
   // Closes a connection whose server has closed it meanwhile (restarted, or ended the
   // session), so that the next statement goes over a new one.
   void dropIfClosedByServer();

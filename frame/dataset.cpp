@@ -464,12 +464,21 @@ void DataSet::insert() {
   presetFields_ = preset;
 }
 
+void DataSet::setFieldCaption(const QString &name, const QString &caption) {
+  if (caption.isEmpty())
+    captions_.remove(name.toLower());
+  else
+    captions_.insert(name.toLower(), caption);
+}
+
+QString DataSet::fieldCaption(const QString &name) const { return captions_.value(name.toLower(), name); }
+
 void DataSet::checkIntegerRanges() const {
   for (int i = 0; i < fields_.size(); ++i) {
     const FieldDef &f = fields_[i];
     if (f.kind == FieldKind::Integer && (modifiedFields_.contains(i) || presetFields_.contains(i)) &&
         !fitsIntegerColumn(f, buffer_.value(i)))
-      throw EConvertError(QStringLiteral("%1 (%2)").arg(outOfRangeMessage(f.name), integerRangeText(f)));
+      throw EConvertError(QStringLiteral("%1 (%2)").arg(outOfRangeMessage(fieldCaption(f.name)), integerRangeText(f)));
   }
 }
 
@@ -483,12 +492,12 @@ void DataSet::checkTextLengths() const {
     const QString text = v.toString();
     if (const int n = characterCount(text); f.columnCharacters > 0 && n > f.columnCharacters)
       throw EConvertError(QStringLiteral("'%1' alanı en çok %2 karakter alabilir; girilen metin %3 karakter.")
-                              .arg(f.name)
+                              .arg(fieldCaption(f.name))
                               .arg(f.columnCharacters)
                               .arg(n));
     if (const qsizetype n = text.toUtf8().size(); f.columnBytes > 0 && n > f.columnBytes)
       throw EConvertError(QStringLiteral("'%1' alanı en çok %2 bayt alabilir; girilen metin %3 bayt.")
-                              .arg(f.name)
+                              .arg(fieldCaption(f.name))
                               .arg(f.columnBytes)
                               .arg(n));
   }

@@ -9,6 +9,7 @@
 //   ReadOnlyQuery  a statement whose rows are only read.
 //   MemDataSet     rows kept in memory only.
 #include <QDate>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -129,6 +130,11 @@ public:
   int fieldIndex(const QString &name) const; // -1 when missing
   Field fieldByName(const QString &name);    // throws EConvertError when missing
   Field field(int index) { return Field(this, index); }
+  // The name the operator knows a field by (its control's caption, "Açıklama"), which a post
+  // that refuses the field's value names; the field's own name where none is set. Kept when
+  // the dataset is opened again.
+  void setFieldCaption(const QString &name, const QString &caption);
+  QString fieldCaption(const QString &name) const;
   bool modified() const { return !modifiedFields_.isEmpty(); }
   // Whether the row in editing gives `name` a value of its own (typed, or set by a handler).
   bool fieldModified(const QString &name) const {
@@ -238,6 +244,7 @@ private:
   int insertReturnRow_ = -1; // the current row before an insert, where Cancel goes back to
   DataSet *master_ = nullptr;
   QString masterField_, detailField_;
+  QHash<QString, QString> captions_; // by field name in lower case
   QList<DataSet *> details_;
 };
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QRegularExpressionValidator>
+#include <limits>
 
 #include "frame/calendardialog.h"
 #include "frame/characters.h"
@@ -26,10 +27,11 @@ namespace {
 
 // A line box's length limit counts UTF-16 units and may cut a pasted text in the middle of a
 // character, leaving half of it, which the database stores as "?". This drops such a half,
-// so that the text ends at the whole character before it.
+// so that the text ends at the whole character before it, and cuts the text to a column's
+// limit in whole characters and bytes.
 class WholeCharacters : public QValidator {
 public:
-  using QValidator::QValidator;
+  WholeCharacters(QObject *parent, const TextColumnLimit &limit = {}) : QValidator(parent), limit_(limit) {}
   State validate(QString &input, int &pos) const override {
     for (qsizetype i = 0; i < input.size();) {
       if (pairAt(input, i)) {
@@ -42,13 +44,36 @@ public:
         ++i;
       }
     }
+    pos = int(cutToLimit(input, pos, limit_.characters, limit_.bytes));
     return Acceptable;
   }
+  TextColumnLimit limit() const { return limit_; }
+
+private:
+  TextColumnLimit limit_;
 };
 
 } // namespace
 
 void keepWholeCharacters(QLineEdit *box) { box->setValidator(new WholeCharacters(box)); }
+
+void limitText(QLineEdit *box, const TextColumnLimit &limit) {
+  const auto *held = dynamic_cast<const WholeCharacters *>(box->validator());
+  if (held && held->limit().characters == limit.characters && held->limit().bytes == limit.bytes)
+    return;
+  if (held && held->parent() == box)
+    delete held;
+  box->setValidator(new WholeCharacters(box, limit));
+  // The box's own limit counts UTF-16 units: a character takes at most two of them, and never
+  // more than its bytes of UTF-8. It only has to leave room for what the validator cuts.
+  qint64 units = std::numeric_limits<int>::max();
+  if (limit.characters > 0)
+    units = 2 * qint64(limit.characters);
+  if (limit.bytes > 0)
+    units = qMin<qint64>(units, limit.bytes);
+  if (limit.characters > 0 || limit.bytes > 0)
+    box->setMaxLength(int(qMin<qint64>(units, std::numeric_limits<int>::max())));
+}
 
 // ---------------------------------------------------------------- FieldLink
 
@@ -58,11 +83,29 @@ FieldLink::FieldLink(QObject *parent, std::function<void(const QVariant &)> show
 void FieldLink::bind(DataSet *ds, const QString &fieldName) {
   ds_ = ds;
   field_ = fieldName;
+  if (!caption_.isEmpty())
+    ds_->setFieldCaption(field_, caption_);
   connect(ds_, &DataSet::currentChanged, this, &FieldLink::refresh);
   connect(ds_, &DataSet::rowChanged, this, &FieldLink::refresh);
   connect(ds_, &DataSet::rowsReset, this, &FieldLink::refresh);
   connect(ds_, &DataSet::stateChanged, this, &FieldLink::refresh);
   refresh();
+}
+
+void FieldLink::setCaption(const QString &caption) {
+  caption_ = caption;
+  if (ds_)
+    ds_->setFieldCaption(field_, caption_);
+}
+
+void setCaptionLabel(QLabel *label, QWidget *control) {
+  label->setBuddy(control);
+  if (auto *link = control->findChild<FieldLink *>(QString(), Qt::FindDirectChildrenOnly)) {
+    QString caption = label->text().trimmed();
+    while (caption.endsWith(u':'))
+      caption = caption.chopped(1).trimmed();
+    link->setCaption(caption.remove(u'&'));
+  }
 }
 
 void FieldLink::refresh() {
@@ -71,6 +114,8 @@ void FieldLink::refresh() {
   QVariant v;
   if (ds_ && ds_->active() && ds_->recNo() >= 0) {
     const int i = ds_->fieldIndex(field_);
+    if (i >= 0 && fieldKnown_)
+      fieldKnown_(ds_->fields().at(i));
     if (i >= 0) {
       try {
         v = ds_->rowValue(ds_->recNo(), i);
@@ -111,10 +156,16 @@ void FieldLink::write(const QVariant &v) {
 
 // ---------------------------------------------------------------- bound controls
 
+void takeLongColumnLimit(QLineEdit *box, const FieldDef &f) {
+  if (f.kind == FieldKind::Text && f.columnBytes > 0)
+    limitText(box, {f.columnCharacters, f.columnBytes});
+}
+
 DBEdit::DBEdit(QWidget *parent, const QString &objectName) : QLineEdit(parent) {
   setObjectName(objectName);
   keepWholeCharacters(this);
   link_ = new FieldLink(this, [this](const QVariant &v) { setText(v.isNull() ? QString() : v.toString()); });
+  link_->onFieldKnown([this](const FieldDef &f) { takeLongColumnLimit(this, f); });
   connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { link_->write(t); });
 }
 
@@ -161,6 +212,7 @@ DBComboBox::DBComboBox(QWidget *parent, const QString &objectName) : QComboBox(p
   setInsertPolicy(QComboBox::NoInsert);
   keepWholeCharacters(lineEdit());
   link_ = new FieldLink(this, [this](const QVariant &v) { setEditText(v.isNull() ? QString() : v.toString()); });
+  link_->onFieldKnown([this](const FieldDef &f) { takeLongColumnLimit(lineEdit(), f); });
   connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) { link_->write(t); });
   connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { link_->write(itemText(i)); });
 }
@@ -244,25 +296,6 @@ DBText::DBText(QWidget *parent, const QString &objectName) : QLabel(parent) {
 
 namespace {
 
-constexpr QChar kEmptyPlace = u'_';
-
-// The input mask of a date format: a digit place for each day, month and year letter, every
-// other character a separator of its own.
-QString dateMask(const QString &format) {
-  static const QString maskSigns = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
-  QString mask;
-  for (const QChar c : format) {
-    if (c == u'd' || c == u'M' || c == u'y')
-      mask += u'9';
-    else {
-      if (maskSigns.contains(c) || c.isLetter())
-        mask += u'\\';
-      mask += c;
-    }
-  }
-  return mask + u';' + kEmptyPlace;
-}
-
 // The drop-down arrow of the style, as a combo box shows it.
 QIcon dropDownArrow(const QWidget *w) {
   QPixmap arrow(12, 12);
@@ -295,16 +328,11 @@ QSize DateEdit::sizeHint() const { return {minimumWidth(), QLineEdit::sizeHint()
 void DateEdit::setDisplayFormat(const QString &format) {
   const QDate held = date();
   format_ = format;
-  setInputMask(dateMask(format));
+  setInputMask(dateInputMask(format));
   setDate(held);
 }
 
-QDate DateEdit::date() const {
-  const QString shown = displayText();
-  if (shown.contains(kEmptyPlace))
-    return {};
-  return QDate::fromString(shown, format_);
-}
+QDate DateEdit::date() const { return patternDate(displayText(), format_); }
 
 void DateEdit::setDate(const QDate &d) {
   if (!d.isValid()) {
@@ -340,7 +368,7 @@ void DateEdit::openCalendar() {
   if (!isEnabled())
     return;
   // The range of the database's DATE column.
-  auto *dialog = new CalendarDialog(this, date(), QDate(1000, 1, 1), QDate(9999, 12, 31));
+  auto *dialog = new CalendarDialog(this, date(), QDate(1000, 1, 1), QDate(9999, 12, 31), format_);
   calendar_ = dialog;
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, dialog] {

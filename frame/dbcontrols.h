@@ -9,15 +9,25 @@
 #include <QToolButton>
 
 #include "frame/amount.h"
+#include "frame/connection.h"
 
 namespace frame {
 
 class CalendarDialog;
 class DataSet;
+struct FieldDef;
 
 // Makes a line box that cuts what is typed or pasted at its length limit end the text at a
 // whole character rather than half of one.
 void keepWholeCharacters(QLineEdit *box);
+// Makes a line box take at most a column's limit, in whole characters and, where the column
+// counts bytes (TEXT), bytes of UTF-8, in place of Qt's default of 32767 UTF-16 units: what a
+// paste or a key would put beyond it is cut at a whole character.
+void limitText(QLineEdit *box, const TextColumnLimit &limit);
+// A line box that edits `f` takes its column's limit where the column counts bytes (TEXT), in
+// place of Qt's default; a shorter column keeps the box's own limit, and the post refuses
+// what goes beyond it.
+void takeLongColumnLimit(QLineEdit *box, const FieldDef &f);
 
 // Keeps a control showing one field of the current row and writes the operator's changes.
 class FieldLink : public QObject {
@@ -31,13 +41,25 @@ public:
   void write(const QVariant &v);
   void refresh();
   bool updating() const { return updating_; }
+  // Tells the control its field's definition (its column's limits) whenever the dataset shows
+  // a row, the first time once it is opened.
+  void onFieldKnown(std::function<void(const FieldDef &)> f) { fieldKnown_ = std::move(f); }
+  // The name a refusal of the field gives it: the caption of the control's label.
+  void setCaption(const QString &caption);
 
 private:
   DataSet *ds_ = nullptr;
   QString field_;
+  QString caption_;
   std::function<void(const QVariant &)> show_;
+  std::function<void(const FieldDef &)> fieldKnown_;
   bool updating_ = false;
 };
+
+// Makes `label` the caption of `control`: its buddy and, where the control is bound to a field,
+// the name a refused post gives that field: the label's text without its colon ("Açıklama: "
+// names the field "Açıklama").
+void setCaptionLabel(QLabel *label, QWidget *control);
 
 class DBEdit : public QLineEdit {
   Q_OBJECT
@@ -125,8 +147,9 @@ private:
 // separators (a typed separator moves past its place); typing over a selection replaces it;
 // Backspace and Delete empty places. The box never changes a digit by itself: no day is clamped
 // to its month, nothing is fixed up when the focus leaves, the arrow keys and the wheel step
-// nothing. The button (or F4, Alt+Down) opens the calendar dialog: its OK takes the day chosen,
-// its Cancel leaves the box as it was. Select all and Delete (or Backspace) empty the box. A
+// nothing. The button (or F4, Alt+Down) opens the calendar dialog: its OK takes the day chosen
+// or typed into it (in the box's pattern, also where typing into the box itself is off), its
+// Cancel leaves the box as it was. Select all and Delete (or Backspace) empty the box. A
 // box that is empty, partly filled or names no day of the calendar (31.02.2026) has no date;
 // dateValue() reads it as today, read at the moment the date is asked for.
 class DateEdit : public QLineEdit {

@@ -61,6 +61,8 @@ public:
     QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto *le = qobject_cast<QLineEdit *>(w)) {
       keepWholeCharacters(le);
+      if (DataSet *ds = model_->dataSet(); ds && ds->fieldIndex(c.fieldName) >= 0)
+        takeLongColumnLimit(le, ds->fields().at(ds->fieldIndex(c.fieldName)));
       if (c.masked)
         le->setEchoMode(QLineEdit::Password);
     }

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <utility>
 #include <QSpacerItem>
 
 namespace frame {
@@ -29,9 +31,20 @@ void widenForCaption(QDialog &box) {
     delete spacer;
 }
 
+// The buttons keep the captions the windows name them by (OK, Cancel, Yes, No), also where Qt's
+// own dialogs are in Turkish.
+void nameButtons(QMessageBox &box) {
+  const std::pair<QMessageBox::StandardButton, const char *> names[] = {
+      {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Cancel"}, {QMessageBox::Yes, "&Yes"}, {QMessageBox::No, "&No"}};
+  for (const auto &[button, name] : names)
+    if (QAbstractButton *b = box.button(button))
+      b->setText(QString::fromLatin1(name));
+}
+
 QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &caption, const QString &text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault) {
   QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+  nameButtons(box);
   box.setDefaultButton(byDefault);
   widenForCaption(box);
   return QMessageBox::StandardButton(box.exec());
@@ -61,6 +74,8 @@ public:
       input.setWindowTitle(caption);
       input.setLabelText(box.text);
       input.setTextValue(box.value);
+      input.setOkButtonText(QStringLiteral("OK"));
+      input.setCancelButtonText(QStringLiteral("Cancel"));
       input.sizeHint(); // lays the dialog out
       widenForCaption(input);
       const bool ok = input.exec() == QDialog::Accepted;

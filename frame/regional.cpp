@@ -52,6 +52,27 @@ QString regionalDateFormat() {
   return f;
 }
 
+QString dateInputMask(const QString &format) {
+  static const QString maskSigns = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
+  QString mask;
+  for (const QChar c : format) {
+    if (c == u'd' || c == u'M' || c == u'y')
+      mask += u'9';
+    else {
+      if (maskSigns.contains(c) || c.isLetter())
+        mask += u'\\';
+      mask += c;
+    }
+  }
+  return mask + u';' + kEmptyDatePlace;
+}
+
+QDate patternDate(const QString &shown, const QString &format) {
+  if (shown.contains(kEmptyDatePlace))
+    return {};
+  return QDate::fromString(shown, format);
+}
+
 QDate readDate(const QString &text) {
   const QString t = text.trimmed();
   QString loose = withRuns(regionalDateFormat(), u'd', QStringLiteral("d"));

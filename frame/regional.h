@@ -18,6 +18,14 @@ QLocale regionalLocale();
 // Dates as the regional settings order and separate them, with two-digit days and months and
 // four-digit years (Turkish: "dd.MM.yyyy").
 QString regionalDateFormat();
+// The input pattern of a date box in `format`: a digit place for each day, month and year
+// letter, every other character a separator of its own; empty places show kEmptyDatePlace.
+inline constexpr QChar kEmptyDatePlace = u'_';
+QString dateInputMask(const QString &format);
+// The date a box in that pattern shows: invalid while a place is empty or the digits name no
+// day of the calendar (31.02.2026).
+QDate patternDate(const QString &shown, const QString &format);
+
 // A date typed in the regional form, days and months with one or two digits ("05.03.2026",
 // "5.3.2026"), or as "2026-03-05". An invalid date when the text is neither or names no day
 // of the calendar (31.02.2026).

@@ -215,6 +215,8 @@ void InvoiceEntryForm::FormShow() {
   taxes->setChecked(kKdv, true);
   taxes->setChecked(kOiv, true);
   invoiceLines->insert();
+  // The description box holds what its column holds, in whole characters.
+  limitText(descriptionBox, connection->textColumnLimits("tarvfaturalar").value("aciklama"));
 }
 
 // ---------------------------------------------------------------- the name drop-down

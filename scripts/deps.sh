@@ -14,6 +14,7 @@ packages=(
   galera-4 rsync lsof iproute2 passwd
   freeradius freeradius-mysql freeradius-utils
   fonts-dejavu-core
+  qt6-translations-l10n
   libsodium-dev
 )
 

@@ -50,6 +50,7 @@ Tyenistokhareketi::Tyenistokhareketi(QWidget *parent) : CustomerWindow(parent) {
   descriptionLabel = makeLabel(this, "descriptionLabel", "Açıklama :");
   descriptionMemo = new DBMemo(this, "descriptionMemo");
   descriptionMemo->bind(movements, "aciklama");
+  setCaptionLabel(descriptionLabel, descriptionMemo);
 
   quantityLabel = makeLabel(this, "quantityLabel", "Miktar :");
   quantityEdit = new DBEdit(this, "quantityEdit");

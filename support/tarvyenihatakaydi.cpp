@@ -70,6 +70,8 @@ void Tyenihatakaydi::createRecordControls() {
   descriptionLabel = makeLabel(this, "descriptionLabel", "Açıklama :");
   descriptionMemo = new DBMemo(this, "descriptionMemo");
   descriptionMemo->bind(records, "aciklama");
+  setCaptionLabel(customerNoteLabel, customerNoteMemo);
+  setCaptionLabel(descriptionLabel, descriptionMemo);
 }
 
 void Tyenihatakaydi::layOut() {

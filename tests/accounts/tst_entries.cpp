@@ -1,5 +1,6 @@
 // The entry windows of cash and bank movements: customer and non-customer cash receipts and
 // payments, customer bank transfers, deposits and withdrawals.
+#include <QCalendarWidget>
 #include <QtTest>
 
 #include "accounts/tarvbankadanparacekme.h"
@@ -9,6 +10,7 @@
 #include "accounts/tarvtahsilattediye.h"
 #include "boxrecorder.h"
 #include "drive.h"
+#include "frame/calendardialog.h"
 #include "frame/clock.h"
 #include "testdb.h"
 
@@ -248,19 +250,21 @@ private Q_SLOTS:
              (QList<QVariantList>{{"E-7", "12.0000"}}));
   }
 
-  // A description longer than its column is refused at the post with the field and its limit
-  // named, before the server sees it; the row stays in editing with what was typed, and a
-  // shorter one then posts. A TEXT column's limit is in bytes, which a Turkish letter takes two of.
+  // A description longer than its column is refused at the post with the field, by the caption
+  // the operator sees beside the memo, and its limit named, before the server sees it; the row
+  // stays in editing with what was typed, and a shorter one then posts. A TEXT column's limit
+  // is in bytes, which a Turkish letter takes two of.
   void aTooLongDescriptionIsRefusedInTurkish_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     const QString over30 = QStringLiteral("Ekim ayı aidatı, iki aylık ödeme"); // 32 characters
-    const QString carihareket = QStringLiteral("'aciklama' alanı en çok 30 karakter alabilir; girilen metin 32 karakter.");
+    const QString carihareket = QStringLiteral("'Açıklama' alanı en çok 30 karakter alabilir; girilen metin 32 karakter.");
+    const QString text = QStringLiteral("'Açıklama' alanı en çok 65535 bayt alabilir; girilen metin 65536 bayt.");
     QTest::newRow("cari") << "cari" << over30 << carihareket;
     QTest::newRow("havale") << "havale" << over30 << carihareket;
-    QTest::newRow("diger, TEXT") << "diger" << QString(32768, QChar(u'ş'))
-                                 << "'aciklama' alanı en çok 65535 bayt alabilir; girilen metin 65536 bayt.";
+    QTest::newRow("diger, TEXT") << "diger" << QString(32768, QChar(u'ş')) << text;
+    QTest::newRow("yatirma, TEXT") << "yatirma" << QString(32768, QChar(u'ş')) << text;
   }
   void aTooLongDescriptionIsRefusedInTurkish() {
     QFETCH(QString, window);
@@ -288,6 +292,61 @@ private Q_SLOTS:
     QVERIFY2(!boxes->texts().contains(message), qPrintable(boxes->texts().join('\n')));
     QCOMPARE(db->rows("SELECT evrakno, aciklama FROM " + e.table),
              (QList<QVariantList>{{"E-7", "Ekim ayı aidatı"}}));
+  }
+
+  // Typing into the date box is off in every receipt window, so the calendar is the only way in:
+  // a date typed into it is the day the post stamps; one it refuses leaves the box empty, and
+  // the post stamps the day it is made.
+  void aDateTypedIntoTheCalendarIsTheDayPosted_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("stored");
+    const QDate today(2030, 1, 31);
+    for (const char *w : {"cari", "diger", "havale", "yatirma", "cekme"}) {
+      const auto row = [&](const char *name) -> QTestData & {
+        return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(w, name))) << QString(w);
+      };
+      row("31.01.2027") << "31.01.2027" << QDate(2027, 1, 31);
+      row("05.01.2027") << "05.01.2027" << QDate(2027, 1, 5);
+      row("no such day") << "31.02.2027" << today;
+    }
+  }
+  void aDateTypedIntoTheCalendarIsTheDayPosted() {
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    QFETCH(QDate, stored);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    setTodayFunction([] { return QDate(2030, 1, 31); });
+    const auto restore = qScopeGuard([&] {
+      setTodayFunction({});
+      QLocale::setDefault(before);
+    });
+    Entry e = makeEntry(window);
+    e.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+    startRow(e);
+    QVERIFY(e.date->isReadOnly());
+    e.date->setFocus();
+    testsupport::typeAtFocus("01012029"); // typing into the box itself changes nothing
+    QVERIFY(e.date->isBlank());
+    QTest::keyClick(e.date, Qt::Key_F4);
+    QPointer<CalendarDialog> calendar = e.date->calendarDialog();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->calendar()->hasFocus());
+    testsupport::typeAtFocus(typed);
+    testsupport::pressAtFocus(Qt::Key_Return);
+    if (calendar && calendar->isVisible()) {
+      QVERIFY(calendar->typing()); // refused, the text kept
+      calendar->cancelButton()->click();
+      QTRY_VERIFY(!calendar);
+    }
+    if (e.kind)
+      QTest::keyClicks(e.kind->lineEdit(), "Tahsilat");
+    QTest::keyClicks(e.tutar, "1");
+    e.nav->click(NavButton::Post);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+    QCOMPARE(db->rows("SELECT tarih FROM " + e.table), (QList<QVariantList>{{stored}}));
   }
 
   // The amount box takes an amount typed the Turkish way and shows it so after the post; text

@@ -1,6 +1,9 @@
 // The login dialog against a real users table: the count check, Enter moving the focus, an
 // unreachable server, the password-change notice and the end of the program on a failed login.
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,8 @@
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "frame/application.h"
+#include "frame/calendardialog.h"
+#include "frame/dialogs.h"
 #include "testdb.h"
 
 using namespace Qt::StringLiterals;
@@ -312,6 +317,71 @@ private Q_SLOTS:
     // The password never appears in what the operator is shown.
     for (const QString &t : boxes->texts())
       QVERIFY(!t.contains("gizli1"));
+  }
+
+  // A connection refused at the start shows one text: a Turkish sentence naming the server's
+  // host:port and what to check, then the client library's own text, once.
+  void aFailedConnectionNamesTheServerAndWhatToCheck_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("clientText");
+    QTest::newRow("wrong password") << "password" << "kullanıcı adını ve şifreyi denetleyiniz" << "Access denied";
+    QTest::newRow("unknown database") << "database" << "veritabanı adını denetleyiniz" << "Unknown database";
+    QTest::newRow("server down") << "down" << "sunucunun çalıştığını, adresini ve portunu denetleyiniz"
+                                 << "Can't connect";
+  }
+  void aFailedConnectionNamesTheServerAndWhatToCheck() {
+    QFETCH(QString, fault);
+    QFETCH(QString, check);
+    QFETCH(QString, clientText);
+    const testsupport::ServerParams server = testsupport::serverParams();
+    QString address = server.address();
+    if (fault == "password") {
+      tarvglobals::dbpassword = "yanlis";
+    } else if (fault == "database") {
+      tarvglobals::dbname = "tarvt_yok";
+    } else {
+      address = QStringLiteral("127.0.0.1:1"); // nothing listens on port 1
+      tarvglobals::dbhost = address;
+    }
+    Tpasswordsorgula d;
+    d.show();
+    QCOMPARE(boxes->textsOf(frame::BoxKind::Error).size(), 1);
+    const QString text = boxes->textsOf(frame::BoxKind::Error).at(0);
+    QVERIFY2(text.startsWith(QStringLiteral("%1 adresindeki veritabanı sunucusuna bağlanılamadı; %2.\n").arg(address, check)),
+             qPrintable(text));
+    QCOMPARE(text.count(clientText), 1);
+    QVERIFY(!text.contains("yanlis"));
+    QVERIFY(!d.connection->connected());
+  }
+
+  // Qt's own dialogs speak Turkish once its translation is loaded, while the captions the
+  // program names keep their words: the calendar's "OK" and "Cancel", and the message boxes'
+  // OK, Cancel, Yes and No.
+  void qtsDialogsInTurkishTheProgramsCaptionsKept() {
+    QVERIFY(frame::installQtTranslation());
+    QDialogButtonBox standard(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    QCOMPARE(standard.button(QDialogButtonBox::Ok)->text(), u"Tamam"_s);
+    QCOMPARE(standard.button(QDialogButtonBox::Cancel)->text(), u"İptal"_s);
+    frame::CalendarDialog calendar(nullptr, QDate(2026, 3, 10), {}, {});
+    QCOMPARE(calendar.okButton()->text(), u"OK"_s);
+    QCOMPARE(calendar.cancelButton()->text(), u"Cancel"_s);
+    boxes.reset(); // the boxes the program shows
+    QStringList seen;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        for (QAbstractButton *b : box->buttons())
+          seen << b->text();
+        box->reject();
+      }
+    });
+    watch.start(10);
+    frame::askYesNo(u"Soru"_s, u"Emin misiniz?"_s);
+    frame::confirm(u"Silinsin mi?"_s);
+    watch.stop();
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"&No", "&Yes", "Cancel", "OK"}));
   }
 
   void missingTableShowsError() {

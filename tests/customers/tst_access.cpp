@@ -12,8 +12,14 @@
 #include <chrono>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
+#include "commitproxy.h"
 #include "customers/tarverisimradiusayarlari.h"
 #include "customers/radiusserverdb.h"
 #include "customers/tarverisimsonladirma.h"
@@ -30,7 +36,21 @@ static const QString kRemoved = QStringLiteral("Kullanıcı bilgileri silinmişt
 static const QString kNameHeld = QStringLiteral("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad "
                                                 "(büyük/küçük harf veya aksan farkıyla) sunucuda zaten kayıtlı! "
                                                 "Başka bir kullanıcı adı seçiniz.");
+static const QString kConfirm = QStringLiteral("Kullanıcının erişimini silmek istediğinize emin misiniz?");
+static const QString kAlreadyRemoved = QStringLiteral("Bu erişim kaydı zaten silinmiş: başka bir kullanıcı tarafından "
+                                                      "sonlandırılmış olabilir. Hiçbir kayıt silinmedi; liste yeniden "
+                                                      "okundu.");
+static const QString kLostCommit = QStringLiteral("ESqlError error raised, with message : Veritabanı sunucusuyla bağlantı "
+                                                  "işlem onaylanırken kesildi: satırların yazılıp yazılmadığı bilinmiyor; "
+                                                  "yinelemeden önce denetleyin.");
 static const char *const kCreateAccountFlag = "--create-account";
+
+// What the next operation on the name does with one whose outcome is not known.
+static QString mendedNextTime(const QString &name) {
+  return QStringLiteral("\"%1\" adıyla yapılacak bir sonraki kullanıcı oluşturma ya da erişim sonlandırma, sunuculara "
+                        "ulaşıldığında ne kaldığını okuyup iki veritabanını aynı duruma getirir.")
+      .arg(name);
+}
 
 // Whether a session on `s`'s server sleeps in a statement on `database` (in a trigger that
 // slows a write down).
@@ -39,6 +59,18 @@ static bool sleepsIn(const QSqlDatabase &s, const QString &database) {
   q.prepare("SELECT COUNT(*) FROM information_schema.processlist WHERE state = 'User sleep' AND db = ?");
   q.addBindValue(database);
   return q.exec() && q.next() && q.value(0).toInt() > 0;
+}
+
+// Whether something listens on the loopback address `ip` at `port`.
+static bool answers(const QString &ip, int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(quint16(port));
+  ::inet_pton(AF_INET, ip.toLatin1().constData(), &a.sin_addr);
+  const bool connected = ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+  ::close(fd);
+  return connected;
 }
 
 // A failed step's sentence and what the failure leaves.
@@ -68,6 +100,28 @@ class TestAccess : public QObject {
     return db->rows(QStringLiteral("SELECT username, attribute, op, value FROM `%1`.%2 ORDER BY id").arg(database, table));
   }
   int count(const QString &sql) { return db->scalar(sql).toInt(); }
+  // What both databases hold: local rows, the first server's check and reply rows, and the
+  // claims of names not settled.
+  QList<int> held() {
+    return {count("SELECT COUNT(*) FROM tarvradiususers"), int(radRows(rad1, "radcheck").size()),
+            int(radRows(rad1, "radreply").size()), count("SELECT COUNT(*) FROM tarvradiusclaims")};
+  }
+  // A creation through its window of `user` for the customer on row `customerRow`.
+  void create(const QString &user, int customerRow = 0) {
+    Terisimradiusayarlari w;
+    w.show();
+    w.customerSearch->customerGrid->clickRow(customerRow);
+    w.userNameBox->setText(user);
+    w.passwordBox->setText("gizli");
+    w.serverChoice->chooseIndex(0);
+    w.createButton->click();
+  }
+  // A removal through its window of the first account of the first customer.
+  void remove() {
+    Terisimsonladirma w;
+    w.show();
+    w.endButton->click();
+  }
   void radExec(const QString &database, const QString &sql) {
     QSqlQuery q(db->db());
     QVERIFY2(q.exec(QStringLiteral("USE `%1`").arg(database)) && q.exec(sql), qPrintable(sql));
@@ -617,6 +671,226 @@ private Q_SLOTS:
     QCOMPARE(radRows(rad1, "radcheck"), (QList<QVariantList>{{first, "Cleartext-Password", ":=", "birinci"},
                                                               {first, "Simultaneous-Use", ":=", "1"}}));
     QCOMPARE(radRows(rad1, "radreply"), (QList<QVariantList>{{first, "Mikrotik-Rate-Limit", ":=", "512K/4M"}}));
+  }
+
+  // A removal window left open on an account while a second operator ends it (and creates
+  // the name again, for another customer or the same one): the removal names the row it
+  // showed, finds it gone and deletes nothing, on either database; the list is read again.
+  void aStaleRemovalWindowDeletesNothing_data() {
+    QTest::addColumn<int>("createdAgainFor");   // -1: not created again; else the customer's row
+    QTest::newRow("ended") << -1;
+    QTest::newRow("ended, created again for another customer") << 1;
+    QTest::newRow("ended, created again for the same customer") << 0;
+  }
+  void aStaleRemovalWindowDeletesNothing() {
+    QFETCH(int, createdAgainFor);
+    db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Mehmet', 'Kaya')");
+    const int other = count("SELECT MAX(id) FROM tarvcustomers");
+    db->exec("INSERT INTO tarvaboneler (carihesapid, tarifeid) VALUES (?, ?)", {other, tariff});
+    create("ali");
+    QCOMPARE(boxes->texts(), QStringList{kDone});
+    Terisimsonladirma stale;
+    stale.show();
+    QCOMPARE(stale.accessAccounts->fieldByName("username").asString(), QStringLiteral("ali"));
+
+    // The second operator.
+    remove();
+    if (createdAgainFor >= 0)
+      create("ali", createdAgainFor);
+    QCOMPARE(boxes->texts().last(), createdAgainFor >= 0 ? kDone : kRemoved);
+    const QList<int> before = held();
+    QCOMPARE(before, createdAgainFor >= 0 ? (QList<int>{1, 2, 1, 0}) : (QList<int>{0, 0, 0, 0}));
+    if (createdAgainFor >= 0)
+      QCOMPARE(count("SELECT musteriid FROM tarvradiususers"), createdAgainFor == 0 ? customer : other);
+
+    boxes->clear();
+    stale.endButton->click();
+    QCOMPARE(boxes->texts(), (QStringList{kConfirm, kAlreadyRemoved}));
+    QCOMPARE(held(), before);
+    QCOMPARE(stale.accessAccountGrid->model()->rowCount(), createdAgainFor == 0 ? 1 : 0);
+    if (createdAgainFor >= 0) {
+      testsupport::RadiusServer radius(rad1);
+      QString error;
+      QVERIFY2(radius.start(&error), qPrintable(error.right(500)));
+      QVERIFY(radius.authenticate("ali", "gizli").accepted);   // the new account still logs in
+    }
+  }
+
+  // The answer to a commit lost (the server carried it out, the window never heard it): on the
+  // creation's local row, on its RADIUS rows and on the removal's RADIUS deletes. Where the
+  // server can be reached again, the window reads back what stands and says so; where it cannot,
+  // it names the account and says the outcome is unknown, and the next creation or removal of
+  // the name reads what was left and brings both databases to one state.
+  void aLostCommitAnswerIsReadBack_data() {
+    QTest::addColumn<QString>("commit");    // "local", "radius" (the creation's) or "removal"
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QString>("mendedBy");  // the next operation on the name, where unreachable
+    for (const char *commit : {"local", "radius", "removal"}) {
+      QTest::addRow("%s, reachable again", commit) << commit << true << "";
+      for (const char *mend : {"creation", "removal"})
+        QTest::addRow("%s, unreachable, mended by a %s", commit, mend) << commit << false << mend;
+    }
+  }
+  void aLostCommitAnswerIsReadBack() {
+    QFETCH(QString, commit);
+    QFETCH(bool, reachable);
+    QFETCH(QString, mendedBy);
+    testsupport::CommitAnswerLoss proxy;
+    QString error;
+    QVERIFY2(proxy.start(&error), qPrintable(error));
+    const bool removal = commit == "removal";
+    if (removal) {
+      create("ali");
+      QCOMPARE(boxes->texts(), QStringList{kDone});
+      boxes->clear();
+    }
+    if (commit == "local")
+      tarvglobals::dbhost = proxy.params().address();
+    else
+      db->exec("UPDATE tarvradiusservers SET mysqlserver = ? WHERE id = ?", {proxy.params().address(), server1});
+    proxy.loseNextCommitAnswer(!reachable);
+    if (removal)
+      remove();
+    else
+      create("ali");
+    QCOMPARE(proxy.commitAnswersLost(), 1);
+
+    const QStringList start = removal ? QStringList{kConfirm} : QStringList{};
+    if (reachable) {
+      QCOMPARE(boxes->texts(), start + QStringList{removal ? kRemoved : kDone});
+      QCOMPARE(held(), removal ? (QList<int>{0, 0, 0, 0}) : (QList<int>{1, 2, 1, 0}));
+      return;
+    }
+    const QMap<QString, QString> unknown{
+        {"local", "\"ali\" kullanıcısının satırları Radius sunucusuna kaydedildi; bu programdaki kaydının yazılıp "
+                  "yazılmadığı bilinmiyor: kayıt onaylanırken bağlantı kesildi ve programın veritabanına yeniden "
+                  "ulaşılamadı. "},
+        {"radius", "Radius MySQL hatası oluştu.\n\"ali\" kullanıcısının satırlarının Radius sunucusuna kaydedilip "
+                   "kaydedilmediği bilinmiyor: satırlar onaylanırken bağlantı kesildi ve sunucuya yeniden "
+                   "ulaşılamadı. Kullanıcı bu programa kaydedildi. "},
+        {"removal", "Radius sunucu MySQL bağlantısı sağlanamadı.\n\"ali\" kullanıcısının Radius sunucusundaki "
+                    "satırlarının silinip silinmediği bilinmiyor: silme onaylanırken bağlantı kesildi ve sunucuya "
+                    "yeniden ulaşılamadı. Kullanıcının bu programdaki kaydı silinmedi. "}};
+    const QStringList told{kLostCommit, unknown[commit] + mendedNextTime("ali")};
+    QCOMPARE(boxes->texts(), start + told);
+    // The server carried the commit out; the local row stands in every case (the creation
+    // commits it, so that the account is seen in the removal window), and so does the claim.
+    QCOMPARE(held(), removal ? (QList<int>{1, 0, 0, 1}) : (QList<int>{1, 2, 1, 1}));
+
+    // The servers answer again.
+    db->setGlobals();
+    db->exec("UPDATE tarvradiusservers SET mysqlserver = ? WHERE id = ?", {testsupport::serverParams().address(), server1});
+    boxes->clear();
+    const QString earlier = removal ? QStringLiteral("\"ali\" kullanıcısının sonucu bilinmeyen önceki erişim sonlandırma "
+                                                     "işlemi tamamlandı: kullanıcı Radius sunucusundan da bu programdan "
+                                                     "da silindi.")
+                                    : QStringLiteral("\"ali\" kullanıcısının sonucu bilinmeyen önceki oluşturma işlemi "
+                                                     "tamamlandı: kullanıcı hem bu programda hem Radius sunucusunda "
+                                                     "kayıtlı.");
+    if (mendedBy == "creation") {
+      create("ali");
+      // A creation finished stands, and its name is taken; a removal finished frees the name.
+      QCOMPARE(boxes->texts(), (QStringList{earlier, removal ? kDone : kNameHeld}));
+      QCOMPARE(held(), (QList<int>{1, 2, 1, 0}));
+    } else {
+      remove();
+      QCOMPARE(boxes->texts(), removal ? (QStringList{kConfirm, earlier}) : (QStringList{kConfirm, earlier, kRemoved}));
+      QCOMPARE(held(), (QList<int>{0, 0, 0, 0}));
+    }
+  }
+
+  // The rules of FreeRADIUS's stock filter_username policy, and blanks and control characters
+  // of any kind: refused before anything is written, naming the rule.
+  void namesTheRadiusServerRefusesAreNotCreated_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("rule");   // empty: accepted
+    const QString space = "kullanıcı adında boşluk olamaz";
+    const QString blank = "kullanıcı adında boşluk karakteri (sekme, satır sonu, bölünmez boşluk gibi) olamaz";
+    const QString ats = "kullanıcı adında birden fazla \"@\" olamaz";
+    const QString dots = "kullanıcı adında yan yana iki nokta (\"..\") olamaz";
+    const QString realm = "\"@\" işaretinden sonra nokta içeren bir alan adı gelmeli (ör. ali@ornek.com)";
+    const QString trailing = "kullanıcı adı nokta ile bitemez";
+    const QString realmDot = "\"@\" işaretinden hemen sonra nokta gelemez";
+    QTest::newRow("plain") << "ali" << "";
+    QTest::newRow("with a realm") << "ali@ornek.com" << "";
+    QTest::newRow("dotted, Turkish realm") << "ayşe.yılmaz@örnek.com.tr" << "";
+    QTest::newRow("a realm of one letter each side") << "a@b.c" << "";
+    QTest::newRow("dash and underscore") << "ali-veli_1" << "";
+    QTest::newRow("blank inside") << "ali veli" << space;
+    QTest::newRow("leading blank") << " ali" << space;
+    QTest::newRow("trailing blank") << "ali " << space;
+    QTest::newRow("blank after @") << "ali@ ornek.com" << space;
+    QTest::newRow("tab") << "ali\tveli" << blank;
+    QTest::newRow("no-break space") << QString("ali") + QChar(0xA0) + "veli" << blank;
+    QTest::newRow("line break") << "ali\n" << blank;
+    QTest::newRow("control character") << QString("ali") + QChar(0x01) << "kullanıcı adında denetim karakteri (U+0001) olamaz";
+    QTest::newRow("delete character") << QString("ali") + QChar(0x7F) << "kullanıcı adında denetim karakteri (U+007F) olamaz";
+    QTest::newRow("two @") << "ali@ornek.com@ornek.com" << ats;
+    QTest::newRow("two @ side by side") << "ali@@ornek.com" << ats;
+    QTest::newRow("two dots") << "ali..veli" << dots;
+    QTest::newRow("two dots in the realm") << "ali@ornek..com" << dots;
+    QTest::newRow("realm without a dot") << "ali@ornek" << realm;
+    QTest::newRow("nothing after @") << "ali@" << realm;
+    QTest::newRow("only a dot and a part after @") << "ali@.com" << realm;
+    QTest::newRow("trailing dot") << "ali." << trailing;
+    QTest::newRow("realm ending in a dot") << "ali@ornek.com." << trailing;
+    QTest::newRow("realm beginning with a dot") << "ali@.ornek.com" << realmDot;
+  }
+  void namesTheRadiusServerRefusesAreNotCreated() {
+    QFETCH(QString, name);
+    QFETCH(QString, rule);
+    Terisimradiusayarlari w;
+    fill(w, name, "gizli", 0);
+    w.createButton->click();
+    if (rule.isEmpty()) {
+      QCOMPARE(boxes->texts(), QStringList{kDone});
+      QCOMPARE(held(), (QList<int>{1, 2, 1, 0}));
+      return;
+    }
+    const bool policy = !rule.contains("karakter");
+    QCOMPARE(boxes->texts(),
+             QStringList{"Bu kullanıcı adı kullanılamaz: " + rule + "." +
+                         (policy ? " Radius sunucusu (FreeRADIUS'un \"filter_username\" kuralı) böyle bir adla yapılan "
+                                   "her girişi reddeder."
+                                 : "") +
+                         " Kullanıcı oluşturulmadı, hiçbir kayıt yazılmadı."});
+    QCOMPARE(held(), (QList<int>{0, 0, 0, 0}));
+  }
+
+  // A RADIUS server's database that cannot be reached: the sentence names its host:port, the
+  // standard port where the server row names none.
+  void anUnreachableRadiusServerIsNamedWithItsPort_data() {
+    QTest::addColumn<QString>("mysqlserver");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("no port") << "127.0.0.2" << "127.0.0.2:3306";
+    QTest::newRow("a port") << "127.0.0.1:1" << "127.0.0.1:1";
+  }
+  void anUnreachableRadiusServerIsNamedWithItsPort() {
+    QFETCH(QString, mysqlserver);
+    QFETCH(QString, address);
+    if (answers(address.section(':', 0, 0), address.section(':', 1).toInt()))
+      QSKIP(qPrintable(address + " answers on this machine"));
+    db->exec("UPDATE tarvradiusservers SET mysqlserver = ? WHERE id = ?", {mysqlserver, server1});
+    const QString reason = QStringLiteral("Radius sunucusunun veritabanına bağlanılamadı: %1 (veritabanı \"%2\", kullanıcı "
+                                          "\"%3\"). Sunucunun çalıştığını ve bu adresten ulaşılabildiğini, \"Ayarlar\" "
+                                          "menüsünde \"Radius Sunucuları\" altındaki adresi, portu, kullanıcı adını ve "
+                                          "şifreyi denetleyiniz. (")
+                               .arg(address, rad1, testsupport::serverParams().user);
+    create("ali");
+    QCOMPARE(boxes->boxes.size(), 2);
+    QVERIFY2(boxes->boxes[0].text.startsWith("ESqlError error raised, with message : " + reason),
+             qPrintable(boxes->boxes[0].text));
+    QCOMPARE(boxes->boxes[1].text, QStringLiteral("Radius MySQL hatası oluştu."));
+
+    db->exec("INSERT INTO tarvradiususers (musteriid, username, radiusserverid) VALUES (?, 'ayse', ?)",
+             {customer, server1});
+    boxes->clear();
+    remove();
+    QCOMPARE(boxes->boxes.size(), 3);
+    QVERIFY2(boxes->boxes[1].text.startsWith("ESqlError Radius Sunucu error raised, with message : " + reason),
+             qPrintable(boxes->boxes[1].text));
+    QCOMPARE(boxes->boxes[2].text, QStringLiteral("Radius sunucu MySQL bağlantısı sağlanamadı."));
+    QCOMPARE(held(), (QList<int>{1, 0, 0, 0}));
   }
 
   // The local row commits after the RADIUS rows. When its session is lost in between (killed

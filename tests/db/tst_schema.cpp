@@ -125,6 +125,9 @@ void TestSchema::tables_data()
   row("tarvfaturalar", "id tarih:date carihesapid faturano:bigint(20) hizmetid stokid adet "
                        "tutar:" + money + " aciklama turu");
   row("tarvfaturanolari", "id faturano:bigint(20)");
+  row("tarvradiusclaims", "id radiusserverid:bigint(20) foldedname:binary(32) username:varchar(64) islem "
+                          "localid:bigint(20) radcheckids:text radreplyids:text tarih:datetime "
+                          "islemkullaniciadi");
   row("tarvbankalar", "id bankaadi subeadi hesapno aciklama sondurum:" + money);
   row("tarvcarihareket", "id tarih:date carihesapid:bigint(20) hareketturu:varchar(10) "
                          "aciklama:varchar(30) borcalacak:varchar(10) tutar:" + money +
@@ -196,8 +199,9 @@ void TestSchema::invoiceNumbersMigrationKeepsOlderInvoices()
 {
   MAKE_DB(t);
   QSqlDatabase db = t->db();
-  // The database as it was before the table of numbers.
+  // The database as it was before the table of numbers (and the migrations after it).
   t->exec("DROP TABLE tarvfaturanolari");
+  t->exec("DROP TABLE tarvradiusclaims");
   t->exec("DELETE FROM tarvschemaversion WHERE version >= 4");
   t->exec("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) VALUES "
           "('2026-03-05', 1, 7, 10, 'hizmet'), ('2026-03-05', 1, 7, 11.8, 'fatura'), "

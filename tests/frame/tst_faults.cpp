@@ -66,8 +66,9 @@ void typeNewTariff(TableEditorForm &w, int column, const QString &text) {
 // work says so (or has ended), and finish() waits for it and gives its error, if any.
 class OtherSession {
 public:
-  OtherSession(const QString &database, std::function<void(OtherSession &)> work) {
-    thread_ = std::thread([this, database, work = std::move(work)] { run(database, work); });
+  OtherSession(const QString &database, std::function<void(OtherSession &)> work,
+               const testsupport::ServerParams &server = testsupport::serverParams()) {
+    thread_ = std::thread([this, database, server, work = std::move(work)] { run(database, server, work); });
   }
   ~OtherSession() { finish(); }
   OtherSession(const OtherSession &) = delete;
@@ -109,11 +110,12 @@ public:
   }
 
 private:
-  void run(const QString &database, const std::function<void(OtherSession &)> &work) {
+  void run(const QString &database, const testsupport::ServerParams &server,
+           const std::function<void(OtherSession &)> &work) {
     const QString name = QStringLiteral("other_%1").arg(quintptr(this));
     {
       try {
-        db_ = testsupport::openSession(name, database);
+        db_ = testsupport::openSession(name, database, server);
         work(*this);
       } catch (const std::exception &e) {
         error_ = QString::fromUtf8(e.what());
@@ -307,9 +309,18 @@ private Q_SLOTS:
   // A RADIUS server whose database is on this suite's server, a customer subscribed to a
   // tariff, and the creation window with that customer clicked, `name` and `password` typed and
   // the server picked. Gives the RADIUS database's name.
-  QString prepareAccess(Terisimradiusayarlari &w, const QString &name, const QString &password) {
-    const QString radius = db->createRadiusDatabase();
-    const auto p = testsupport::serverParams();
+  // The RADIUS database on the program's server, or on `radiusHost` where one is given.
+  QString prepareAccess(Terisimradiusayarlari &w, const QString &name, const QString &password,
+                        const PrivateServer *radiusHost = nullptr) {
+    QString radius = QStringLiteral("radius_faults");
+    if (radiusHost) {
+      QString error;
+      if (!radiusHost->createRadiusDatabase(radius, QStringLiteral("utf8mb4"), &error))
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+    } else {
+      radius = db->createRadiusDatabase();
+    }
+    const auto p = radiusHost ? radiusHost->params() : testsupport::serverParams();
     db->exec("INSERT INTO tarvradiusservers (servername, hostname, mysqldbname, mysqlserver, mysqlusername, "
              "mysqlpassword, radiusecretkey) VALUES ('Birinci', 'nas', ?, ?, ?, ?, 'testing123')",
              {radius, p.address(), p.user, p.password});
@@ -337,37 +348,48 @@ private Q_SLOTS:
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
   }
 
-  // The RADIUS session is ended while its commit waits: the server may or may not have kept
-  // the rows, which the window says instead of claiming either; no local row is kept.
-  void aRadiusCommitLostInFlightIsReportedAsUnknown() {
+  // The RADIUS session is ended while its commit waits (commits blocked on the RADIUS
+  // database's own server): the window reads back on a new session that the server did not
+  // keep the rows and says so; nothing of the account is left, the claim of its name neither.
+  void aRadiusCommitLostInFlightIsReadBack() {
+    PrivateServer radiusHost(PrivateServer::Role::Other);
+    QString error;
+    QVERIFY2(radiusHost.start(&error), qPrintable(error));
     Terisimradiusayarlari w;
-    const QString radius = prepareAccess(w, QStringLiteral("ayse"), QStringLiteral("gizli"));
-    OtherSession admin(radius, [](OtherSession &s) {
-      s.exec(QStringLiteral("BACKUP STAGE START"));
-      s.exec(QStringLiteral("BACKUP STAGE BLOCK_COMMIT"));
-      s.setReady();
-      const QString committing = QStringLiteral("information_schema.PROCESSLIST WHERE INFO = 'COMMIT' AND DB = DATABASE()");
-      s.waitFor(QStringLiteral("SELECT COUNT(*) FROM ") + committing);
-      s.exec(QStringLiteral("SELECT ID INTO @committing FROM ") + committing + QStringLiteral(" LIMIT 1"));
-      s.exec(QStringLiteral("EXECUTE IMMEDIATE CONCAT('KILL ', @committing)"));
-      s.waitFor(QStringLiteral("SELECT COUNT(*) = 0 FROM information_schema.PROCESSLIST WHERE ID = @committing"));
-      s.exec(QStringLiteral("BACKUP STAGE END"));
-    });
+    const QString radius = prepareAccess(w, QStringLiteral("ayse"), QStringLiteral("gizli"), &radiusHost);
+    OtherSession admin(
+        radius,
+        [](OtherSession &s) {
+          s.exec(QStringLiteral("BACKUP STAGE START"));
+          s.exec(QStringLiteral("BACKUP STAGE BLOCK_COMMIT"));
+          s.setReady();
+          const QString committing =
+              QStringLiteral("information_schema.PROCESSLIST WHERE INFO = 'COMMIT' AND DB = DATABASE()");
+          s.waitFor(QStringLiteral("SELECT COUNT(*) FROM ") + committing);
+          s.exec(QStringLiteral("SELECT ID INTO @committing FROM ") + committing + QStringLiteral(" LIMIT 1"));
+          s.exec(QStringLiteral("EXECUTE IMMEDIATE CONCAT('KILL ', @committing)"));
+          s.waitFor(QStringLiteral("SELECT COUNT(*) = 0 FROM information_schema.PROCESSLIST WHERE ID = @committing"));
+          s.exec(QStringLiteral("BACKUP STAGE END"));
+        },
+        radiusHost.params());
     QTRY_VERIFY_WITH_TIMEOUT(admin.ready(), 20000);
     w.createButton->click();
     const QString adminError = admin.finish();
     QVERIFY2(adminError.isEmpty(), qPrintable(adminError));
-    const QStringList shown = boxes->texts();
-    QVERIFY2(shown.size() == 2, qPrintable(shown.join('|')));
-    QVERIFY2(shown[0].startsWith(QStringLiteral("ESqlError error raised, with message : ")) &&
-                 shown[0].contains(QStringLiteral("bilinmiyor")),
-             qPrintable(shown[0]));
-    QCOMPARE(shown[1], QStringLiteral("Radius MySQL hatası oluştu.\nRadius sunucusunun satırları kaydedip kaydetmediği "
-                                      "bilinmiyor; kullanıcı bu programa kaydedilmedi. Sunucuda \"ayse\" kullanıcısının "
-                                      "satırları varsa siliniz."));
+    QCOMPARE(boxes->texts(),
+             QStringList{"Radius MySQL hatası oluştu: satırlar onaylanırken bağlantı kesildi; yeniden bağlanınca "
+                         "sunucunun satırları kaydetmediği görüldü.\nKullanıcı oluşturulmadı: programın veritabanına "
+                         "da Radius sunucusuna da hiçbir kayıt yazılmadı."});
     QCOMPARE(count("SELECT COUNT(*) FROM tarvradiususers"), 0);
-    // The server had not committed when the session ended.
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM `%1`.radcheck").arg(radius)), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM tarvradiusclaims"), 0);
+    QSqlDatabase radiusSession = testsupport::openSession("radiushost", radius, radiusHost.params());
+    {
+      QSqlQuery q(radiusSession);
+      QVERIFY(q.exec("SELECT (SELECT COUNT(*) FROM radcheck) + (SELECT COUNT(*) FROM radreply)") && q.next());
+      QCOMPARE(q.value(0).toInt(), 0);
+    }
+    radiusSession = QSqlDatabase();
+    QSqlDatabase::removeDatabase("radiushost");
   }
 
   // ------------------------------------------------------------ whole numbers

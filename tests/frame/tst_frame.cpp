@@ -807,6 +807,102 @@ private Q_SLOTS:
     QVERIFY(!d.hasDate());
   }
 
+  // A date typed into a date box's calendar, in the box's own pattern, is that day or nothing:
+  // whether typing into the box is on or off, whichever way the calendar was opened. A text
+  // that names no day, or is not complete, is refused and the calendar stays open with it;
+  // Escape drops it. The box starts on 10.03.2026.
+  void aDateTypedIntoTheCalendarIsThatDayOrNothing_data() {
+    QTest::addColumn<bool>("directInput");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ending"); // Enter, OK or Escape
+    QTest::addColumn<QDate>("taken");    // invalid: refused, the calendar stays open
+    QTest::addColumn<QDate>("box");      // the box's date once the calendar is closed
+    const QDate before(2026, 3, 10);
+    struct Box {
+      const char *name;
+      bool directInput;
+      const char *format;
+      const char *opening;
+    };
+    for (const Box b : {Box{"typing on", true, "dd.MM.yyyy", "button"}, Box{"typing off", false, "dd.MM.yyyy", "F4"},
+                        Box{"typing on, slashes", true, "dd/MM/yyyy", "Alt+Down"},
+                        Box{"typing off, slashes", false, "dd/MM/yyyy", "button"}}) {
+      const auto row = [&](const char *name, QString typed, const char *ending, QDate taken, QDate box) {
+        typed.replace(u'.', QString(b.format).at(2));
+        QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(b.name, name)))
+            << b.directInput << b.format << b.opening << typed << ending << taken << box;
+      };
+      row("a day of another year", "31.01.2027", "Enter", QDate(2027, 1, 31), QDate(2027, 1, 31));
+      row("a day with a leading zero", "05.01.2027", "Enter", QDate(2027, 1, 5), QDate(2027, 1, 5));
+      row("a leap day", "29.02.2028", "OK", QDate(2028, 2, 29), QDate(2028, 2, 29));
+      row("digits without separators", "15062027", "Enter", QDate(2027, 6, 15), QDate(2027, 6, 15));
+      row("no such day", "31.02.2027", "Enter", QDate(), before);
+      row("no such month", "10.13.2027", "OK", QDate(), before);
+      row("a year before the column's", "01.01.0999", "Enter", QDate(), before);
+      row("partly typed", "3101", "Enter", QDate(), before);
+      row("dropped with Escape", "31.01.2027", "Escape", QDate(), before);
+    }
+  }
+  void aDateTypedIntoTheCalendarIsThatDayOrNothing() {
+    QFETCH(bool, directInput);
+    QFETCH(QString, format);
+    QFETCH(QString, opening);
+    QFETCH(QString, typed);
+    QFETCH(QString, ending);
+    QFETCH(QDate, taken);
+    QFETCH(QDate, box);
+    DateEdit d(nullptr, QStringLiteral("dateBox"));
+    d.setDisplayFormat(format);
+    d.setDirectInput(directInput);
+    d.setDate(QDate(2026, 3, 10));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.setFocus();
+    if (opening == QLatin1String("button"))
+      QTest::mouseClick(d.calendarButton(), Qt::LeftButton);
+    else if (opening == QLatin1String("F4"))
+      QTest::keyClick(&d, Qt::Key_F4);
+    else
+      QTest::keyClick(&d, Qt::Key_Down, Qt::AltModifier);
+    QPointer<CalendarDialog> calendar = d.calendarDialog();
+    QVERIFY(calendar);
+    QVERIFY(QTest::qWaitForWindowActive(calendar));
+    QCOMPARE(calendar->okButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(calendar->cancelButton()->text(), QStringLiteral("Cancel"));
+    QTRY_VERIFY(calendar->calendar()->hasFocus());
+    testsupport::typeAtFocus(typed);
+    QVERIFY(calendar->typing());
+    if (typed.size() == 10)
+      QCOMPARE(calendar->typedDateBox()->displayText(), typed);
+    if (ending == QLatin1String("OK"))
+      calendar->okButton()->click();
+    else if (ending == QLatin1String("Escape"))
+      testsupport::pressAtFocus(Qt::Key_Escape);
+    else
+      testsupport::pressAtFocus(Qt::Key_Return);
+    if (taken.isValid()) {
+      QTRY_VERIFY(!calendar);
+      QCOMPARE(d.date(), taken);
+      return;
+    }
+    // Refused or dropped: the calendar is still open, on the day chosen before the typing
+    // where it was dropped, and the box holds its date.
+    QVERIFY(calendar && calendar->isVisible());
+    QCOMPARE(d.date(), box);
+    if (ending == QLatin1String("Escape")) {
+      QVERIFY(!calendar->typing());
+      QCOMPARE(calendar->selectedDate(), box);
+      calendar->okButton()->click(); // OK now takes the day shown, the one from before
+    } else {
+      QVERIFY(calendar->typing()); // the text stays for the operator to mend
+      calendar->cancelButton()->click();
+    }
+    QTRY_VERIFY(!calendar);
+    QCOMPARE(d.date(), box);
+  }
+
   // Select all and Delete empty a date box, whether typing into it is on or off; the empty box
   // reads as the day it is read on.
   void selectAllAndDeleteEmptyADateBox_data() {

@@ -1,5 +1,8 @@
 // Invoice entry and save: line totals, the tax boxes, the rows the save writes (whole or not at
-// all, one invoice per number), the failure reports of its steps, a commit whose answer is lost.
+// all, one invoice per number), the failure reports of its steps, a commit whose answer is lost,
+// the date typed into the calendar, a pasted description at its column's limit.
+#include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QtTest>
 
@@ -7,6 +10,7 @@
 #include "boxrecorder.h"
 #include "commitproxy.h"
 #include "drive.h"
+#include "frame/calendardialog.h"
 #include "frame/gridfinder.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturakesmemal.h"
@@ -45,6 +49,19 @@ void addLines(InvoiceEntryForm &w, const QStringList &lines) {
   for (const QString &l : lines) {
     const QStringList p = l.split(QLatin1Char('|'));
     addLine(w, p[0].isEmpty() ? QString() : p[0], p[1], p[2]);
+  }
+}
+
+// Shows the window with one line and the number 5 typed: ready to be saved. Where a date is
+// given, the date box holds it and has the focus.
+void showWithOneLine(InvoiceEntryForm &w, const QDate &date = QDate()) {
+  w.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  addLine(w, "Internet", "1", "10");
+  QTest::keyClicks(w.numberBox, "5");
+  if (date.isValid()) {
+    w.dateBox->setDate(date);
+    w.dateBox->setFocus();
   }
 }
 
@@ -96,6 +113,13 @@ private:
     for (const QVariantList &row : db->rows("SELECT faturano FROM tarvfaturanolari ORDER BY faturano"))
       r << row[0].toString();
     return r;
+  }
+
+  // The save was reported and wrote the invoice and its posting on `day` (yyyy-MM-dd).
+  void verifySavedOn(const QString &day) {
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    QCOMPARE(rowTexts(db->rows("SELECT DISTINCT tarih FROM tarvfaturalar")), QStringList{day});
+    QCOMPARE(rowTexts(db->rows("SELECT tarih FROM tarvcarihareket")), QStringList{day});
   }
 
 private Q_SLOTS:
@@ -573,12 +597,9 @@ private Q_SLOTS:
     QFETCH(QString, refusal);
     QFETCH(int, digitsRefused);
     Tfaturakesmehizmet w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    addLine(w, "Internet", "1", "10");
-    QTest::keyClicks(w.numberBox, "5");
-    w.dateBox->setDate(QDate(2026, 12, 16));
-    w.dateBox->setFocus();
+    showWithOneLine(w, QDate(2026, 12, 16));
+    if (QTest::currentTestFailed())
+      return;
     QSignalSpy refused(w.dateBox, &DateEdit::digitRefused);
     pressKeys(w.dateBox, keys);
     QCOMPARE(w.dateBox->displayText(), shown);
@@ -586,14 +607,80 @@ private Q_SLOTS:
     QTest::mouseClick(w.saveButton, Qt::LeftButton);
     QCOMPARE(w.dateBox->displayText(), shown);
     if (refusal.isEmpty()) {
-      QCOMPARE(boxes->texts(), QStringList{kSaved});
-      QCOMPARE(rowTexts(db->rows("SELECT DISTINCT tarih FROM tarvfaturalar")), QStringList{saved});
-      QCOMPARE(rowTexts(db->rows("SELECT tarih FROM tarvcarihareket")), QStringList{saved});
+      verifySavedOn(saved);
     } else {
       QCOMPARE(boxes->texts(), QStringList{refusal});
       QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(), 0);
       QCOMPARE(movements(), 0);
     }
+  }
+
+  // A date typed into the date box's calendar is the day the save writes; a text the calendar
+  // refuses leaves the box's day, and the save writes that one.
+  void aDateTypedIntoTheCalendarIsTheDaySaved_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("31/01/2027") << "31/01/2027" << "2027-01-31";
+    QTest::newRow("05/01/2027") << "05/01/2027" << "2027-01-05";
+    QTest::newRow("no such day") << "31/02/2027" << "2026-12-16";
+    QTest::newRow("typed in part") << "0501" << "2026-12-16";
+  }
+  void aDateTypedIntoTheCalendarIsTheDaySaved() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    Tfaturakesmehizmet w;
+    showWithOneLine(w, QDate(2026, 12, 16));
+    if (QTest::currentTestFailed())
+      return;
+    QTest::keyClick(w.dateBox, Qt::Key_F4);
+    QPointer<CalendarDialog> calendar = w.dateBox->calendarDialog();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->calendar()->hasFocus());
+    typeAtFocus(typed);
+    pressAtFocus(Qt::Key_Return);
+    if (calendar && calendar->isVisible()) {
+      // Refused: the operator gives up, dropping the typing and then the calendar.
+      pressAtFocus(Qt::Key_Escape);
+      pressAtFocus(Qt::Key_Escape);
+      QTRY_VERIFY(!calendar);
+    }
+    QCOMPARE(w.dateBox->date(), QDate::fromString(saved, Qt::ISODate));
+    QTest::mouseClick(w.saveButton, Qt::LeftButton);
+    verifySavedOn(saved);
+  }
+
+  // The description box holds what its TEXT column holds, 65,535 bytes of UTF-8, rather than
+  // Qt's 32,767 UTF-16 units: a paste beyond that is cut at a whole character, never in the
+  // middle of an emoji, and the save stores what the box shows.
+  void aPastedDescriptionIsCutAtItsColumnsLimit_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("40,000 characters") << QString(40000, u'x') << QString(40000, u'x');
+    QTest::newRow("an emoji across 32,767 units") << QString(32766, u'a') + emoji + "b"
+                                                  << QString(32766, u'a') + emoji + "b";
+    QTest::newRow("an emoji filling the last bytes") << QString(65531, u'a') + emoji << QString(65531, u'a') + emoji;
+    QTest::newRow("an emoji one byte over") << QString(65532, u'a') + emoji + "b" << QString(65532, u'a');
+    QTest::newRow("Turkish letters over") << QString(32768, u'ş') << QString(32767, u'ş');
+  }
+  void aPastedDescriptionIsCutAtItsColumnsLimit() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    Tfaturakesmehizmet w;
+    showWithOneLine(w);
+    if (QTest::currentTestFailed())
+      return;
+    QApplication::clipboard()->setText(pasted);
+    w.descriptionBox->setFocus();
+    QTest::keyClick(w.descriptionBox, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.descriptionBox->text().size(), kept.size());
+    QCOMPARE(w.descriptionBox->text(), kept);
+    QTest::mouseClick(w.saveButton, Qt::LeftButton);
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    const QString stored = db->scalar("SELECT aciklama FROM tarvfaturalar WHERE turu = 'fatura'").toString();
+    QCOMPARE(stored.size(), kept.size());
+    QCOMPARE(stored, kept);
+    QVERIFY(!stored.contains(u'?'));
   }
 
   // A new line that was never typed into is dropped as soon as the focus leaves the lines grid;
