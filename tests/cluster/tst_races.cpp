@@ -445,10 +445,19 @@ private Q_SLOTS:
                            QStringList{"ikinci", name(1, k), password(1, k)}};
         },
         [&](int k, const Pressed &pressed, QStringList &wrong) {
-          const int w = winner(pressed, [](const QStringList &b) { return b == QStringList{kAccountCreated}; }, tally,
-                               wrong);
+          const int w = winner(pressed, [](const QStringList &b) { return b.contains(kAccountCreated); }, tally, wrong);
+          if (w >= 0 && (w == 0 ? pressed.first : pressed.second) != QStringList{kAccountCreated})
+            wrong << QStringLiteral("the winner was shown more than the creation");
           if (w >= 0 && (w == 0 ? pressed.second : pressed.first).isEmpty())
             wrong << QStringLiteral("the loser was shown nothing");
+          // Two fresh creations leave no earlier operation to settle: a claim found is the
+          // other operator's, still at work.
+          for (const QString &t : pressed.first + pressed.second) {
+            if (t.contains(QLatin1String("sonucu bilinmeyen önceki")))
+              wrong << QStringLiteral("an operator settled the other's creation as an earlier one");
+            if (t.contains(QLatin1String("ux_tarvradiusclaims_name")))
+              wrong << QStringLiteral("an operator was shown the claim's key as the server wrote it");
+          }
           const QVariantList both{name(0, k), name(1, k)};
           const auto local = onBothNodes("SELECT username FROM tarvradiususers WHERE username COLLATE utf8mb4_nopad_bin "
                                          "IN (?, ?)", both, wrong);
