@@ -156,8 +156,16 @@ struct Pressed {
 // and the tries that went wrong.
 struct Tally {
   int tries = 0, conflicts = 0;
-  QMap<QString, int> losersSaw;
+  QMap<QString, int> losersSaw, reasons;
   QStringList wrong;
+
+  // Numbers (the try's invoice number, name or value) as "#", and the bytes of a key the server
+  // quotes as "…", so that the same text counts once.
+  static QString shape(QString text) {
+    static const QRegularExpression entry(QStringLiteral("Duplicate entry '.*' for key"));
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    return text.replace(entry, QStringLiteral("Duplicate entry '…' for key")).replace(digits, QStringLiteral("#"));
+  }
 
   // The figures: tries, refused commits, wrong tries, and what the losers saw.
   QString figures(const QString &race) const {
@@ -165,6 +173,8 @@ struct Tally {
                           .arg(race).arg(tries).arg(conflicts).arg(wrong.size())};
     for (auto i = losersSaw.cbegin(); i != losersSaw.cend(); ++i)
       lines << QStringLiteral("  %1x the loser saw: %2").arg(i.value()).arg(i.key());
+    for (auto i = reasons.cbegin(); i != reasons.cend(); ++i)
+      lines << QStringLiteral("  %1x wrong: %2").arg(i.value()).arg(i.key());
     return lines.join('\n');
   }
 };
@@ -289,6 +299,8 @@ class TestClusterRaces : public QObject {
         ++tally.conflicts;
       QStringList wrong;
       check(k, pressed, wrong);
+      for (const QString &w : wrong)
+        ++tally.reasons[Tally::shape(w)];
       if (!wrong.isEmpty())
         tally.wrong << QStringLiteral("try %1: %2 (boxes: [%3] / [%4])")
                            .arg(k)
@@ -307,9 +319,7 @@ class TestClusterRaces : public QObject {
       return -1;
     }
     const QStringList &loser = first ? p.second : p.first;
-    // Numbers (the try's invoice number, name or value) as "#", so that the same text counts once.
-    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    ++tally.losersSaw[loser.join(QLatin1String(" | ")).replace(digits, QStringLiteral("#"))];
+    ++tally.losersSaw[Tally::shape(loser.join(QLatin1String(" | ")))];
     if (showsServerText(loser))
       wrong << QStringLiteral("the loser was shown the server's own text");
     return first ? 0 : 1;
@@ -453,7 +463,7 @@ private Q_SLOTS:
           // Two fresh creations leave no earlier operation to settle: a claim found is the
           // other operator's, still at work.
           for (const QString &t : pressed.first + pressed.second) {
-            if (t.contains(QLatin1String("sonucu bilinmeyen önceki")))
+            if (t.contains(QStringLiteral("sonucu bilinmeyen önceki")))
               wrong << QStringLiteral("an operator settled the other's creation as an earlier one");
             if (t.contains(QLatin1String("ux_tarvradiusclaims_name")))
               wrong << QStringLiteral("an operator was shown the claim's key as the server wrote it");
