@@ -48,6 +48,8 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // The OK button connects again: the operator may try once the server answers.
+  bool staysOpenWithoutConnection() const override { return true; }
 
 private:
   // Enter in either edit box moves the focus on and is consumed; gives true when it was consumed.

@@ -127,5 +127,10 @@ void ApplyConnectionSettings(frame::Connection &c) {
   c.setDatabaseName(tarvglobals::dbname);
   c.setUser(tarvglobals::dbuser);
   c.setPassword(tarvglobals::dbpassword);
-  c.connect();
+  // A refusal here is the window's connection that cannot be made, with the message it has.
+  try {
+    c.connect();
+  } catch (const frame::ESqlError &e) {
+    throw frame::EConnectError(e.message());
+  }
 }

@@ -48,5 +48,6 @@ void reset();
 } // namespace tarvglobals
 
 // Copies the shared connection parameters into `c` (host, database, user, password, in this
-// order) and connects. Throws on failure. Every window's show step starts with it.
+// order) and connects. Throws on failure: EConnectError, with the connection's message, where
+// the connection cannot be made. Every window's show step starts with it.
 void ApplyConnectionSettings(frame::Connection &c);

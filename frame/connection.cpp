@@ -32,6 +32,12 @@ constexpr int kNoReferencedRow = 1452;   // ER_NO_REFERENCED_ROW_2
 constexpr int kDataTooLong = 1406;       // ER_DATA_TOO_LONG
 constexpr int kWrongValueForField = 1366; // ER_TRUNCATED_WRONG_VALUE_FOR_FIELD
 constexpr int kWrongValue = 1292;        // ER_TRUNCATED_WRONG_VALUE
+// Another session wrote the same rows at the same moment: a deadlock, or on a Galera cluster a
+// failed certification. The server has rolled back the whole transaction.
+constexpr int kLockDeadlock = 1213;      // ER_LOCK_DEADLOCK
+// A Galera node that is not part of the cluster's primary component (or not yet synced) takes
+// no statements: "WSREP has not yet prepared node for application use".
+constexpr int kUnknownCommand = 1047;    // ER_UNKNOWN_COM_ERROR
 }
 
 namespace {
@@ -69,7 +75,19 @@ bool isConnectionLost(const QSqlError &e) {
   }
 }
 
-QString sqlErrorText(const QSqlError &e) {
+bool isWriteConflict(const QSqlError &e) { return e.nativeErrorCode().toInt() == kLockDeadlock; }
+
+namespace {
+
+// A node of a cluster that is not ready for statements, whatever number its error carries.
+bool isNodeNotReady(const QSqlError &e, const QString &text) {
+  return e.nativeErrorCode().toInt() == kUnknownCommand ||
+         text.contains(QLatin1String("WSREP has not yet prepared node"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString sqlErrorText(const QSqlError &e, const QString &serverAddress) {
   QString t = e.databaseText().trimmed();
   if (t.isEmpty())
     t = e.driverText().trimmed();
@@ -84,7 +102,19 @@ QString sqlErrorText(const QSqlError &e) {
   // The errors an operator's typing can still meet read in Turkish, the server's own text
   // after it for whoever looks into it.
   const auto turkish = [&t](const QString &sentence) { return QStringLiteral("%1 (%2)").arg(sentence, t); };
+  if (isNodeNotReady(e, t))
+    return turkish(serverAddress.isEmpty()
+                       ? QStringLiteral("Veritabanı sunucusu şu anda hizmet vermiyor: sunucu (kümenin bu düğümü) istekleri "
+                                        "almaya hazır değil. Biraz sonra yeniden deneyiniz; sürerse sistem yöneticinize "
+                                        "başvurunuz.")
+                       : QStringLiteral("%1 adresindeki veritabanı sunucusu şu anda hizmet vermiyor: sunucu (kümenin bu "
+                                        "düğümü) istekleri almaya hazır değil. Biraz sonra yeniden deneyiniz; sürerse "
+                                        "sistem yöneticinize başvurunuz.")
+                             .arg(serverAddress));
   switch (e.nativeErrorCode().toInt()) {
+  case kLockDeadlock:
+    return turkish(QStringLiteral("Başka bir kullanıcı aynı kayıtlara aynı anda yazdı; sunucu bu işlemi geri aldı, "
+                                  "işlemin hiçbir satırı yazılmadı. İşlemi yeniden yapabilirsiniz."));
   case kOutOfRange:
     return outOfRangeMessage(column);
   case kDuplicateKey:
@@ -198,13 +228,7 @@ void Connection::connect() {
 }
 
 QString Connection::connectErrorText(const QSqlError &e) const {
-  // The port the client library takes where none is set.
-  int port = port_;
-  if (port <= 0)
-    port = qEnvironmentVariableIntValue("MYSQL_TCP_PORT") > 0 ? qEnvironmentVariableIntValue("MYSQL_TCP_PORT") : 3306;
-  const QString host = hostName_.isEmpty() ? QStringLiteral("localhost") : hostName_;
-  const QString address = host.contains(u':') ? QStringLiteral("[%1]:%2").arg(host).arg(port)
-                                               : QStringLiteral("%1:%2").arg(host).arg(port);
+  const QString address = serverAddress();
   QString check;
   switch (e.nativeErrorCode().toInt()) {
   case 1045: // ER_ACCESS_DENIED_ERROR
@@ -253,9 +277,26 @@ void Connection::dropIfClosedByServer() {
     db.close();
 }
 
+QString Connection::serverAddress() const {
+  // The port the client library takes where none is set.
+  int port = port_;
+  if (port <= 0)
+    port = qEnvironmentVariableIntValue("MYSQL_TCP_PORT") > 0 ? qEnvironmentVariableIntValue("MYSQL_TCP_PORT") : 3306;
+  const QString host = hostName_.isEmpty() ? QStringLiteral("localhost") : hostName_;
+  return host.contains(u':') ? QStringLiteral("[%1]:%2").arg(host).arg(port) : QStringLiteral("%1:%2").arg(host).arg(port);
+}
+
 void Connection::fail(const QSqlError &e, bool mayHaveRun) {
+  if (isWriteConflict(e)) {
+    const QString text = sqlErrorText(e, serverAddress());
+    // The server rolled the whole transaction back: a statement sent after it would run on its
+    // own, outside the transaction, so none is sent until the transaction is ended.
+    if (inTransaction_)
+      transactionConflict_ = text;
+    throw EWriteConflict(text);
+  }
   if (!isConnectionLost(e))
-    throw ESqlError(sqlErrorText(e));
+    throw ESqlError(sqlErrorText(e, serverAddress()));
   if (inTransaction_) {
     // The server rolls back what the lost session had not committed.
     transactionLost_ = true;
@@ -283,6 +324,8 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &binds) {
     throw ESqlError(QStringLiteral("Veritabanı sunucusuyla bağlantı işlemin ortasında kesildi. İşlemin hiçbir satırı "
                                    "yazılmadı. Bir sonraki işlemde yeniden bağlanılır."));
   }
+  if (inTransaction_ && !transactionConflict_.isEmpty())
+    throw EWriteConflict(transactionConflict_);
   connect();
   QSqlQuery q(database());
   q.setForwardOnly(true);
@@ -348,6 +391,7 @@ void Connection::beginTransaction() {
   exec(QStringLiteral("START TRANSACTION"));
   inTransaction_ = true;
   transactionLost_ = false;
+  transactionConflict_.clear();
 }
 
 void Connection::commitTransaction() {
@@ -370,6 +414,7 @@ void Connection::commitTransaction() {
   }
   inTransaction_ = false;
   transactionLost_ = false;
+  transactionConflict_.clear();
 }
 
 void Connection::rollbackTransaction() noexcept {
@@ -378,6 +423,9 @@ void Connection::rollbackTransaction() noexcept {
   const bool lost = transactionLost_;
   inTransaction_ = false;
   transactionLost_ = false;
+  // After a write conflict the server has rolled back already; the ROLLBACK is sent all the
+  // same, for an error 1213 that a statement raised itself (a trigger's SIGNAL) ends nothing.
+  transactionConflict_.clear();
   if (lost || !connected())
     return;
   QSqlQuery q(database());

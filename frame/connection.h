@@ -92,6 +92,8 @@ private:
   void commitTransaction();
   void rollbackTransaction() noexcept;
 
+  // "host:port" of the server, the client library's default port where none is set.
+  QString serverAddress() const;
   // A connection that could not be opened, for the operator: a Turkish sentence naming the
   // server's address (host:port) and what to check, then the client library's text.
   QString connectErrorText(const QSqlError &e) const;
@@ -108,6 +110,9 @@ private:
   // The session of the open transaction was lost: its statements are gone with it, and no
   // statement may run on a new session until the transaction is ended.
   bool transactionLost_ = false;
+  // The server rolled back the open transaction on a write conflict (the error's text): no
+  // statement may run in it until it is ended.
+  QString transactionConflict_;
 };
 
 // One transaction on a connection, from its construction to commit(). Unless committed, it is
@@ -122,8 +127,10 @@ public:
   Transaction(const Transaction &) = delete;
   Transaction &operator=(const Transaction &) = delete;
   // Commits; throws ESqlError when the server refuses it (the transaction is then rolled back,
-  // or was lost with its session before the commit), ECommitUncertain when the session was lost
-  // after the commit was sent.
+  // or was lost with its session before the commit), EWriteConflict when the server rolled it
+  // back on another session's write of the same rows (at the commit or before it: a statement
+  // of a transaction that met a conflict is not sent), ECommitUncertain when the session was
+  // lost after the commit was sent.
   void commit();
 
 private:
@@ -143,9 +150,14 @@ ServerAddress parseServerAddress(const QString &address);
 
 // Turns a driver error into the text the operator sees: the server's message where there is one,
 // after a Turkish sentence for the errors typing can meet (a duplicate value, a missing or a
-// referring row, a text too long, a value the column cannot read); a value out of its
-// column's range in Turkish alone.
-QString sqlErrorText(const QSqlError &e);
+// referring row, a text too long, a value the column cannot read), for a write conflict
+// (another operator wrote the same rows at the same moment) and for a server, or a cluster's
+// node, that is not ready for statements (naming `serverAddress`, "host:port", where given);
+// a value out of its column's range in Turkish alone.
+QString sqlErrorText(const QSqlError &e, const QString &serverAddress = QString());
+// Whether the error is a write conflict (error 1213: a deadlock, or a cluster's failed
+// certification), which rolls back the session's whole transaction.
+bool isWriteConflict(const QSqlError &e);
 // Whether the error says that the connection to the server is gone (or timed out).
 bool isConnectionLost(const QSqlError &e);
 

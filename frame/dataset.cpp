@@ -513,6 +513,22 @@ void DataSet::post() {
   refuseUnreadable(fields_, buffer_, modifiedFields_);
   if (beforePost)
     beforePost(*this);
+  try {
+    writePostedRow();
+  } catch (const EWriteConflict &) {
+    // Another session wrote the row at the same moment (a deadlock, or a cluster's failed
+    // certification): the server took back this write, which is refused as an edit of a row
+    // changed meanwhile. Cancel reads the row as the other operator left it.
+    if (state_ != DataSetState::Edit)
+      throw;
+    refreshOnCancel_ = true;
+    throw EStaleRow(changedWhileEditedMessage());
+  }
+  if (afterPost)
+    afterPost(*this);
+}
+
+void DataSet::writePostedRow() {
   // The checks of beforeWrite and the row's statement in one transaction, committed before the
   // row is taken into the rows shown.
   std::optional<Transaction> transaction;
@@ -552,8 +568,6 @@ void DataSet::post() {
     setState(DataSetState::Browse);
     Q_EMIT rowChanged(current_);
   }
-  if (afterPost)
-    afterPost(*this);
 }
 
 DataSet::Row DataSet::insertRow(const QSet<int> &columns, int &position) {

@@ -222,6 +222,9 @@ private:
   friend class Field;
   void setState(DataSetState s);
   // The row's statement; a refusal as stale makes the next Cancel read the rows again.
+  // post()'s write: beforeWrite and the row's statement in one transaction, then the row
+  // taken into the rows shown.
+  void writePostedRow();
   Row insertRow(const QSet<int> &columns, int &position);
   Row updateRow(const Row &original);
   // Drops the row in editing, without reading anything.

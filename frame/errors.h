@@ -31,6 +31,23 @@ public:
   using ESqlError::ESqlError;
 };
 
+// A transaction the server rolled back whole because another session wrote the same rows at the
+// same moment: a deadlock on one server, a failed certification on a cluster (both error 1213).
+// Nothing of the transaction stands; the connection stays usable, and the same transaction,
+// run again from its start, meets the other session's rows as committed (or gone).
+class EWriteConflict : public ESqlError {
+public:
+  using ESqlError::ESqlError;
+};
+
+// A connection to the business database that could not be made (the server cannot be reached,
+// refuses the login, or the address is not one): a window's show step that meets it has nothing
+// to show.
+class EConnectError : public ESqlError {
+public:
+  using ESqlError::ESqlError;
+};
+
 // A value that cannot be turned into the wanted type (a text into a number, a negative amount
 // into words, a field name the dataset does not have).
 class EConvertError : public Error {

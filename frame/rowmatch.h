@@ -24,6 +24,11 @@ public:
   using EDataSetError::EDataSetError;
 };
 
+// The refusals of a write whose row another operator changed or deleted since it was read.
+QString changedWhileEditedMessage();
+QString deletedWhileEditedMessage();
+QString changedBeforeDeleteMessage();
+
 // "`column` holds the value it had", NULL-safe and exact: texts byte for byte, trailing blanks
 // included (the Turkish collation takes "ali" and "ALI" for one, and it and utf8mb4_bin pad
 // with blanks, so that "Ali" and "Ali " are one too), numbers as decimals rather than doubles.

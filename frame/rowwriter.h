@@ -97,12 +97,8 @@ struct RowWriter {
                                             binds);
     if (matched == 0)
       throw EStaleRow(rowState(*connection, ReadRow{table, key, original[k], {}}) != RowState::Gone
-                          ? QStringLiteral("Kayıt, siz düzenlerken başka bir kullanıcı tarafından değiştirilmiş; "
-                                           "değişikliğiniz yazılmadı. Düzenlemeyi iptal ettiğinizde kayıtlar "
-                                           "yeniden okunur ve diğer değişiklik görünür.")
-                          : QStringLiteral("Kayıt, siz düzenlerken başka bir kullanıcı tarafından silinmiş; "
-                                           "değişikliğiniz yazılmadı. Düzenlemeyi iptal ettiğinizde kayıtlar "
-                                           "yeniden okunur."));
+                          ? changedWhileEditedMessage()
+                          : deletedWhileEditedMessage());
     return modified.contains(k) ? buffer[k] : original[k];
   }
 
@@ -117,15 +113,20 @@ struct RowWriter {
     for (int i = 0; i < fields.size(); ++i)
       if (i != k && comparableKind(fields[i].kind))
         all << i;
-    switch (deleteRow(*connection, readRow(row, all))) {
+    RowState state;
+    try {
+      state = deleteRow(*connection, readRow(row, all));
+    } catch (const EWriteConflict &) {
+      // Another session wrote the row at the same moment; the server took back this delete.
+      state = RowState::Changed;
+    }
+    switch (state) {
     case RowState::AsRead:
       return;
     case RowState::Gone:
       throw EStaleRow(QStringLiteral("Kayıt başka bir kullanıcı tarafından zaten silinmiş; kayıtlar yeniden okundu."));
     case RowState::Changed:
-      throw EStaleRow(QStringLiteral("Kayıt, siz okuduktan sonra başka bir kullanıcı tarafından değiştirilmiş; "
-                                     "silinmedi. Kayıtlar yeniden okundu: kaydın şimdiki hâlini görüp gerekirse "
-                                     "yeniden silin."));
+      throw EStaleRow(changedBeforeDeleteMessage());
     }
   }
 

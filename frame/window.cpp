@@ -39,8 +39,20 @@ void Window::showEvent(QShowEvent *e) {
   if (shown_)
     return;
   shown_ = true;
-  guarded([this] { FormShow(); });
+  bool notConnected = false;
+  guarded([this, &notConnected] {
+    try {
+      FormShow();
+    } catch (const EConnectError &) {
+      notConnected = true;
+      throw;
+    }
+  });
   fitLabels(this);
+  // The box has said why; the window's lists are empty, and its buttons would only add
+  // refusals that follow from that. It closes once its modal loop runs.
+  if (notConnected && !staysOpenWithoutConnection())
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void Window::keyPressEvent(QKeyEvent *e) {
@@ -110,6 +122,47 @@ void ReportOperationError(const StepFailure &f) {
   // their values as parameters, so no password appears in it.
   if (!f.statement.isEmpty())
     inputBox(QString(), QString(), f.statement);
+}
+
+bool isWriteConflict(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const EWriteConflict &) {
+    return true;
+  } catch (const StepFailure &f) {
+    return f.error && isWriteConflict(f.error);
+  } catch (...) {
+    return false;
+  }
+}
+
+void runAgainOnConflict(const std::function<void()> &transaction, const std::function<bool()> &settled) {
+  for (int run = 1;; ++run) {
+    std::exception_ptr conflict;
+    try {
+      transaction();
+      return;
+    } catch (...) {
+      conflict = std::current_exception();
+      if (!isWriteConflict(conflict))
+        throw;
+    }
+    if (run < 2)
+      continue;
+    if (settled && settled())
+      return;
+    StepFailure f;
+    try {
+      std::rethrow_exception(conflict);
+    } catch (const StepFailure &step) {
+      f.error = step.error;
+    } catch (...) {
+      f.error = conflict;
+    }
+    f.sentence = currentErrorText(f.error);
+    f.errorShown = false;
+    throw f;
+  }
 }
 
 QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind kind, const QString &caption) {

@@ -27,8 +27,14 @@ public:
 
 protected:
   // The window's show step; runs once, when the window is first shown. An error in it is
-  // shown in the default error box and the window stays open with what was opened before.
+  // shown in the default error box and the window stays open with what was opened before;
+  // where the error is that its connection could not be made (EConnectError), the window has
+  // nothing to show or act on, and closes once the operator has read the box, unless
+  // staysOpenWithoutConnection() says otherwise.
   virtual void FormShow() {}
+  // Whether the window stays open after its show step failed to connect: a window whose own
+  // buttons connect again (the login) does.
+  virtual bool staysOpenWithoutConnection() const { return false; }
   void showEvent(QShowEvent *e) override;
   // Escape closes no window: none has a cancel button, and a second Escape meant to cancel an
   // edit would otherwise drop the row being typed together with the window.
@@ -108,6 +114,24 @@ template <class F> bool runOperation(F &&operation) {
     return false;
   }
 }
+
+// Whether `e` is a write conflict (EWriteConflict: the server rolled back the whole transaction
+// because another session wrote the same rows at the same moment), thrown alone or carried by a
+// StepFailure.
+bool isWriteConflict(std::exception_ptr e);
+
+// Runs `transaction`, one whole transaction of an operation, and runs it once more from its start
+// where it failed on a write conflict: the other session's rows are then committed (or gone),
+// and the second run meets them as any later save would. Only for a transaction that leaves
+// nothing behind when it fails (nothing of it committed, nothing done outside the database) and
+// reads nothing but the operator's input, which stays as it was, and the database.
+//
+// Where the second run meets a conflict too, `settled` runs (when given), once the
+// transaction's scope is left: it may read the database and tell the operator what stands, and
+// gives true when it did so. Otherwise the conflict leaves as a StepFailure whose box is the
+// conflict's own message: the step where it came is not to blame. Any other failure leaves as
+// it came.
+void runAgainOnConflict(const std::function<void()> &transaction, const std::function<bool()> &settled = {});
 
 // Buttons with a glyph. The Close kind closes its window; the OK kind is the default button.
 enum class BitBtnKind { Custom, Close, Ok, Cancel };

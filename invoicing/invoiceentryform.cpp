@@ -364,37 +364,23 @@ void InvoiceEntryForm::saveInvoice() {
     // all: a step that fails leaves nothing of the invoice, and pressing the button again
     // writes it once, whole. The transaction is rolled back on every way out before its
     // commit, and before a box is shown, so that no row stays locked while the operator reads
-    // it.
+    // it. A save that meets another operator's write of the same rows at the same moment (a
+    // deadlock, or a cluster's failed certification) is rolled back whole by the server, and
+    // runs once more: where the other save took the number, that run refuses it as taken.
     std::optional<qint64> numberHeld;
     bool committed = false;
     const bool saved = runOperation([&] {
-      std::optional<Transaction> transaction;
-      runStep(kLineRowsSentence, [&] { transaction.emplace(*connection); });
-      writeLineRows(tarih);
-      writeTaxRows(tarih);
-      numberHeld = writeHeaderRow(tarih);
-      if (numberHeld)
-        return;
-      const SavedRows written =
-          runStep(QString(), [&] { return savedRows(invoicecommon::invoiceNumber(numberBox->text())); });
-      runStep("Fatura Cari Hesaba Geçirilemedi!", [&] { writeDebitPosting(tarih); });
-      // Where the commit's answer is lost, a new session reads whether the header and the
-      // number stand: the whole invoice stands with them, or none of it. Where the server
-      // cannot be reached for that, the invoice is remembered for the next save.
-      committed = commitOrReadBack(
-          *transaction, StepFailure{.sentence = QStringLiteral("Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.")},
-          StepFailure{.sentence = QStringLiteral("%1 numaralı faturanın kaydedilip kaydedilmediği bilinmiyor: veritabanı "
-                                                 "sunucusuyla bağlantı kayıt onaylanırken kesildi ve sunucuya yeniden "
-                                                 "ulaşılamadı. Sunucuya ulaşılınca faturayı yeniden kaydediniz: "
-                                                 "kaydedilmişse \"zaten kayıtlı\" denir ve bir daha yazılmaz, "
-                                                 "kaydedilmemişse bir kez, eksiksiz yazılır.")
-                                      .arg(written.number)},
-          [&] {
-            uncertainSave_ = written;
-            const bool stands = savedRowsStand(written);
-            uncertainSave_.reset();
-            return stands;
-          });
+      runAgainOnConflict([&] { writeInvoice(tarih, numberHeld, committed); }, [&] {
+        // Met again: where another invoice holds the number now (waiting for a save that
+        // holds it uncommitted), the number is refused as taken.
+        const qint64 number = invoicecommon::invoiceNumber(numberBox->text());
+        if (connection->scalar(QStringLiteral("select id from tarvfaturanolari where faturano = ? lock in share mode"),
+                               {number})
+                .isNull())
+          return false;
+        numberHeld = number;
+        return true;
+      });
     });
     if (numberHeld) {
       // The number of the save whose outcome was not known: where its rows stand, it is that
@@ -419,6 +405,36 @@ void InvoiceEntryForm::saveInvoice() {
                                  "faturanın hiçbir satırı yazılmamış. Faturayı yeniden kaydedebilirsiniz."));
     }
   });
+}
+
+void InvoiceEntryForm::writeInvoice(const QString &tarih, std::optional<qint64> &numberHeld, bool &committed) {
+  std::optional<Transaction> transaction;
+  runStep(kLineRowsSentence, [&] { transaction.emplace(*connection); });
+  writeLineRows(tarih);
+  writeTaxRows(tarih);
+  numberHeld = writeHeaderRow(tarih);
+  if (numberHeld)
+    return;
+  const SavedRows written =
+      runStep(QString(), [&] { return savedRows(invoicecommon::invoiceNumber(numberBox->text())); });
+  runStep("Fatura Cari Hesaba Geçirilemedi!", [&] { writeDebitPosting(tarih); });
+  // Where the commit's answer is lost, a new session reads whether the header and the
+  // number stand: the whole invoice stands with them, or none of it. Where the server
+  // cannot be reached for that, the invoice is remembered for the next save.
+  committed = commitOrReadBack(
+      *transaction, StepFailure{.sentence = QStringLiteral("Fatura Cari Hesaba Geçirilemedi! Fatura kaydedilmedi.")},
+      StepFailure{.sentence = QStringLiteral("%1 numaralı faturanın kaydedilip kaydedilmediği bilinmiyor: veritabanı "
+                                             "sunucusuyla bağlantı kayıt onaylanırken kesildi ve sunucuya yeniden "
+                                             "ulaşılamadı. Sunucuya ulaşılınca faturayı yeniden kaydediniz: "
+                                             "kaydedilmişse \"zaten kayıtlı\" denir ve bir daha yazılmaz, "
+                                             "kaydedilmemişse bir kez, eksiksiz yazılır.")
+                                  .arg(written.number)},
+      [&] {
+        uncertainSave_ = written;
+        const bool stands = savedRowsStand(written);
+        uncertainSave_.reset();
+        return stands;
+      });
 }
 
 bool InvoiceEntryForm::readyToSave() {

@@ -95,6 +95,10 @@ private:
   // The save's steps. Gives false, after saying why, where the invoice cannot be saved as it
   // stands.
   bool readyToSave();
+  // The save's one transaction, from its start to its commit (the rows are committed, or none
+  // is). Sets `numberHeld` where another invoice holds the number, `committed` where the rows
+  // stand.
+  void writeInvoice(const QString &tarih, std::optional<qint64> &numberHeld, bool &committed);
   // Runs one of the save's statements; gives the number of rows it wrote.
   int runSaveStatement(const QString &sql, const QVariantList &params);
   // The rows of the lines, and of the ticked taxes; each row a step of its own.

@@ -186,9 +186,13 @@ void Tfaturalistesi::deleteInvoice() {
     const ShownInvoice shown = shownInvoice();
     // A refusal is shown once the transaction has been rolled back; the list is read again
     // after a delete and after a refusal alike. A delete whose outcome is unknown leaves the
-    // list as it is: the server cannot be reached to read it.
+    // list as it is: the server cannot be reached to read it. A delete that meets another
+    // operator's write of the same rows at the same moment is rolled back whole by the server,
+    // and runs once more.
     runOperation([&] {
-      if (const std::optional<QString> refusal = removeInvoice(shown))
+      std::optional<QString> refusal;
+      runAgainOnConflict([&] { refusal = removeInvoice(shown); });
+      if (refusal)
         showMessage(*refusal);
       runStep(sentenceAlone("Tablo eski haline getirilemedi."), [&] { openBase(); });
     });

@@ -709,6 +709,44 @@ private Q_SLOTS:
     QVERIFY(boxes->textsOf(frame::BoxKind::Error).isEmpty());
   }
 
+  // The server cannot be reached (a node of the cluster went, the server is down): a window
+  // opened from the menu says so once and closes; no refusal that follows from its empty lists
+  // comes after. A window that stays open has its buttons pressed, as the operator would.
+  void aWindowThatCannotConnectSaysSoOnce_data() { windowCommands_data(); }
+  void aWindowThatCannotConnectSaysSoOnce() {
+    QFETCH(QString, menuTitle);
+    QFETCH(QString, caption);
+    QFETCH(QString, cls);
+    Tmainscreen w;
+    QAction *a = indexedCommand(w, menuTitle, caption);
+    QVERIFY(a);
+    tarvglobals::dbhost = "127.0.0.2"; // the test server listens on 127.0.0.1 only
+    QStringList stayedOpen;
+    {
+      ModalWatcher watcher([&](QWidget *m) {
+        if (QString::fromLatin1(m->metaObject()->className()) == cls && !stayedOpen.contains(cls)) {
+          stayedOpen << cls;
+          for (QPushButton *b : m->findChildren<QPushButton *>())
+            if (b->isVisible() && b->isEnabled() && b->text() != u"&Close"_s)
+              b->click();
+        }
+        m->close();
+      });
+      a->trigger();
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+    if (cls == u"Tabout"_s) {
+      // It reads no database.
+      QVERIFY(boxes->boxes.isEmpty());
+      return;
+    }
+    QCOMPARE(boxes->texts().size(), 1);
+    QCOMPARE(boxes->boxes[0].kind, frame::BoxKind::Error);
+    QVERIFY2(boxes->boxes[0].text.contains(u"127.0.0.2"_s), qPrintable(boxes->boxes[0].text));
+    // Only the window that connects at its button, not at its show step, stays open for it.
+    QCOMPARE(stayedOpen, cls == u"Tfaturahareketlericsvaktar"_s ? QStringList{cls} : QStringList{});
+  }
+
   // A window opened from the menu and closed with the focus in one of its grids (or in the
   // drop-down of a cell it edits) goes whole: its grids are not reached once destroyed (the
   // sanitizer build reports a call on a destroyed grid), and the main window takes its keys.

@@ -236,6 +236,7 @@ void TestSchema::movementInvoiceNumbersMigrationKeepsTheirValues()
   t->exec("ALTER TABLE tarvcarihareket ADD COLUMN faturanosayi DECIMAL(20,0) AS (CASE WHEN TRIM(faturano) "
           "REGEXP '^[-+]?[0-9]+$' THEN CAST(TRIM(faturano) AS DECIMAL(20,0)) END) VIRTUAL INVISIBLE, "
           "ADD KEY ix_tarvcarihareket_faturanosayi (faturanosayi)");
+  t->exec("DROP TABLE tarvradiusclaims"); // the migration after it
   t->exec("DELETE FROM tarvschemaversion WHERE version >= 5");
   const QStringList texts{"7", "007", "+7", " 7 ", "-3", "99999999999999999999", "", " ", "7a", "7.5", "abc"};
   for (const QString &text : texts)

@@ -30,6 +30,7 @@
 #include "refdata/tarvvergioranlariunit.h"
 #include "stock/tarvstokkartunit.h"
 #include "testdb.h"
+#include "writeconflict.h"
 
 using namespace frame;
 using core::TableEditorForm;
@@ -643,6 +644,44 @@ private Q_SLOTS:
     QCOMPARE(w.table->state(), DataSetState::Browse);
   }
 
+  // Another operator's write of the same row at the same moment (error 1213: a deadlock, or a
+  // cluster's failed certification; raised here by a trigger): an edit is refused as a row
+  // changed meanwhile and stays in editing, a delete deletes nothing and reads the rows again,
+  // a new row is refused with the conflict's sentence.
+  void aWriteConflictOnARow_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("edit") << "UPDATE" << kChangedMeanwhile;
+    QTest::newRow("delete") << "DELETE" << kChangedMeanwhile;
+    QTest::newRow("new row") << "INSERT" << QStringLiteral("aynı kayıtlara aynı anda yazdı");
+  }
+  void aWriteConflictOnARow() {
+    QFETCH(QString, operation);
+    QFETCH(QString, shown);
+    db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
+    db->exec(testsupport::conflictTrigger("conflict", QStringLiteral("BEFORE %1 ON tarvtarife").arg(operation), "TRUE",
+                                          -1));
+    Ttarifeler w;
+    w.show();
+    if (operation == QLatin1String("DELETE")) {
+      w.navigator->click(NavButton::Delete); // confirmed
+      QCOMPARE(boxes->boxes.size(), 2);
+      QVERIFY2(boxes->boxes[1].text.contains(shown), qPrintable(boxes->boxes[1].text));
+      QCOMPARE(w.table->state(), DataSetState::Browse);
+      QCOMPARE(w.table->rowCount(), 1);
+    } else {
+      if (operation == QLatin1String("INSERT"))
+        typeNewTariff(w, kName, QStringLiteral("İş"));
+      else
+        typeIntoCell(w.grid, 0, kName, QStringLiteral("İş"));
+      w.navigator->click(NavButton::Post);
+      verifyOneError(shown);
+      QVERIFY(w.table->editing());
+      QCOMPARE(w.table->fieldByName("tarifeadi").asString(), QStringLiteral("İş"));
+    }
+    QCOMPARE(column("SELECT tarifeadi FROM tarvtarife"), QStringList{"Ev"});
+  }
+
   // ------------------------------------------------------------ an invoice saved whole, once
 
   // The window's session is killed from another connection while the save runs: in the header's
@@ -707,6 +746,64 @@ private Q_SLOTS:
     QCOMPARE(column("SELECT tutar FROM tarvcarihareket"), QStringList{"20.0000"});
     QCOMPARE(column("SELECT faturano FROM tarvfaturanolari"), QStringList{"7"});
     QVERIFY(w.connection->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong() != session);
+  }
+
+  // Two saves of number 7 lock rows in opposite order: the other operator's save holds the
+  // number, this save waits for it, and the other one then asks for a row this save wrote. The
+  // server ends the deadlock by rolling back this save (the other one has written more); the
+  // save runs once more, waits for the other one's end, and is refused as taken where the other
+  // committed, or saved once, whole, where it was rolled back.
+  void twoSavesDeadlockOnOneNumber_data() {
+    QTest::addColumn<bool>("otherCommits");
+    QTest::newRow("the other save commits") << true;
+    QTest::newRow("the other save is rolled back") << false;
+  }
+  void twoSavesDeadlockOnOneNumber() {
+    QFETCH(bool, otherCommits);
+    addInvoiceReferences();
+    Tfaturakesmehizmet w;
+    w.show();
+    composeInvoice(w, QStringLiteral("7"));
+    const qint64 session = w.connection->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+    OtherSession other(db->name(), [=](OtherSession &s) {
+      s.exec(QStringLiteral("START TRANSACTION"));
+      // The weight that makes the window's save the one the server rolls back.
+      s.exec(QStringLiteral("INSERT INTO tarvhatalistesi (aciklama) SELECT 'yük' FROM seq_1_to_50"));
+      s.exec(QStringLiteral("INSERT INTO tarvfaturanolari (faturano) VALUES (7)"));
+      s.setReady();
+      s.waitFor(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 "
+                               "AND INFO LIKE 'insert ignore into tarvfaturanolari%'")
+                    .arg(session));
+      // The save's line row: locked by the save, which waits for this session.
+      s.exec(QStringLiteral("SELECT COUNT(*) FROM tarvfaturalar FOR UPDATE"));
+      s.exec(QStringLiteral("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, tutar, turu) "
+                            "VALUES ('2026-03-05', 2, 7, 5, 'fatura')"));
+      s.exec(otherCommits ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(other.ready(), 20000);
+    const qint64 deadlocksBefore = db->scalar("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                              "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'")
+                                       .toLongLong();
+    w.saveButton->click();
+    const QString otherError = other.finish();
+    QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
+    QCOMPARE(db->scalar("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                        "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'")
+                 .toLongLong(),
+             deadlocksBefore + 1);
+    if (otherCommits) {
+      QCOMPARE(boxes->texts(), QStringList{QStringLiteral("7 numaralı bir fatura zaten kayıtlı! Fatura kaydedilmedi; "
+                                                         "başka bir fatura no giriniz.")});
+      QCOMPARE(column("SELECT carihesapid FROM tarvfaturalar"), QStringList{"2"});
+      QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 0);
+    } else {
+      QCOMPARE(boxes->texts(), QStringList{kSaved});
+      QCOMPARE(column("SELECT turu FROM tarvfaturalar ORDER BY id"), (QStringList{"hizmet", "kdv", "oiv", "fatura"}));
+      QCOMPARE(column("SELECT DISTINCT carihesapid FROM tarvfaturalar"), QStringList{"1"});
+      QCOMPARE(count("SELECT COUNT(*) FROM tarvcarihareket"), 1);
+    }
+    QCOMPARE(column("SELECT faturano FROM tarvfaturanolari"), QStringList{"7"});
+    QVERIFY(!w.connection->inTransaction());
   }
 
   // Another operator's save has taken number 7 and not committed yet when this window saves

@@ -9,6 +9,7 @@
 #include "frame/errors.h"
 #include "frame/window.h"
 #include "testdb.h"
+#include "writeconflict.h"
 
 using namespace frame;
 using testsupport::BoxRecorder;
@@ -122,6 +123,71 @@ private Q_SLOTS:
     QCOMPARE(c.scalar("SELECT COUNT(*) FROM tarvtarife").toInt(), 0);
     QCOMPARE(tariffs(), 0);
     QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+  }
+
+  // A write conflict (error 1213, raised here by a trigger as a deadlock or a cluster's failed
+  // certification raises it) ends the transaction: the server has rolled it back, so no further
+  // statement of it is sent (it would run on its own, committed at once), its commit is refused,
+  // nothing of it stands, and the connection goes on under autocommit.
+  void aWriteConflictEndsTheTransaction_data() {
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("a further statement") << false;
+    QTest::newRow("the commit") << true;
+  }
+  void aWriteConflictEndsTheTransaction() {
+    QFETCH(bool, commit);
+    db->exec(testsupport::conflictTrigger("conflict", "BEFORE INSERT ON tarvtarife", "NEW.tarifeadi = 'Yaz'", -1));
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    const qint64 session = c.scalar("SELECT CONNECTION_ID()").toLongLong();
+    {
+      Transaction t(c);
+      c.execute(kInsert, {QStringLiteral("Ev")});
+      QString error;
+      try {
+        c.execute(kInsert, {QStringLiteral("Yaz")});
+      } catch (const EWriteConflict &e) {
+        error = e.message();
+      }
+      QCOMPARE(error, testsupport::writeConflictMessage());
+      if (commit) {
+        QVERIFY_THROWS_EXCEPTION(EWriteConflict, t.commit());
+        QVERIFY(!c.inTransaction());
+      } else {
+        QVERIFY_THROWS_EXCEPTION(EWriteConflict, c.execute(kInsert, {QStringLiteral("İş")}));
+        QVERIFY(c.inTransaction());
+      }
+    }
+    QVERIFY(!c.inTransaction());
+    QCOMPARE(db->openTransactions(session), 0);
+    QCOMPARE(tariffs(), 0);
+    // The same session goes on under autocommit.
+    QCOMPARE(c.scalar("SELECT CONNECTION_ID()").toLongLong(), session);
+    c.execute(kInsert, {QStringLiteral("Kış")});
+    QCOMPARE(tariffs(), 1);
+    QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join('\n')));
+  }
+
+  // A cluster's node that is not ready (error 1047) is reported as a server that cannot serve
+  // now, naming its address.
+  void aNodeNotReadyNamesTheServer() {
+    db->exec("CREATE TRIGGER notready BEFORE INSERT ON tarvtarife FOR EACH ROW SIGNAL SQLSTATE '08S01' SET "
+             "MYSQL_ERRNO = 1047, MESSAGE_TEXT = 'WSREP has not yet prepared node for application use'");
+    Connection c(nullptr);
+    ApplyConnectionSettings(c);
+    const QString address = testsupport::serverParams().address();
+    QString error;
+    try {
+      c.execute(kInsert, {QStringLiteral("Ev")});
+    } catch (const ESqlError &e) {
+      error = e.message();
+    }
+    QCOMPARE(error, QStringLiteral("%1 adresindeki veritabanı sunucusu şu anda hizmet vermiyor: sunucu (kümenin bu "
+                                   "düğümü) istekleri almaya hazır değil. Biraz sonra yeniden deneyiniz; sürerse "
+                                   "sistem yöneticinize başvurunuz. (WSREP has not yet prepared node for application "
+                                   "use)")
+                        .arg(address));
+    QCOMPARE(tariffs(), 0);
   }
 
   // The server commits, the answer never comes: the outcome is unknown to the session, and a

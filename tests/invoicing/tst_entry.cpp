@@ -1,6 +1,7 @@
 // Invoice entry and save: line totals, the tax boxes, the rows the save writes (whole or not at
 // all, one invoice per number), the failure reports of its steps, a commit whose answer is lost,
-// the date typed into the calendar, a pasted description at its column's limit.
+// the date typed into the calendar, a pasted description at its column's limit, a write
+// conflict met once or twice.
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturakesmemal.h"
 #include "testdb.h"
+#include "writeconflict.h"
 
 using namespace frame;
 using namespace testsupport;
@@ -903,6 +905,55 @@ private Q_SLOTS:
              QStringList{"2|4|24.6000"});
     QCOMPARE(db->scalar("SELECT tutar FROM tarvfaturalar WHERE turu = 'fatura'").toString(), "24.6000");
     QCOMPARE(numbersHeld(), QStringList{"4"});
+  }
+
+  // Another operator's write of the same rows at the same moment (a deadlock on one server, a
+  // failed certification on a cluster: error 1213, raised here by a trigger in the step's
+  // insert) rolls the save back whole. The save runs once more: a conflict met once writes the
+  // invoice once, whole; met again, the operator is told of the conflict alone (not of the
+  // step where it came), and nothing is written.
+  void aWriteConflictRunsTheSaveOnceMore_data() {
+    QTest::addColumn<QString>("table");  // where the trigger raises the conflict
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<int>("conflicts");  // how many runs meet it
+    QTest::addColumn<int>("reached");    // the trigger's inserts over every run
+    // Two lines: the first run stops at the first, the second writes both.
+    QTest::newRow("line, once") << "tarvfaturalar" << "NEW.turu = 'hizmet'" << 1 << 3;
+    QTest::newRow("number, once") << "tarvfaturanolari" << "TRUE" << 1 << 2;
+    QTest::newRow("posting, once") << "tarvcarihareket" << "TRUE" << 1 << 2;
+    QTest::newRow("header, twice") << "tarvfaturalar" << "NEW.turu = 'fatura'" << 2 << 2;
+    QTest::newRow("posting, twice") << "tarvcarihareket" << "TRUE" << 2 << 2;
+  }
+  void aWriteConflictRunsTheSaveOnceMore() {
+    QFETCH(QString, table);
+    QFETCH(QString, condition);
+    QFETCH(int, conflicts);
+    QFETCH(int, reached);
+    db->exec(conflictTrigger("conflict", "BEFORE INSERT ON " + table, condition, conflicts));
+    Tfaturakesmehizmet w;
+    w.show();
+    w.customerSearch->customerGrid->clickRow(1);
+    w.numberBox->setText("4");
+    addLines(w, {"Internet|1|10", "Hosting|2|5"});
+    const qint64 session = w.connection->scalar("SELECT CONNECTION_ID()").toLongLong();
+    QList<int> openWhileShown;
+    boxes->whileShown = [&](const Box &) { openWhileShown << db->openTransactions(session); };
+    w.saveButton->click();
+    boxes->whileShown = nullptr;
+    QCOMPARE(openWhileShown, QList<int>(boxes->boxes.size(), 0));
+    QCOMPARE(w.connection->scalar("SELECT @runs").toInt(), reached);
+    if (conflicts == 1) {
+      QCOMPARE(boxes->texts(), QStringList{kSaved});
+      QCOMPARE(invoiceKinds(), (QStringList{"hizmet", "hizmet", "kdv", "oiv", "fatura"}));
+      QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tutar FROM tarvcarihareket")),
+               QStringList{"2|4|24.6000"});
+      QCOMPARE(numbersHeld(), QStringList{"4"});
+    } else {
+      QCOMPARE(boxes->texts(), QStringList{writeConflictMessage()});
+      QCOMPARE(invoiceKinds(), QStringList{});
+      QCOMPARE(movements(), 0);
+      QCOMPARE(numbersHeld(), QStringList{});
+    }
   }
 
   // The answer to the save's commit is lost: the COMMIT reached the server (the invoice stands)

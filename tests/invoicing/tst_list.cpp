@@ -11,6 +11,7 @@
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturalistesi.h"
 #include "testdb.h"
+#include "writeconflict.h"
 
 using namespace frame;
 using testsupport::BoxRecorder;
@@ -241,6 +242,43 @@ private Q_SLOTS:
                          db->scalar("SELECT COUNT(*) FROM tarvfaturanolari").toInt()}),
              left);
     QVERIFY(w.isVisible());
+  }
+
+  // Another operator's write of the same rows at the same moment (error 1213, raised here by a
+  // trigger in a delete step) rolls the delete back whole, and it runs once more: met once, the
+  // invoice goes whole; met again, the operator is told of the conflict alone, and every row
+  // stays.
+  void aWriteConflictRunsTheDeleteOnceMore_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("conflicts");
+    QTest::newRow("movements, once") << "tarvcarihareket" << 1;
+    QTest::newRow("number, once") << "tarvfaturanolari" << 1;
+    QTest::newRow("invoice rows, twice") << "tarvfaturalar" << 2;
+  }
+  void aWriteConflictRunsTheDeleteOnceMore() {
+    QFETCH(QString, table);
+    QFETCH(int, conflicts);
+    db->exec(testsupport::conflictTrigger("conflict", "BEFORE DELETE ON " + table, "TRUE", conflicts));
+    Tfaturalistesi w;
+    w.show();
+    w.invoiceGrid->clickRow(1); // invoice 8: one posting, two rows, its number
+    const qint64 session = w.connection->scalar("SELECT CONNECTION_ID()").toLongLong();
+    QList<int> openWhileShown;
+    boxes->whileShown = [&](const Box &) { openWhileShown << db->openTransactions(session); };
+    w.deleteButton->click();
+    boxes->whileShown = nullptr;
+    QCOMPARE(openWhileShown, QList<int>(boxes->boxes.size(), 0));
+    const QList<int> left{db->scalar("SELECT COUNT(*) FROM tarvfaturalar").toInt(),
+                          db->scalar("SELECT COUNT(*) FROM tarvcarihareket").toInt(),
+                          db->scalar("SELECT COUNT(*) FROM tarvfaturanolari").toInt()};
+    if (conflicts == 1) {
+      QCOMPARE(boxes->texts(), QStringList{kQuestion});
+      QCOMPARE(left, (QList<int>{5, 7, 2}));
+      QCOMPARE(rowOf(w, "8"), -1);
+    } else {
+      QCOMPARE(boxes->texts(), (QStringList{kQuestion, testsupport::writeConflictMessage()}));
+      QCOMPARE(left, (QList<int>{7, 8, 3}));
+    }
   }
 
   // A list left open while another operator deletes the invoice it shows, or deletes it and
