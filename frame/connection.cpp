@@ -102,8 +102,9 @@ QString sqlErrorText(const QSqlError &e, const QString &serverAddress) {
   // The errors an operator's typing can still meet read in Turkish, the server's own text
   // after it for whoever looks into it.
   const auto turkish = [&t](const QString &sentence) { return QStringLiteral("%1 (%2)").arg(sentence, t); };
+  // A cluster's refusals read in Turkish alone: the server's English sentence says nothing more.
   if (isNodeNotReady(e, t))
-    return turkish(serverAddress.isEmpty()
+    return (serverAddress.isEmpty()
                        ? QStringLiteral("Veritabanı sunucusu şu anda hizmet vermiyor: sunucu (kümenin bu düğümü) istekleri "
                                         "almaya hazır değil. Biraz sonra yeniden deneyiniz; sürerse sistem yöneticinize "
                                         "başvurunuz.")
@@ -113,8 +114,8 @@ QString sqlErrorText(const QSqlError &e, const QString &serverAddress) {
                              .arg(serverAddress));
   switch (e.nativeErrorCode().toInt()) {
   case kLockDeadlock:
-    return turkish(QStringLiteral("Başka bir kullanıcı aynı kayıtlara aynı anda yazdı; sunucu bu işlemi geri aldı, "
-                                  "işlemin hiçbir satırı yazılmadı. İşlemi yeniden yapabilirsiniz."));
+    return QStringLiteral("Başka bir kullanıcı aynı kayıtlara aynı anda yazdı; sunucu bu işlemi geri aldı, işlemin "
+                          "hiçbir satırı yazılmadı. İşlemi yeniden yapabilirsiniz.");
   case kOutOfRange:
     return outOfRangeMessage(column);
   case kDuplicateKey:

@@ -184,8 +184,7 @@ private Q_SLOTS:
     }
     QCOMPARE(error, QStringLiteral("%1 adresindeki veritabanı sunucusu şu anda hizmet vermiyor: sunucu (kümenin bu "
                                    "düğümü) istekleri almaya hazır değil. Biraz sonra yeniden deneyiniz; sürerse "
-                                   "sistem yöneticinize başvurunuz. (WSREP has not yet prepared node for application "
-                                   "use)")
+                                   "sistem yöneticinize başvurunuz.")
                         .arg(address));
     QCOMPARE(tariffs(), 0);
   }
