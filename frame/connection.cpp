@@ -446,4 +446,10 @@ void Transaction::commit() {
   connection_.commitTransaction();
 }
 
+QString quotedIdentifier(const QString &identifier) {
+  QString s = identifier;
+  s.replace(QLatin1Char('`'), QLatin1String("``"));
+  return QLatin1Char('`') + s + QLatin1Char('`');
+}
+
 } // namespace frame
