@@ -255,7 +255,7 @@ void Connection::dropIfClosedByServer() {
 
 void Connection::fail(const QSqlError &e, bool mayHaveRun) {
   if (!isConnectionLost(e))
-    throw ESqlError(sqlErrorText(e));
+    throw ESqlError(sqlErrorText(e), e.nativeErrorCode().toInt());
   if (inTransaction_) {
     // The server rolls back what the lost session had not committed.
     transactionLost_ = true;
