@@ -294,10 +294,10 @@ void Connection::fail(const QSqlError &e, bool mayHaveRun) {
     // own, outside the transaction, so none is sent until the transaction is ended.
     if (inTransaction_)
       transactionConflict_ = text;
-    throw EWriteConflict(text);
+    throw EWriteConflict(text, e.nativeErrorCode().toInt());
   }
   if (!isConnectionLost(e))
-    throw ESqlError(sqlErrorText(e, serverAddress()));
+    throw ESqlError(sqlErrorText(e, serverAddress()), e.nativeErrorCode().toInt());
   if (inTransaction_) {
     // The server rolls back what the lost session had not committed.
     transactionLost_ = true;

@@ -36,6 +36,13 @@ static const QString kRemoved = QStringLiteral("Kullanıcı bilgileri silinmişt
 static const QString kNameHeld = QStringLiteral("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad "
                                                 "(büyük/küçük harf veya aksan farkıyla) sunucuda zaten kayıtlı! "
                                                 "Başka bir kullanıcı adı seçiniz.");
+// Another operation on the name is under way (its claim was written a moment ago).
+static const QString kCreationUnderWay = QStringLiteral(
+    "Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad için şu anda başka bir işlem sürüyor ya da yazma "
+    "hatası oluştu!!!\nKullanıcı oluşturulmadı: programın veritabanına da Radius sunucusuna da hiçbir kayıt yazılmadı.");
+static const QString kRemovalUnderWay = QStringLiteral("Erişim sonlandırılmadı: programın veritabanına yazılamadı ya "
+                                                       "da bu kullanıcı adı için şu anda başka bir işlem sürüyor. "
+                                                       "Hiçbir kayıt silinmedi.");
 static const QString kConfirm = QStringLiteral("Kullanıcının erişimini silmek istediğinize emin misiniz?");
 static const QString kAlreadyRemoved = QStringLiteral("Bu erişim kaydı zaten silinmiş: başka bir kullanıcı tarafından "
                                                       "sonlandırılmış olabilir. Hiçbir kayıt silinmedi; liste yeniden "
@@ -777,9 +784,25 @@ private Q_SLOTS:
     // commits it, so that the account is seen in the removal window), and so does the claim.
     QCOMPARE(held(), removal ? (QList<int>{1, 0, 0, 1}) : (QList<int>{1, 2, 1, 1}));
 
-    // The servers answer again.
+    // The servers answer again. Right after, the claim is as young as one whose operation still
+    // runs (on a replicated database, through another server that the name lock does not
+    // reach): the next operation on the name is refused, writes nothing and leaves the claim.
     db->setGlobals();
     db->exec("UPDATE tarvradiusservers SET mysqlserver = ? WHERE id = ?", {testsupport::serverParams().address(), server1});
+    const QList<int> left = held();
+    boxes->clear();
+    if (mendedBy == "creation")
+      create("ali");
+    else
+      remove();
+    QCOMPARE(boxes->texts(), mendedBy == "creation" ? QStringList{kCreationUnderWay}
+                                                    : (QStringList{kConfirm, kRemovalUnderWay}));
+    QCOMPARE(held(), left);
+
+    // The claim's operation is long over: the claim ages as time passing would age it (its
+    // operation's last write put back a day, on another session), so that the next operation
+    // on the name takes it for a left-over and not for an operation still under way.
+    db->exec("UPDATE tarvradiusclaims SET guncellemetarihi = NOW() - INTERVAL 1 DAY");
     boxes->clear();
     const QString earlier = removal ? QStringLiteral("\"ali\" kullanıcısının sonucu bilinmeyen önceki erişim sonlandırma "
                                                      "işlemi tamamlandı: kullanıcı Radius sunucusundan da bu programdan "
