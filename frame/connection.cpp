@@ -326,7 +326,7 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &binds) {
                                    "yazılmadı. Bir sonraki işlemde yeniden bağlanılır."));
   }
   if (inTransaction_ && !transactionConflict_.isEmpty())
-    throw EWriteConflict(transactionConflict_);
+    throw EWriteConflict(transactionConflict_, kLockDeadlock);
   connect();
   QSqlQuery q(database());
   q.setForwardOnly(true);
