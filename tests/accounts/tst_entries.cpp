@@ -12,11 +12,10 @@
 #include "drive.h"
 #include "frame/calendardialog.h"
 #include "frame/clock.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -71,28 +70,20 @@ const QStringList kMovementTables = {"tarvcarihareket", "tarvkasahareket", "tarv
 
 } // namespace
 
-class TestEntries : public QObject {
+class TestEntries : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
-
   int count(const QString &table) { return db->scalar("SELECT COUNT(*) FROM " + table).toInt(); }
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
+    setUp();
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
     db->exec("INSERT INTO tarvbankalar (bankaadi, hesapno, sondurum) VALUES ('Ziraat', 'TR-1', 100), "
              "('Vakıf', 'TR-2', 200)");
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void cleanup() { tearDown(); }
 
   // A window left open past midnight: with no day picked the box is empty, and each post stamps
   // the day the post is made, not the day the window opened.

@@ -24,12 +24,12 @@
 #include "customers/radiusserverdb.h"
 #include "customers/tarverisimsonladirma.h"
 #include "radiusserver.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
 using testsupport::BoxRecorder;
 using testsupport::openSession;
-using testsupport::TestDatabase;
 
 static const QString kDone = QStringLiteral("Kullanıcı başarıyla oluşturulmuştur!");
 static const QString kRemoved = QStringLiteral("Kullanıcı bilgileri silinmiştir!");
@@ -87,11 +87,9 @@ static QString nothingCreated(const QString &sentence) {
 
 // A session of the test's own on the test server, apart from the test database's, for a lock
 // or a statement held while the window works. Usable in the thread that opened it.
-class TestAccess : public QObject {
+class TestAccess : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   QString rad1, rad2;
   int server1 = 0, server2 = 0, customer = 0, tariff = 0;
   const int defaultLockWait = RadiusNameLock::waitSeconds();
@@ -149,10 +147,8 @@ class TestAccess : public QObject {
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
+    setUp();
     tarvglobals::currentuser = QStringLiteral("operatör");
-    boxes = std::make_unique<BoxRecorder>();
     rad1 = db->createRadiusDatabase();
     rad2 = db->createRadiusDatabase();
     const auto p = testsupport::serverParams();
@@ -166,8 +162,7 @@ private Q_SLOTS:
   }
   void cleanup() {
     RadiusNameLock::setWaitSeconds(defaultLockWait);
-    boxes.reset();
-    db.reset();
+    tearDown();
   }
 
   void aCreationWritesTheLocalRowAndExactlyThreeRadiusRows() {

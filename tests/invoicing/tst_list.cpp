@@ -10,13 +10,12 @@
 #include "drive.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturalistesi.h"
+#include "suitefixture.h"
 #include "testdb.h"
 #include "writeconflict.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
 using testsupport::typeIntoCell;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -56,13 +55,10 @@ QString alreadyDeleted(int number) {
 
 } // namespace
 
-class TestInvoiceList : public QObject {
+class TestInvoiceList : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
-
   QStringList column(const QString &sql) {
     QStringList r;
     for (const QVariantList &row : db->rows(sql))
@@ -72,9 +68,7 @@ private:
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
+    setUp();
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Kaya'), ('Ayşe', 'Yılmaz')");
     // Invoices 7 (twice, for two customers), 8 and 0, each with a line and a header.
     db->exec("INSERT INTO tarvfaturalar (tarih, carihesapid, faturano, hizmetid, adet, tutar, turu) VALUES "
@@ -93,11 +87,7 @@ private Q_SLOTS:
              "(1, NULL, NULL, 'Tahsilat', 'alacak', 5), (1, '', NULL, 'Tahsilat', 'alacak', 6), "
              "(2, 'abc', NULL, 'Tediye', 'borc', 7), (2, ' ', NULL, 'Tediye', 'borc', 8)");
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-    tarvglobals::reset();
-  }
+  void cleanup() { tearDown(); }
 
   void theListAsItOpens() {
     Tfaturalistesi w;

@@ -6,12 +6,11 @@
 #include "stock/tarvstokhareketunit.h"
 #include "stock/tarvstokkartunit.h"
 #include "stock/tarvyenistokhareketiunit.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
 using namespace testsupport;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -21,11 +20,8 @@ const QSet<NavButton> kAllButtons{NavButton::First, NavButton::Prior,  NavButton
 
 } // namespace
 
-class TestStock : public QObject {
+class TestStock : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
-
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
 
   QList<QVariantList> movements() {
     return withNulls(db->rows("SELECT urunid, tarih, gelengiden, aciklama, miktar, kimekimdenid FROM tarvstokhareket ORDER BY id"));
@@ -33,16 +29,11 @@ class TestStock : public QObject {
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
+    setUp();
     db->exec("INSERT INTO tarvcustomers (adi, unvani) VALUES ('Ahmet', 'Ahmet Ltd'), ('Ayşe', 'Ayşe AŞ'), "
              "('Mehmet', 'Mehmet Tic')");
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void cleanup() { tearDown(); }
 
   void windows() {
     {
