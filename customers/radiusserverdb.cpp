@@ -13,6 +13,7 @@ namespace {
 // The lock's name; MySQL takes names of at most 64 characters.
 const char *const kRadiusNameLock = "left(concat('tarvolo.radius.', database()), 64)";
 int lockWaitSeconds = 10;
+int claimSettleSeconds = 0;  // 0: derived from the time limits
 } // namespace
 
 RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid) {
@@ -212,6 +213,17 @@ int deleteExactRadiusRows(frame::Connection &radius, const char *table, const Ra
 }
 
 int RadiusNameLock::waitSeconds() { return lockWaitSeconds; }
+
+int radiusClaimSettleSeconds() {
+  if (claimSettleSeconds > 0)
+    return claimSettleSeconds;
+  // The longest stretch between two writes of a claim: a session opened again, the name lock
+  // waited for, a statement sent and its answer read (a commit whose answer was lost is read
+  // back so, and the rows it wrote taken back).
+  const frame::ConnectionTimeouts t = frame::Connection::timeouts();
+  return 2 * (t.connect + t.read + t.write + lockWaitSeconds);
+}
+void setRadiusClaimSettleSeconds(int seconds) { claimSettleSeconds = seconds; }
 void RadiusNameLock::setWaitSeconds(int seconds) { lockWaitSeconds = seconds; }
 
 bool RadiusNameLock::acquire(int seconds) {
@@ -337,9 +349,12 @@ QString lockName(RadiusNameLock &lock, frame::Connection &radius, const RadiusCo
 }
 
 std::optional<RadiusClaim> findRadiusClaim(frame::Connection &business, qint64 radiusserverid, const QString &folded) {
-  QSqlQuery q = business.exec(QStringLiteral("select id, islem, username, localid, radcheckids, radreplyids from "
-                                             "tarvradiusclaims where radiusserverid = ? and foldedname = unhex(?)"),
-                              {radiusserverid, folded});
+  // The age by the business database's clock, which wrote the claim's time (a replicated
+  // database's servers keep one time).
+  QSqlQuery q = business.exec(QStringLiteral("select id, islem, username, localid, radcheckids, radreplyids, "
+                                             "timestampdiff(second, guncellemetarihi, now()) < ? from tarvradiusclaims "
+                                             "where radiusserverid = ? and foldedname = unhex(?)"),
+                              {radiusClaimSettleSeconds(), radiusserverid, folded});
   if (!q.next())
     return std::nullopt;
   RadiusClaim c;
@@ -351,25 +366,42 @@ std::optional<RadiusClaim> findRadiusClaim(frame::Connection &business, qint64 r
   c.rowsRecorded = !q.value(4).isNull();
   c.rows.check = idsFromList(q.value(4).toString());
   c.rows.reply = idsFromList(q.value(5).toString());
+  c.underWay = q.value(6).toInt() != 0;
   return c;
 }
 
-qint64 insertRadiusClaim(frame::Connection &business, RadiusClaim::Kind kind, qint64 radiusserverid,
-                         const QString &folded, const QString &username, qint64 localid, const RadiusRowIds *rows) {
-  QSqlQuery q = business.exec(
-      QStringLiteral("insert into tarvradiusclaims (radiusserverid, foldedname, username, islem, localid, radcheckids, "
-                     "radreplyids, tarih, islemkullaniciadi) values (?, unhex(?), ?, ?, ?, ?, ?, now(), ?)"),
-      {radiusserverid, folded, username,
-       QString::fromLatin1(kind == RadiusClaim::Kind::Removal ? kRemoval : kCreation),
-       localid != 0 ? QVariant(localid) : QVariant(QMetaType(QMetaType::LongLong)),
-       rows ? QVariant(idList(rows->check)) : QVariant(QMetaType(QMetaType::QString)),
-       rows ? QVariant(idList(rows->reply)) : QVariant(QMetaType(QMetaType::QString)), tarvglobals::currentuser});
-  return q.lastInsertId().toLongLong();
+bool isRadiusClaimRefusal(const std::exception &e) {
+  constexpr int kDuplicateKey = 1062;  // ER_DUP_ENTRY
+  constexpr int kLockDeadlock = 1213;  // ER_LOCK_DEADLOCK, also a cluster's failed certification
+  const auto *sql = dynamic_cast<const frame::ESqlError *>(&e);
+  return sql && (sql->serverError() == kDuplicateKey || sql->serverError() == kLockDeadlock);
+}
+
+std::optional<qint64> insertRadiusClaim(frame::Connection &business, RadiusClaim::Kind kind, qint64 radiusserverid,
+                                        const QString &folded, const QString &username, qint64 localid,
+                                        const RadiusRowIds *rows) {
+  try {
+    QSqlQuery q = business.exec(
+        QStringLiteral("insert into tarvradiusclaims (radiusserverid, foldedname, username, islem, localid, "
+                       "radcheckids, radreplyids, tarih, guncellemetarihi, islemkullaniciadi) values (?, unhex(?), ?, "
+                       "?, ?, ?, ?, now(), now(), ?)"),
+        {radiusserverid, folded, username,
+         QString::fromLatin1(kind == RadiusClaim::Kind::Removal ? kRemoval : kCreation),
+         localid != 0 ? QVariant(localid) : QVariant(QMetaType(QMetaType::LongLong)),
+         rows ? QVariant(idList(rows->check)) : QVariant(QMetaType(QMetaType::QString)),
+         rows ? QVariant(idList(rows->reply)) : QVariant(QMetaType(QMetaType::QString)), tarvglobals::currentuser});
+    return q.lastInsertId().toLongLong();
+  } catch (const frame::ESqlError &e) {
+    // The server's text names the key and its bytes, which tell the operator nothing.
+    if (isRadiusClaimRefusal(e))
+      return std::nullopt;
+    throw;
+  }
 }
 
 void recordRadiusClaimRows(frame::Connection &business, qint64 claimId, qint64 localid, const RadiusRowIds &rows) {
-  if (business.execute(QStringLiteral("update tarvradiusclaims set localid = ?, radcheckids = ?, radreplyids = ? "
-                                      "where id = ?"),
+  if (business.execute(QStringLiteral("update tarvradiusclaims set localid = ?, radcheckids = ?, radreplyids = ?, "
+                                      "guncellemetarihi = now() where id = ?"),
                        {localid, idList(rows.check), idList(rows.reply), claimId}) != 1)
     throw frame::ESqlError(QStringLiteral("Kullanıcı adının işlem kaydı bulunamadı; işlem sürdürülmedi."));
 }
@@ -455,6 +487,8 @@ std::optional<SettledClaim> settleClaimOfName(frame::Connection &business, frame
   const std::optional<RadiusClaim> claim = findRadiusClaim(business, radiusserverid, folded);
   if (!claim)
     return std::nullopt;
+  if (claim->underWay)
+    return SettledClaim{*claim, ClaimSettled::UnderWay};
   return SettledClaim{*claim, settleRadiusClaim(business, radius, lock, columns, *claim)};
 }
 
@@ -485,5 +519,7 @@ QString settledClaimMessage(const RadiusClaim &claim, ClaimSettled settled) {
       "\"%1\" kullanıcısının sonucu bilinmeyen önceki erişim sonlandırma işlemi yapılmamış: kullanıcının Radius "
       "sunucusundaki satırları ve bu programdaki kaydı yerinde duruyor.",
   };
+  if (settled == ClaimSettled::UnderWay)
+    return QString();
   return QString::fromUtf8(texts[int(settled)]).arg(claim.username);
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <optional>
 
 namespace frame {
@@ -162,17 +163,33 @@ struct RadiusClaim {
   qint64 localid = 0;
   bool rowsRecorded = false;  // the ids are recorded (a creation records them before its commits)
   RadiusRowIds rows;
+  // Touched (written by its operation) within radiusClaimSettleSeconds(): its operation may
+  // still be running, on this program or on another one whose sessions reach another server
+  // of a replicated database, where the RADIUS server's name lock does not hold it off.
+  bool underWay = false;
 };
+
+// How long a claim stays untouched at most while its operation runs: twice the longest stretch
+// between two writes of it (each statement of the stretch within the connections' time limits,
+// frame::Connection::timeouts(), and the name lock's wait). An older claim was left by an
+// operation that is over. The same for every window, settable for tests (0: the derived time).
+int radiusClaimSettleSeconds();
+void setRadiusClaimSettleSeconds(int seconds);
 
 // The claim of the name on that server, if one stands. Throws when the statement fails.
 std::optional<RadiusClaim> findRadiusClaim(frame::Connection &business, qint64 radiusserverid,
                                            const QString &folded);
 // Writes a claim of the name (a removal's with its local row and the ids it deletes) and gives
-// its id. A name the RADIUS database holds as the same one with a claim standing is refused
-// by the unique key: throws, as when the statement fails.
-qint64 insertRadiusClaim(frame::Connection &business, RadiusClaim::Kind kind, qint64 radiusserverid,
+// its id; nothing where the claim is refused (isRadiusClaimRefusal). Throws when the statement
+// fails otherwise.
+std::optional<qint64> insertRadiusClaim(frame::Connection &business, RadiusClaim::Kind kind, qint64 radiusserverid,
                          const QString &folded, const QString &username, qint64 localid = 0,
                          const RadiusRowIds *rows = nullptr);
+// Whether an error refuses a claim, or the transaction that writes it, because another
+// operation claimed a name the RADIUS database holds as the same one: the unique key's
+// duplicate, or a write conflict on it (a deadlock, or a cluster's failed certification).
+bool isRadiusClaimRefusal(const std::exception &e);
+
 // Records a creation's local row and the RADIUS rows it wrote. Throws when the statement fails
 // or the claim is gone.
 void recordRadiusClaimRows(frame::Connection &business, qint64 claimId, qint64 localid, const RadiusRowIds &rows);
@@ -199,6 +216,7 @@ enum class ClaimSettled {
   CreationTakenBack,  // not every row stands: what stands of it is deleted
   Removed,            // the RADIUS rows are gone: the local row goes too
   RemovalTakenBack,   // the RADIUS rows stand: the account stays as it is
+  UnderWay,           // nothing done: the claim's operation may still be running
 };
 // Settles a claim found on the server that `radius` is connected to, whose name lock `lock`
 // holds there: reads which of its rows stand and brings both databases to one state, then
@@ -207,7 +225,8 @@ enum class ClaimSettled {
 ClaimSettled settleRadiusClaim(frame::Connection &business, frame::Connection &radius, RadiusNameLock &lock,
                                const RadiusColumns &columns, const RadiusClaim &claim);
 // The claim of the name `folded` on server `radiusserverid`, where one stands, settled
-// (settleRadiusClaim); nothing where none stands.
+// (settleRadiusClaim) unless it is under way (UnderWay, and nothing done); nothing where none
+// stands.
 struct SettledClaim {
   RadiusClaim claim;
   ClaimSettled settled;
@@ -238,5 +257,5 @@ private:
 // known: the sentence that ends the operator's message.
 QString settledNextTime(const QString &username);
 
-// What the operator is told of a settled claim.
+// What the operator is told of a settled claim (not of one under way).
 QString settledClaimMessage(const RadiusClaim &claim, ClaimSettled settled);

@@ -236,6 +236,8 @@ namespace {
 
 const char *const kRadiusSentence = "Radius MySQL hatası oluştu.";
 const char *const kLocalRowSentence = "Aynı kullanıcı adı mevcut veya yazma hatası oluştu!!!";
+const char *const kClaimSentence = "Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad için şu anda başka "
+                                   "bir işlem sürüyor ya da yazma hatası oluştu!!!";
 
 } // namespace
 
@@ -254,13 +256,14 @@ Terisimradiusayarlari::Outcome Terisimradiusayarlari::writeAccount(const Account
   // The claim of the name, committed before anything else is written: the record of this
   // creation should its outcome not be learnt, and a refusal of any other operation on a name
   // the server holds as the same one while it stands.
-  HeldRadiusClaim claim(*claimConnection,
-                        runStep(withNothingCreated("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad "
-                                                   "için şu anda başka bir işlem sürüyor ya da yazma hatası oluştu!!!"),
-                                [&] {
-                                  return insertRadiusClaim(*claimConnection, RadiusClaim::Kind::Creation,
-                                                           a.radiusserverid, folded, a.username);
-                                }));
+  // A claim refused is another operation's on the name: the sentence alone, the server's text
+  // naming nothing but the key.
+  const std::optional<qint64> claimId = runStep(withNothingCreated(kClaimSentence), [&] {
+    return insertRadiusClaim(*claimConnection, RadiusClaim::Kind::Creation, a.radiusserverid, folded, a.username);
+  });
+  if (!claimId)
+    throw sentenceAlone(withNothingCreated(kClaimSentence));
+  HeldRadiusClaim claim(*claimConnection, *claimId);
   std::optional<Transaction> radiusWrites;
   const bool held = runStep(kRadiusSentence, [&] {
     // The transaction reads its snapshot at its first read, the check, which comes after the
@@ -360,8 +363,14 @@ void Terisimradiusayarlari::settleLeftOver(const AccountRows &a, const QString &
   const std::optional<SettledClaim> settled = runStep(withNothingCreated(kRadiusSentence), [&] {
     return settleClaimOfName(*connection, *radiusConnection, lock, columns, a.radiusserverid, folded);
   });
-  if (settled)
-    showMessage(settledClaimMessage(settled->claim, settled->settled));
+  if (!settled)
+    return;
+  // A claim its operation still writes: another creation or removal of the name is running
+  // (on a replicated database, possibly through another server, which the name lock does not
+  // reach). Nothing is written.
+  if (settled->settled == ClaimSettled::UnderWay)
+    throw sentenceAlone(withNothingCreated(kClaimSentence));
+  showMessage(settledClaimMessage(settled->claim, settled->settled));
 }
 
 bool Terisimradiusayarlari::radiusRowsStandAfterLostAnswer(RadiusNameLock &lock, const RadiusColumns &columns,

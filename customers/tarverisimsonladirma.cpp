@@ -136,6 +136,12 @@ void Terisimsonladirma::removeAccount(const ShownAccount &account, const RadiusC
   const std::optional<SettledClaim> settled = runStep(connectionSentence, [&] {
     return settleClaimOfName(*connection, *radiusConnection, lock, columns, account.radiusserverid, folded);
   });
+  // A claim its operation still writes: another creation or removal of the name is running.
+  const QString claimSentence = QStringLiteral("Erişim sonlandırılmadı: programın veritabanına yazılamadı ya da bu "
+                                               "kullanıcı adı için şu anda başka bir işlem sürüyor. Hiçbir kayıt "
+                                               "silinmedi.");
+  if (settled && settled->settled == ClaimSettled::UnderWay)
+    throw sentenceAlone(claimSentence);
   if (settled) {
     showMessage(settledClaimMessage(settled->claim, settled->settled));
     if (!localAccountStands(*connection, account.id, account.username)) {
@@ -169,35 +175,46 @@ void Terisimsonladirma::removeAccount(const ShownAccount &account, const RadiusC
   }
 
   // The row shown must still stand, and the name is claimed for this removal, in one
-  // transaction: another operator's removal (and creation of the name again) is refused here.
-  const QString claimSentence = QStringLiteral("Erişim sonlandırılmadı: programın veritabanına yazılamadı ya da bu "
-                                               "kullanıcı adı için şu anda başka bir işlem sürüyor. Hiçbir kayıt "
-                                               "silinmedi.");
+  // transaction: another operator's removal (and creation of the name again) is refused here,
+  // by the claim's unique key or, on a replicated database, by the write conflict on it.
+  enum class Claimed { Gone, Refused, Taken };
   qint64 claimId = 0;
-  const bool stands = runStep(claimSentence, [&] {
-    Transaction t(*connection);
-    if (connection
-            ->scalar("select 1 from tarvradiususers where id = ? and username <=> (? collate utf8mb4_nopad_bin) and "
-                     "musteriid <=> ? and radiusserverid <=> ? for update",
-                     {account.id, account.username, account.musteriid, account.radiusserverid})
-            .isNull())
-      return false;
-    claimId = insertRadiusClaim(*connection, RadiusClaim::Kind::Removal, account.radiusserverid, folded,
-                                account.username, account.id, &rows);
+  const Claimed claimed = runStep(claimSentence, [&] {
     try {
-      t.commit();
-    } catch (const ECommitUncertain &) {
-      // Read back on a new session: where the claim is not there, nothing was written.
-      if (!radiusClaimStands(*connection, claimId))
-        throw ESqlError(QStringLiteral("Veritabanı sunucusuyla bağlantı işlem onaylanırken kesildi; yeniden bağlanınca "
-                                       "işlemin yazılmadığı görüldü."));
+      Transaction t(*connection);
+      if (connection
+              ->scalar("select 1 from tarvradiususers where id = ? and username <=> (? collate utf8mb4_nopad_bin) and "
+                       "musteriid <=> ? and radiusserverid <=> ? for update",
+                       {account.id, account.username, account.musteriid, account.radiusserverid})
+              .isNull())
+        return Claimed::Gone;
+      const std::optional<qint64> id = insertRadiusClaim(*connection, RadiusClaim::Kind::Removal,
+                                                         account.radiusserverid, folded, account.username, account.id,
+                                                         &rows);
+      if (!id)
+        return Claimed::Refused;
+      claimId = *id;
+      try {
+        t.commit();
+      } catch (const ECommitUncertain &) {
+        // Read back on a new session: where the claim is not there, nothing was written.
+        if (!radiusClaimStands(*connection, claimId))
+          throw ESqlError(QStringLiteral("Veritabanı sunucusuyla bağlantı işlem onaylanırken kesildi; yeniden "
+                                         "bağlanınca işlemin yazılmadığı görüldü."));
+      }
+      return Claimed::Taken;
+    } catch (const ESqlError &e) {
+      if (isRadiusClaimRefusal(e))
+        return Claimed::Refused;
+      throw;
     }
-    return true;
   });
-  if (!stands) {
+  if (claimed == Claimed::Gone) {
     refuseRemoved();
     return;
   }
+  if (claimed == Claimed::Refused)
+    throw sentenceAlone(claimSentence);
   HeldRadiusClaim claim(*connection, claimId);
   if (!deleteRadiusRows(account, columns, lock, rows, claim))
     return;

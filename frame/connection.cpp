@@ -102,8 +102,9 @@ QString sqlErrorText(const QSqlError &e, const QString &serverAddress) {
   // The errors an operator's typing can still meet read in Turkish, the server's own text
   // after it for whoever looks into it.
   const auto turkish = [&t](const QString &sentence) { return QStringLiteral("%1 (%2)").arg(sentence, t); };
+  // A cluster's refusals read in Turkish alone: the server's English sentence says nothing more.
   if (isNodeNotReady(e, t))
-    return turkish(serverAddress.isEmpty()
+    return (serverAddress.isEmpty()
                        ? QStringLiteral("Veritabanı sunucusu şu anda hizmet vermiyor: sunucu (kümenin bu düğümü) istekleri "
                                         "almaya hazır değil. Biraz sonra yeniden deneyiniz; sürerse sistem yöneticinize "
                                         "başvurunuz.")
@@ -113,8 +114,8 @@ QString sqlErrorText(const QSqlError &e, const QString &serverAddress) {
                              .arg(serverAddress));
   switch (e.nativeErrorCode().toInt()) {
   case kLockDeadlock:
-    return turkish(QStringLiteral("Başka bir kullanıcı aynı kayıtlara aynı anda yazdı; sunucu bu işlemi geri aldı, "
-                                  "işlemin hiçbir satırı yazılmadı. İşlemi yeniden yapabilirsiniz."));
+    return QStringLiteral("Başka bir kullanıcı aynı kayıtlara aynı anda yazdı; sunucu bu işlemi geri aldı, işlemin "
+                          "hiçbir satırı yazılmadı. İşlemi yeniden yapabilirsiniz.");
   case kOutOfRange:
     return outOfRangeMessage(column);
   case kDuplicateKey:
@@ -293,10 +294,10 @@ void Connection::fail(const QSqlError &e, bool mayHaveRun) {
     // own, outside the transaction, so none is sent until the transaction is ended.
     if (inTransaction_)
       transactionConflict_ = text;
-    throw EWriteConflict(text);
+    throw EWriteConflict(text, e.nativeErrorCode().toInt());
   }
   if (!isConnectionLost(e))
-    throw ESqlError(sqlErrorText(e, serverAddress()));
+    throw ESqlError(sqlErrorText(e, serverAddress()), e.nativeErrorCode().toInt());
   if (inTransaction_) {
     // The server rolls back what the lost session had not committed.
     transactionLost_ = true;
@@ -325,7 +326,7 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &binds) {
                                    "yazılmadı. Bir sonraki işlemde yeniden bağlanılır."));
   }
   if (inTransaction_ && !transactionConflict_.isEmpty())
-    throw EWriteConflict(transactionConflict_);
+    throw EWriteConflict(transactionConflict_, kLockDeadlock);
   connect();
   QSqlQuery q(database());
   q.setForwardOnly(true);
@@ -443,6 +444,12 @@ Transaction::~Transaction() {
 void Transaction::commit() {
   open_ = false;
   connection_.commitTransaction();
+}
+
+QString quotedIdentifier(const QString &identifier) {
+  QString s = identifier;
+  s.replace(QLatin1Char('`'), QLatin1String("``"));
+  return QLatin1Char('`') + s + QLatin1Char('`');
 }
 
 } // namespace frame

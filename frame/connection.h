@@ -161,4 +161,7 @@ bool isWriteConflict(const QSqlError &e);
 // Whether the error says that the connection to the server is gone (or timed out).
 bool isConnectionLost(const QSqlError &e);
 
+// An identifier between backquotes, for table and column names of the program's own.
+QString quotedIdentifier(const QString &identifier);
+
 } // namespace frame

@@ -10,7 +10,7 @@
 #include "frame/characters.h"
 #include "frame/connection.h"
 #include "frame/errors.h"
-#include "frame/rowmatch.h"
+#include "frame/stalerow.h"
 
 namespace frame {
 

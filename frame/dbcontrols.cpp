@@ -16,10 +16,9 @@
 #include "frame/characters.h"
 #include "frame/clock.h"
 #include "frame/dataset.h"
-#include "frame/dbgrid.h"
 #include "frame/errors.h"
+#include "frame/operation.h"
 #include "frame/regional.h"
-#include "frame/window.h"
 
 namespace frame {
 

@@ -18,8 +18,8 @@
 #include "frame/dialogs.h"
 #include "frame/errors.h"
 #include "frame/gridfinder.h"
+#include "frame/operation.h"
 #include "frame/regional.h"
-#include "frame/window.h"
 
 namespace frame {
 
@@ -385,7 +385,7 @@ ColumnChooser *DBGrid::columnChooser() const { return chooser_; }
 
 void DBGrid::showFindDialog() {
   if (!finder_)
-    finder_ = new FindDialog(this);
+    finder_ = new FindDialog(this, this);
   finder_->prepare();
   finder_->show();
   finder_->raise();
@@ -586,6 +586,16 @@ void DBGrid::showTopRow(int top) {
   }
   scheduleWindowCheck();
 }
+
+QVector<SearchedGrid::Column> DBGrid::searchedColumns() const {
+  QVector<SearchedGrid::Column> r;
+  const QVector<GridColumn> &cols = columns();
+  for (int c = 0; c < cols.size(); ++c)
+    r.append({cols[c].fieldName, cols[c].caption, !isColumnHidden(c), cols[c].masked});
+  return r;
+}
+
+QString DBGrid::cellText(int row, int column) const { return model_->cellText(row, column); }
 
 void DBGrid::showCell(int row, int column) {
   bringIntoWindow(row);

@@ -14,11 +14,12 @@
 #include <QTableView>
 #include <utility>
 
+#include "frame/gridfinder.h"
+
 namespace frame {
 
 class ColumnChooser;
 class DataSet;
-class FindDialog;
 enum class FieldKind;
 
 struct GridColumn {
@@ -116,13 +117,13 @@ private:
   bool refused_ = false;
 };
 
-class DBGrid : public QTableView {
+class DBGrid : public QTableView, public SearchedGrid {
   Q_OBJECT
 public:
   DBGrid(QWidget *parent, const QString &objectName);
   ~DBGrid() override;
   void setDataSet(DataSet *ds);
-  DataSet *dataSet() const { return ds_; }
+  DataSet *dataSet() const override { return ds_; }
   void setColumns(const QVector<GridColumn> &cols);
   const QVector<GridColumn> &columns() const;
   void setReadOnly(bool v);
@@ -149,7 +150,12 @@ public:
   // The dataset's row of a model index of the grid (-1 for an invalid one).
   int dataSetRow(const QModelIndex &i) const { return i.isValid() ? model_->dataSetRow(i.row()) : -1; }
   // Makes the cell (row of the dataset, column of the grid) the grid's current cell.
-  void showCell(int row, int column);
+  void showCell(int row, int column) override;
+  // The columns as the finder searches them, the text a cell of the dataset's row shows, and
+  // the grid column of the current cell.
+  QVector<SearchedGrid::Column> searchedColumns() const override;
+  QString cellText(int row, int column) const override;
+  int currentColumn() const override { return currentIndex().column(); }
 
   // Takes the focus on the first cell of the dataset's current row, in the order the columns are
   // shown, that takes typing; false (and the focus left where it was) when none does.

@@ -8,7 +8,7 @@
 #include "frame/dbcontrols.h"
 #include "frame/dbgrid.h"
 #include "frame/dialogs.h"
-#include "frame/window.h"
+#include "frame/operation.h"
 
 namespace frame {
 

@@ -20,8 +20,14 @@ private:
 // A statement, a post or a connection refused by the database server or its client library.
 class ESqlError : public Error {
 public:
-  using Error::Error;
+  explicit ESqlError(const QString &message, int serverError = 0) : Error(message), serverError_(serverError) {}
   QString className() const override { return QStringLiteral("ESqlError"); }
+  // The error's number as the server or its client library gave it (1062 a duplicate key);
+  // 0 for an error the program raised itself.
+  int serverError() const { return serverError_; }
+
+private:
+  int serverError_ = 0;
 };
 
 // A commit whose session was lost after it was sent: the server may or may not have committed.

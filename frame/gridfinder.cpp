@@ -10,10 +10,9 @@
 #include <QVBoxLayout>
 
 #include "frame/dataset.h"
-#include "frame/dbgrid.h"
 #include "frame/dialogs.h"
+#include "frame/operation.h"
 #include "frame/table.h"
-#include "frame/window.h"
 
 namespace frame {
 
@@ -30,23 +29,23 @@ bool matches(const QString &cell, const QString &folded, bool wholeCell) {
 }
 
 // The grid columns searched: the one asked for, or every shown one; masked columns never.
-QVector<int> searchedColumns(DBGrid *grid, int column) {
+QVector<int> columnsToSearch(const QVector<SearchedGrid::Column> &cols, int column) {
   QVector<int> r;
-  const auto &cols = grid->columns();
   for (int c = 0; c < cols.size(); ++c)
-    if ((column < 0 ? !grid->isColumnHidden(c) : c == column) && !cols[c].masked)
+    if ((column < 0 ? cols[c].shown : c == column) && !cols[c].masked)
       r << c;
   return r;
 }
 
 } // namespace
 
-bool findNextRow(DBGrid *grid, const FindRequest &request) {
+bool findNextRow(SearchedGrid *grid, const FindRequest &request) {
   DataSet *ds = grid->dataSet();
   if (!ds || !ds->active() || request.text.isEmpty())
     return false;
   ds->checkBrowseMode();
-  const QVector<int> cols = searchedColumns(grid, request.column);
+  const QVector<SearchedGrid::Column> columns = grid->searchedColumns();
+  const QVector<int> cols = columnsToSearch(columns, request.column);
   if (cols.isEmpty())
     return false;
   const int after = request.fromTop ? -1 : ds->recNo();
@@ -54,16 +53,15 @@ bool findNextRow(DBGrid *grid, const FindRequest &request) {
   if (auto *table = qobject_cast<Table *>(ds)) {
     QStringList fields;
     for (int c : cols)
-      fields << grid->columns()[c].fieldName;
+      fields << columns[c].fieldName;
     found = table->findRow(fields, request.text, request.wholeCell, after);
     if (cols.size() == 1)
       foundColumn = cols.first();
   } else {
     const QString folded = turkish().toLower(request.text);
-    DataSetModel *model = grid->dataModel();
     for (int r = after + 1; r < ds->rowCount() && found < 0; ++r)
       for (int c : cols)
-        if (matches(model->cellText(r, c), folded, request.wholeCell)) {
+        if (matches(grid->cellText(r, c), folded, request.wholeCell)) {
           found = r;
           foundColumn = c;
           break;
@@ -72,12 +70,12 @@ bool findNextRow(DBGrid *grid, const FindRequest &request) {
   if (found < 0 || found >= ds->rowCount())
     return false;
   ds->setRecNo(found);
-  const int column = foundColumn >= 0 ? foundColumn : qMax(0, grid->currentIndex().column());
+  const int column = foundColumn >= 0 ? foundColumn : qMax(0, grid->currentColumn());
   grid->showCell(ds->recNo(), column);
   return true;
 }
 
-FindDialog::FindDialog(DBGrid *grid) : QDialog(grid), grid_(grid) {
+FindDialog::FindDialog(QWidget *parent, SearchedGrid *grid) : QDialog(parent), grid_(grid) {
   setObjectName(QStringLiteral("FindDialog"));
   setWindowTitle(QStringLiteral("Bul"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -117,9 +115,9 @@ void FindDialog::prepare() {
   const QVariant chosen = columnBox->currentData();
   columnBox->clear();
   columnBox->addItem(QStringLiteral("Tüm sütunlar"), -1);
-  const auto &cols = grid_->columns();
+  const QVector<SearchedGrid::Column> cols = grid_->searchedColumns();
   for (int c = 0; c < cols.size(); ++c)
-    if (!grid_->isColumnHidden(c) && !cols[c].masked)
+    if (cols[c].shown && !cols[c].masked)
       columnBox->addItem(cols[c].caption, c);
   const int i = columnBox->findData(chosen);
   columnBox->setCurrentIndex(i >= 0 ? i : 0);

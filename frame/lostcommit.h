@@ -4,7 +4,7 @@
 // transaction wrote (or deleted) stand as the commit would have left them.
 #include <functional>
 
-#include "frame/window.h"
+#include "frame/operation.h"
 
 namespace frame {
 

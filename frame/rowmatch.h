@@ -2,7 +2,7 @@
 // Writes that act on the row a window read and on no other. A row is named by its key and by
 // the values it held when it was read, so that a write meets no row where another operator
 // deleted it, changed it, or deleted it and wrote a new row under the same key meanwhile; such a
-// write is refused (EStaleRow), never done on another row nor reported as done.
+// write is refused (EStaleRow, frame/stalerow.h), never done on another row nor reported as done.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,24 +10,11 @@
 #include <QVector>
 
 #include "frame/dataset.h"
-#include "frame/errors.h"
+#include "frame/stalerow.h"
 
 namespace frame {
 
 class Connection;
-
-// A write that met no row: the row it was to act on is gone, or no longer holds what was read.
-// Its message says which, and what was (not) written. A dataset whose delete is refused so
-// reads its rows again.
-class EStaleRow : public EDataSetError {
-public:
-  using EDataSetError::EDataSetError;
-};
-
-// The refusals of a write whose row another operator changed or deleted since it was read.
-QString changedWhileEditedMessage();
-QString deletedWhileEditedMessage();
-QString changedBeforeDeleteMessage();
 
 // "`column` holds the value it had", NULL-safe and exact: texts byte for byte, trailing blanks
 // included (the Turkish collation takes "ali" and "ALI" for one, and it and utf8mb4_bin pad

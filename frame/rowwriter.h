@@ -12,9 +12,6 @@
 
 namespace frame {
 
-// An identifier between backquotes, for table and column names of the program's own.
-QString quotedIdentifier(const QString &identifier);
-
 // Statements that write one row of a named table, naming the row by its key.
 struct RowWriter {
   Connection *connection;

@@ -12,11 +12,10 @@
 #include "drive.h"
 #include "frame/calendardialog.h"
 #include "frame/clock.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -71,12 +70,10 @@ const QStringList kMovementTables = {"tarvcarihareket", "tarvkasahareket", "tarv
 
 } // namespace
 
-class TestEntries : public QObject {
+class TestEntries : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   // The ids of the customers and the bank accounts init() writes.
   qint64 ahmet = 0, ayse = 0, mehmet = 0, ziraat = 0, vakif = 0;
 
@@ -84,9 +81,7 @@ private:
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
+    setUp();
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
     db->exec("INSERT INTO tarvbankalar (bankaadi, hesapno, sondurum) VALUES ('Ziraat', 'TR-1', 100), "
              "('Vakıf', 'TR-2', 200)");
@@ -96,10 +91,7 @@ private Q_SLOTS:
     ziraat = db->idOf("tarvbankalar", "hesapno", "TR-1");
     vakif = db->idOf("tarvbankalar", "hesapno", "TR-2");
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void cleanup() { tearDown(); }
 
   // A window left open past midnight: with no day picked the box is empty, and each post stamps
   // the day the post is made, not the day the window opened.

@@ -15,12 +15,11 @@
 #include "drive.h"
 #include "frame/calendardialog.h"
 #include "frame/clock.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
 using namespace testsupport;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -41,23 +40,13 @@ QStringList captions(DBGrid *grid) {
 
 } // namespace
 
-class TestViewers : public QObject {
+class TestViewers : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
-
 private Q_SLOTS:
-  void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
-  }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
 
   void bankAccountsAreKeptInTheGridWithExactBalances() {
     db->exec("INSERT INTO tarvbankalar (bankaadi, hesapno, sondurum) VALUES ('Ziraat', 'TR-1', 10)");

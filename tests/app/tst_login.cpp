@@ -19,21 +19,17 @@
 #include "frame/application.h"
 #include "frame/calendardialog.h"
 #include "frame/dialogs.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace Qt::StringLiterals;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 const QString kRefused = QStringLiteral("Hatalı kullanıcı adı veya şifre!");
 }
 
-class TestLogin : public QObject {
+class TestLogin : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
-
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
 
   // An operator as the program stores one now, or (`old`) as rows from before the Argon2id
   // form hold it: the server's MD5 digest.
@@ -56,16 +52,10 @@ class TestLogin : public QObject {
 
 private Q_SLOTS:
   void init() {
-    tarvglobals::reset();
+    setUp();
     frame::resetTerminated();
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void cleanup() { tearDown(); }
 
   void layout() {
     Tpasswordsorgula d;

@@ -24,12 +24,11 @@
 #include "frame/dbgrid.h"
 #include "invoicing/invoiceentryform.h"
 #include "refdata/tarvvergioranlariunit.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace Qt::StringLiterals;
-using testsupport::BoxRecorder;
 using testsupport::typeIntoCell;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -209,11 +208,8 @@ struct AccountWithoutPassword {
 
 } // namespace
 
-class TestMainForm : public QObject {
+class TestMainForm : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
-
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
 
   void addCalls(const QString &durum, int n) {
     for (int i = 0; i < n; ++i)
@@ -222,17 +218,11 @@ class TestMainForm : public QObject {
 
 private Q_SLOTS:
   void init() {
-    tarvglobals::reset();
+    setUp();
     frame::resetTerminated();
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
     tarvglobals::currentuser = "ayse";
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void cleanup() { tearDown(); }
 
   void layout() {
     Tmainscreen w;

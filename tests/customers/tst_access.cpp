@@ -24,18 +24,25 @@
 #include "customers/radiusserverdb.h"
 #include "customers/tarverisimsonladirma.h"
 #include "radiusserver.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
 using testsupport::BoxRecorder;
 using testsupport::openSession;
-using testsupport::TestDatabase;
 
 static const QString kDone = QStringLiteral("Kullanıcı başarıyla oluşturulmuştur!");
 static const QString kRemoved = QStringLiteral("Kullanıcı bilgileri silinmiştir!");
 static const QString kNameHeld = QStringLiteral("Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad "
                                                 "(büyük/küçük harf veya aksan farkıyla) sunucuda zaten kayıtlı! "
                                                 "Başka bir kullanıcı adı seçiniz.");
+// Another operation on the name is under way (its claim was written a moment ago).
+static const QString kCreationUnderWay = QStringLiteral(
+    "Bu kullanıcı adı ya da Radius sunucusunun aynı saydığı bir ad için şu anda başka bir işlem sürüyor ya da yazma "
+    "hatası oluştu!!!\nKullanıcı oluşturulmadı: programın veritabanına da Radius sunucusuna da hiçbir kayıt yazılmadı.");
+static const QString kRemovalUnderWay = QStringLiteral("Erişim sonlandırılmadı: programın veritabanına yazılamadı ya "
+                                                       "da bu kullanıcı adı için şu anda başka bir işlem sürüyor. "
+                                                       "Hiçbir kayıt silinmedi.");
 static const QString kConfirm = QStringLiteral("Kullanıcının erişimini silmek istediğinize emin misiniz?");
 static const QString kAlreadyRemoved = QStringLiteral("Bu erişim kaydı zaten silinmiş: başka bir kullanıcı tarafından "
                                                       "sonlandırılmış olabilir. Hiçbir kayıt silinmedi; liste yeniden "
@@ -80,11 +87,9 @@ static QString nothingCreated(const QString &sentence) {
 
 // A session of the test's own on the test server, apart from the test database's, for a lock
 // or a statement held while the window works. Usable in the thread that opened it.
-class TestAccess : public QObject {
+class TestAccess : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   QString rad1, rad2;
   int server1 = 0, server2 = 0, customer = 0, tariff = 0;
   const int defaultLockWait = RadiusNameLock::waitSeconds();
@@ -142,10 +147,8 @@ class TestAccess : public QObject {
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
+    setUp();
     tarvglobals::currentuser = QStringLiteral("operatör");
-    boxes = std::make_unique<BoxRecorder>();
     rad1 = db->createRadiusDatabase();
     rad2 = db->createRadiusDatabase();
     const auto p = testsupport::serverParams();
@@ -159,8 +162,7 @@ private Q_SLOTS:
   }
   void cleanup() {
     RadiusNameLock::setWaitSeconds(defaultLockWait);
-    boxes.reset();
-    db.reset();
+    tearDown();
   }
 
   void aCreationWritesTheLocalRowAndExactlyThreeRadiusRows() {
@@ -777,9 +779,25 @@ private Q_SLOTS:
     // commits it, so that the account is seen in the removal window), and so does the claim.
     QCOMPARE(held(), removal ? (QList<int>{1, 0, 0, 1}) : (QList<int>{1, 2, 1, 1}));
 
-    // The servers answer again.
+    // The servers answer again. Right after, the claim is as young as one whose operation still
+    // runs (on a replicated database, through another server that the name lock does not
+    // reach): the next operation on the name is refused, writes nothing and leaves the claim.
     db->setGlobals();
     db->exec("UPDATE tarvradiusservers SET mysqlserver = ? WHERE id = ?", {testsupport::serverParams().address(), server1});
+    const QList<int> left = held();
+    boxes->clear();
+    if (mendedBy == "creation")
+      create("ali");
+    else
+      remove();
+    QCOMPARE(boxes->texts(), mendedBy == "creation" ? QStringList{kCreationUnderWay}
+                                                    : (QStringList{kConfirm, kRemovalUnderWay}));
+    QCOMPARE(held(), left);
+
+    // The claim's operation is long over: the claim ages as time passing would age it (its
+    // operation's last write put back a day, on another session), so that the next operation
+    // on the name takes it for a left-over and not for an operation still under way.
+    db->exec("UPDATE tarvradiusclaims SET guncellemetarihi = NOW() - INTERVAL 1 DAY");
     boxes->clear();
     const QString earlier = removal ? QStringLiteral("\"ali\" kullanıcısının sonucu bilinmeyen önceki erişim sonlandırma "
                                                      "işlemi tamamlandı: kullanıcı Radius sunucusundan da bu programdan "

@@ -23,14 +23,13 @@
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturakesmemal.h"
 #include "stock/tarvyenistokhareketiunit.h"
+#include "suitefixture.h"
 #include "support/tarvdesteksonlandirma.h"
 #include "support/tarvyenihatakaydi.h"
 #include "testdb.h"
 
 using namespace frame;
 using namespace testsupport;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -77,13 +76,10 @@ const QString kStatements[6] = {
 
 } // namespace
 
-class TestCariarama : public QObject {
+class TestCariarama : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
-
   // The ids the six customers of addCustomers() got, in their order there.
   QList<qint64> customerIds;
 
@@ -116,15 +112,8 @@ private:
   }
 
 private Q_SLOTS:
-  void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
-  }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
 
   void searchModes_data() {
     QTest::addColumn<int>("mode");

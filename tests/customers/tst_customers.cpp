@@ -8,12 +8,11 @@
 #include "customers/musteriyetkilisitanimlama.h"
 #include "customers/yenimusteri.h"
 #include "frame/characters.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
 using namespace testsupport;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -27,23 +26,13 @@ QStringList personNames(DataSet *persons) {
 
 } // namespace
 
-class TestCustomers : public QObject {
+class TestCustomers : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
-
 private Q_SLOTS:
-  void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
-  }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
 
   void aCardPostedEmptyInsertsOnlyAnId() {
     Tyenimusteri w;

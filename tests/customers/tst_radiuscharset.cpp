@@ -13,12 +13,11 @@
 #include "customers/tarverisimsonladirma.h"
 #include "privateserver.h"
 #include "radiusserver.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
 using testsupport::PrivateServer;
-using testsupport::TestDatabase;
 
 static const QString kDone = QStringLiteral("Kullanıcı başarıyla oluşturulmuştur!");
 static const QString kRemoved = QStringLiteral("Kullanıcı bilgileri silinmiştir!");
@@ -30,13 +29,11 @@ static QString notHeld(const QString &charset, const QString &characters, const 
 static const char *const kTyped = "Kullanıcı adını ya da şifreyi bu karakterler olmadan yazınız.";
 static const char *const kTariff = "Tarifenin upload ve download limitlerini bu karakterler olmadan yazınız.";
 
-class TestRadiusCharset : public QObject {
+class TestRadiusCharset : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
   PrivateServer radiusHost{PrivateServer::Role::Other};
   QSqlDatabase radiusSession;
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   QString radiusDb;
   int server = 0, customer = 0;
 
@@ -122,14 +119,11 @@ private Q_SLOTS:
     QVERIFY_THROWS_NO_EXCEPTION(radiusSession = testsupport::openSession("radiusHost", QString(), radiusHost.params()));
   }
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
+    setUp();
     tarvglobals::currentuser = QStringLiteral("operatör");
-    boxes = std::make_unique<BoxRecorder>();
   }
   void cleanup() {
-    boxes.reset();
-    db.reset();
+    tearDown();
     if (!radiusDb.isEmpty())
       QSqlQuery(radiusSession).exec(QStringLiteral("DROP DATABASE `%1`").arg(radiusDb));
     radiusDb.clear();

@@ -6,12 +6,11 @@
 #include "drive.h"
 #include "customers/abonelikbaslatma.h"
 #include "customers/aboneliksonlandirma.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
 using namespace testsupport;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -33,12 +32,10 @@ QStringList listed(DataSet *ds, const QString &field) {
 
 } // namespace
 
-class TestSubscriptions : public QObject {
+class TestSubscriptions : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   // The ids of the customers init() writes.
   qint64 ahmet = 0, ayse = 0, mehmet = 0;
 
@@ -51,20 +48,14 @@ private:
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
+    setUp();
     tarvglobals::currentuser = QStringLiteral("operatör");
-    boxes = std::make_unique<BoxRecorder>();
     db->exec("INSERT INTO tarvcustomers (adi) VALUES ('Ahmet'), ('Ayşe'), ('Mehmet')");
     ahmet = db->idOf("tarvcustomers", "adi", "Ahmet");
     ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
     mehmet = db->idOf("tarvcustomers", "adi", "Mehmet");
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-    tarvglobals::currentuser.clear();
-  }
+  void cleanup() { tearDown(); }
 
   void startStampsTheChosenCustomerTariffAndUser_data() {
     QTest::addColumn<int>("customerRow");   // -1: no click

@@ -127,7 +127,7 @@ void TestSchema::tables_data()
   row("tarvfaturanolari", "id faturano:bigint(20)");
   row("tarvradiusclaims", "id radiusserverid:bigint(20) foldedname:binary(32) username:varchar(64) islem "
                           "localid:bigint(20) radcheckids:text radreplyids:text tarih:datetime "
-                          "islemkullaniciadi");
+                          "guncellemetarihi:datetime islemkullaniciadi");
   row("tarvbankalar", "id bankaadi subeadi hesapno aciklama sondurum:" + money);
   row("tarvcarihareket", "id tarih:date carihesapid:bigint(20) hareketturu:varchar(10) "
                          "aciklama:varchar(30) borcalacak:varchar(10) tutar:" + money +

@@ -29,15 +29,14 @@
 #include "refdata/tariflerunit.h"
 #include "refdata/tarvvergioranlariunit.h"
 #include "stock/tarvstokkartunit.h"
+#include "suitefixture.h"
 #include "testdb.h"
 #include "writeconflict.h"
 
 using namespace frame;
 using core::TableEditorForm;
-using testsupport::BoxRecorder;
 using testsupport::typeIntoCell;
 using testsupport::PrivateServer;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -148,12 +147,10 @@ const QString kSaved = QStringLiteral("Fatura kayıt edilmiştir");
 
 } // namespace
 
-class TestFaults : public QObject {
+class TestFaults : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
   std::unique_ptr<PrivateServer> server;
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
 
   QStringList column(const QString &sql) {
     QStringList r;
@@ -184,17 +181,13 @@ private Q_SLOTS:
   void cleanupTestCase() { server.reset(); }
 
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
+    setUp();
     tarvglobals::currentuser = QStringLiteral("operatör");
-    boxes = std::make_unique<BoxRecorder>();
   }
   void cleanup() {
     server->thaw();
     Connection::setTimeouts({});
-    boxes.reset();
-    db.reset();
-    tarvglobals::reset();
+    tearDown();
   }
 
   // ------------------------------------------------------------ strict mode

@@ -29,13 +29,12 @@
 #include "refdata/tarvhizmetturleri.h"
 #include "serverreads.h"
 #include "stock/tarvstokkartunit.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
 using testsupport::typeIntoCell;
 using testsupport::ServerReads;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -99,19 +98,12 @@ QStringList keysOnward(Table &t) {
 
 } // namespace
 
-class TestFrame : public QObject {
+class TestFrame : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private Q_SLOTS:
-  void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
-  }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
 
   void windowsAreSeparateAndClosingDiscardsAnUnpostedRow() {
     db->exec("INSERT INTO tarvtarife (tarifeadi) VALUES ('Ev')");
@@ -1101,10 +1093,6 @@ private Q_SLOTS:
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM tarvindirimturleri").toInt(), 1);
     QVERIFY(boxes->boxes.isEmpty());
   }
-
-private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
 };
 
 QTEST_MAIN(TestFrame)

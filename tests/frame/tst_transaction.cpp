@@ -8,12 +8,11 @@
 #include "frame/connection.h"
 #include "frame/errors.h"
 #include "frame/window.h"
+#include "suitefixture.h"
 #include "testdb.h"
 #include "writeconflict.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -21,25 +20,14 @@ const QString kInsert = QStringLiteral("INSERT INTO tarvtarife (tarifeadi) VALUE
 
 } // namespace
 
-class TestTransaction : public QObject {
+class TestTransaction : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
-
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
 
   int tariffs() { return db->scalar("SELECT COUNT(*) FROM tarvtarife").toInt(); }
 
 private Q_SLOTS:
-  void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
-  }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-    tarvglobals::reset();
-  }
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
 
   void theRowsCommitTogetherOrNotAtAll_data() {
     QTest::addColumn<QString>("end");
@@ -184,8 +172,7 @@ private Q_SLOTS:
     }
     QCOMPARE(error, QStringLiteral("%1 adresindeki veritabanı sunucusu şu anda hizmet vermiyor: sunucu (kümenin bu "
                                    "düğümü) istekleri almaya hazır değil. Biraz sonra yeniden deneyiniz; sürerse "
-                                   "sistem yöneticinize başvurunuz. (WSREP has not yet prepared node for application "
-                                   "use)")
+                                   "sistem yöneticinize başvurunuz.")
                         .arg(address));
     QCOMPARE(tariffs(), 0);
   }

@@ -5,11 +5,10 @@
 #include "core/tarvglobals.h"
 #include "boxrecorder.h"
 #include "invoicing/tarvfaturatocsv.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -25,18 +24,13 @@ QByteArray readAll(const QString &path) {
 
 } // namespace
 
-class TestCsvExport : public QObject {
+class TestCsvExport : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
-
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
+    setUp();
     db->exec("INSERT INTO tarvcarihareket (tarih, carihesapid, hareketturu, aciklama, borcalacak, tutar, faturano) "
              "VALUES ('2020-03-05', 2, 'Fatura', NULL, 'borc', 1234.5, '7'), "
              "('2020-03-04', 2, 'Fatura', NULL, 'borc', 1, '6'), "
@@ -46,11 +40,7 @@ private Q_SLOTS:
              "('2020-03-06', NULL, NULL, NULL, '', 123456789012.3456, ''), "
              "(CURDATE(), 4, 'Tahsilat', NULL, 'alacak', 5.25, NULL)");
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-    tarvglobals::reset();
-  }
+  void cleanup() { tearDown(); }
 
   void writesTheMovementsOfTheRange_data() {
     QTest::addColumn<QDate>("from");  // null: untouched

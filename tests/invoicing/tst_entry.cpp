@@ -15,13 +15,12 @@
 #include "frame/gridfinder.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturakesmemal.h"
+#include "suitefixture.h"
 #include "testdb.h"
 #include "writeconflict.h"
 
 using namespace frame;
 using namespace testsupport;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -92,12 +91,10 @@ std::unique_ptr<InvoiceEntryForm> makeWindow(const QString &kind) {
 
 } // namespace
 
-class TestInvoiceEntry : public QObject {
+class TestInvoiceEntry : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   // The ids of the customers and the service types init() writes.
   qint64 ahmet = 0, ayse = 0, internet = 0, hosting = 0, destek = 0;
 
@@ -131,11 +128,9 @@ private:
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
+    setUp();
     tarvglobals::kdvrate = 18;
     tarvglobals::oivrate = 5;
-    boxes = std::make_unique<BoxRecorder>();
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Kaya'), ('Ayşe', 'Yılmaz')");
     db->exec("INSERT INTO tarvhizmetturleri (hizmetadi, hizmetbedeli) VALUES ('Internet', 99), ('Hosting', 50), "
              "('Destek', 10)");
@@ -146,11 +141,7 @@ private Q_SLOTS:
     hosting = db->idOf("tarvhizmetturleri", "hizmetadi", "Hosting");
     destek = db->idOf("tarvhizmetturleri", "hizmetadi", "Destek");
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-    tarvglobals::reset();
-  }
+  void cleanup() { tearDown(); }
 
   void theWindowsAsTheyOpen_data() {
     QTest::addColumn<QString>("kind");

@@ -10,13 +10,12 @@
 #include "drive.h"
 #include "invoicing/tarvfaturakesme.h"
 #include "invoicing/tarvfaturalistesi.h"
+#include "suitefixture.h"
 #include "testdb.h"
 #include "writeconflict.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
 using testsupport::typeIntoCell;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -56,12 +55,10 @@ QString alreadyDeleted(int number) {
 
 } // namespace
 
-class TestInvoiceList : public QObject {
+class TestInvoiceList : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   // The ids of the customers init() writes.
   qint64 ahmet = 0, ayse = 0;
 
@@ -74,9 +71,7 @@ private:
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
+    setUp();
     db->exec("INSERT INTO tarvcustomers (adi, soyadi) VALUES ('Ahmet', 'Kaya'), ('Ayşe', 'Yılmaz')");
     ahmet = db->idOf("tarvcustomers", "adi", "Ahmet");
     ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
@@ -99,11 +94,7 @@ private Q_SLOTS:
              "(?, 'abc', NULL, 'Tediye', 'borc', 7), (?, ' ', NULL, 'Tediye', 'borc', 8)",
              {ahmet, ayse, ayse, ahmet, ahmet, ahmet, ayse, ayse});
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-    tarvglobals::reset();
-  }
+  void cleanup() { tearDown(); }
 
   void theListAsItOpens() {
     Tfaturalistesi w;

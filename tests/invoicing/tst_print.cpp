@@ -11,12 +11,11 @@
 #include "invoicing/tarvfaturakesmemal.h"
 #include "invoicing/tarvfaturalistesi.h"
 #include "reportcapture.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
 using testsupport::typeIntoCell;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -60,19 +59,15 @@ const PreparedItem *itemWithText(const PreparedPage &page, const QString &text) 
 
 } // namespace
 
-class TestInvoicePrint : public QObject {
+class TestInvoicePrint : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   std::unique_ptr<ReportCapture> reports;
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
+    setUp();
     reports = std::make_unique<ReportCapture>();
     db->exec("INSERT INTO tarvcustomers (adi, soyadi, unvani, adres, vergidairesi, verginumarasi) VALUES "
              "('Ayşe', 'Yılmaz', 'Yılmaz Ltd.', 'Çarşı Cad. 5, İzmir', 'Konak', '1234567890')");
@@ -97,9 +92,7 @@ private Q_SLOTS:
   }
   void cleanup() {
     reports.reset();
-    boxes.reset();
-    db.reset();
-    tarvglobals::reset();
+    tearDown();
   }
 
   void printsWhatTheDatabaseHolds_data() {

@@ -29,13 +29,12 @@
 #include "refdata/tarvindirimturleri.h"
 #include "refdata/tarvradiusserversunit.h"
 #include "refdata/tarvvergioranlariunit.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
-using testsupport::BoxRecorder;
 using testsupport::openEditor;
 using testsupport::typeIntoCell;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -133,24 +132,14 @@ QPair<qint64, qint64> statementsAndRows(Connection *c, const std::function<void(
 
 } // namespace
 
-class TestRefData : public QObject {
+class TestRefData : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
-
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
 
   int count(const QString &table) { return db->scalar("SELECT COUNT(*) FROM " + table).toInt(); }
 
 private Q_SLOTS:
-  void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
-  }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
 
   void windowLayout_data() {
     QTest::addColumn<QString>("cls");

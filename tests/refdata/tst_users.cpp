@@ -22,12 +22,11 @@
 #include "refdata/tarvkullanicihaklari.h"
 #include "refdata/tarvnewtarvolousers.h"
 #include "refdata/tarvusersunit.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
 using namespace testsupport;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -82,11 +81,8 @@ QList<int> visibleButtons(DBNavigator *nav) {
 
 } // namespace
 
-class TestUsers : public QObject {
+class TestUsers : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
-
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
 
   // The rows of this name whose stored password is this one, in whichever form it is kept.
   int logins(const QString &user, const QString &password) {
@@ -104,15 +100,8 @@ class TestUsers : public QObject {
   }
 
 private Q_SLOTS:
-  void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
-  }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
 
   void windowFrame_data() {
     QTest::addColumn<QString>("cls");

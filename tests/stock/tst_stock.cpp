@@ -6,12 +6,11 @@
 #include "stock/tarvstokhareketunit.h"
 #include "stock/tarvstokkartunit.h"
 #include "stock/tarvyenistokhareketiunit.h"
+#include "suitefixture.h"
 #include "testdb.h"
 
 using namespace frame;
 using namespace testsupport;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -21,11 +20,9 @@ const QSet<NavButton> kAllButtons{NavButton::First, NavButton::Prior,  NavButton
 
 } // namespace
 
-class TestStock : public QObject {
+class TestStock : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   // The ids of the customers init() writes.
   qint64 ahmet = 0, ayse = 0, mehmet = 0;
 
@@ -35,19 +32,14 @@ class TestStock : public QObject {
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
+    setUp();
     db->exec("INSERT INTO tarvcustomers (adi, unvani) VALUES ('Ahmet', 'Ahmet Ltd'), ('Ayşe', 'Ayşe AŞ'), "
              "('Mehmet', 'Mehmet Tic')");
     ahmet = db->idOf("tarvcustomers", "adi", "Ahmet");
     ayse = db->idOf("tarvcustomers", "adi", "Ayşe");
     mehmet = db->idOf("tarvcustomers", "adi", "Mehmet");
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void cleanup() { tearDown(); }
 
   void windows() {
     {

@@ -9,11 +9,10 @@ namespace testsupport {
 // The server's own text of error 1213.
 inline const QString kDeadlockText = QStringLiteral("Deadlock found when trying to get lock; try restarting transaction");
 
-// What the operator is told of a write conflict.
+// What the operator is told of a write conflict: Turkish alone, without the server's English.
 inline QString writeConflictMessage() {
   return QStringLiteral("Başka bir kullanıcı aynı kayıtlara aynı anda yazdı; sunucu bu işlemi geri aldı, işlemin "
-                        "hiçbir satırı yazılmadı. İşlemi yeniden yapabilirsiniz. (%1)")
-      .arg(kDeadlockText);
+                        "hiçbir satırı yazılmadı. İşlemi yeniden yapabilirsiniz.");
 }
 
 // A trigger `name` on `event` ("BEFORE INSERT ON t") that fails the rows meeting `condition`

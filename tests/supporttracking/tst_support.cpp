@@ -7,6 +7,7 @@
 #include "boxrecorder.h"
 #include "drive.h"
 #include "frame/application.h"
+#include "suitefixture.h"
 #include "support/tarvaktifdesteklistesi.h"
 #include "support/tarvdesteksonlandirma.h"
 #include "support/tarvhataturleri.h"
@@ -15,8 +16,6 @@
 
 using namespace frame;
 using namespace testsupport;
-using testsupport::BoxRecorder;
-using testsupport::TestDatabase;
 
 namespace {
 
@@ -36,11 +35,9 @@ QStringList barsOf(const Tmainscreen &w) {
 
 } // namespace
 
-class TestSupport : public QObject {
+class TestSupport : public QObject, private testsupport::SuiteFixture {
   Q_OBJECT
 
-  std::unique_ptr<TestDatabase> db;
-  std::unique_ptr<BoxRecorder> boxes;
   // The ids of the customers and the call types init() writes.
   qint64 ahmet = 0, ayse = 0, mehmet = 0, noConnection = 0, slowness = 0;
 
@@ -56,9 +53,7 @@ class TestSupport : public QObject {
 
 private Q_SLOTS:
   void init() {
-    db = std::make_unique<TestDatabase>();
-    db->setGlobals();
-    boxes = std::make_unique<BoxRecorder>();
+    setUp();
     db->exec("INSERT INTO tarvcustomers (adi, unvani, telefon) VALUES ('Ahmet', 'Ahmet Ltd', '111'), "
              "('Ayşe', 'Ayşe AŞ', '222'), ('Mehmet', 'Mehmet Tic', '333')");
     db->exec("INSERT INTO tarvusers (username) VALUES ('zeynep'), ('ali')");
@@ -69,10 +64,7 @@ private Q_SLOTS:
     noConnection = db->idOf("tarvhataturleri", "hataturuadi", "Bağlantı yok");
     slowness = db->idOf("tarvhataturleri", "hataturuadi", "Yavaşlık");
   }
-  void cleanup() {
-    boxes.reset();
-    db.reset();
-  }
+  void cleanup() { tearDown(); }
 
   void windows() {
     {
