@@ -126,7 +126,9 @@ void Table::estimateCount() {
     // The pages meet: every row has been seen.
     between = -std::count_if(tail.begin(), tail.end(), [&](qint64 k) { return k <= last; });
   } else if (last > first) {
-    between = (tailFirst - last - 1) * (n - 1) / (last - first);
+    // The rows between the pages, at the first page's spacing of keys (which steps by more
+    // than one on a cluster node, or where rows were deleted or filtered out).
+    between = qMax<qint64>(0, (tailFirst - last) * (n - 1) / (last - first) - 1);
   }
   count_ = int(qBound(n, n + between + qint64(tail.size()), kMaxRows));
 }

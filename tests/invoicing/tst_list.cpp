@@ -326,7 +326,11 @@ private Q_SLOTS:
     w.deleteButton->click();
     QCOMPARE(boxes->texts(), (QStringList{kQuestion, shown}));
     QCOMPARE(column(everyRow), before);
-    QCOMPARE(listed(w.invoices, "id"), column("SELECT id FROM tarvfaturalar WHERE turu = 'fatura'"));
+    // The list read again holds every invoice header (in the list's own order).
+    QStringList listedIds = listed(w.invoices, "id"), headers = column("SELECT id FROM tarvfaturalar WHERE turu = 'fatura'");
+    listedIds.sort();
+    headers.sort();
+    QCOMPARE(listedIds, headers);
   }
 
   // The answer to the delete's commit is lost: the COMMIT reached the server (every row went)
