@@ -35,6 +35,9 @@ constexpr int kWrongValue = 1292;        // ER_TRUNCATED_WRONG_VALUE
 // Another session wrote the same rows at the same moment: a deadlock, or on a Galera cluster a
 // failed certification. The server has rolled back the whole transaction.
 constexpr int kLockDeadlock = 1213;      // ER_LOCK_DEADLOCK
+constexpr int kSavepointDoesNotExist = 1305; // ER_SP_DOES_NOT_EXIST
+// The savepoint every transaction sets at its start (see beginTransaction).
+constexpr const char *kTransactionStart = "tarvolo_transaction_start";
 // A Galera node that is not part of the cluster's primary component (or not yet synced) takes
 // no statements: "WSREP has not yet prepared node for application use".
 constexpr int kUnknownCommand = 1047;    // ER_UNKNOWN_COM_ERROR
@@ -58,6 +61,12 @@ QString fromDriverText(const QString &t) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString decoded = utf8.decode(bytes);
   return utf8.hasError() ? t : decoded;
+}
+
+// What the operator is told of a transaction the server rolled back on a write conflict.
+QString writeConflictText() {
+  return QStringLiteral("Başka bir kullanıcı aynı kayıtlara aynı anda yazdı; sunucu bu işlemi geri aldı, işlemin "
+                        "hiçbir satırı yazılmadı. İşlemi yeniden yapabilirsiniz.");
 }
 
 } // namespace
@@ -114,8 +123,7 @@ QString sqlErrorText(const QSqlError &e, const QString &serverAddress) {
                              .arg(serverAddress));
   switch (e.nativeErrorCode().toInt()) {
   case kLockDeadlock:
-    return QStringLiteral("Başka bir kullanıcı aynı kayıtlara aynı anda yazdı; sunucu bu işlemi geri aldı, işlemin "
-                          "hiçbir satırı yazılmadı. İşlemi yeniden yapabilirsiniz.");
+    return writeConflictText();
   case kOutOfRange:
     return outOfRangeMessage(column);
   case kDuplicateKey:
@@ -389,13 +397,46 @@ QHash<QString, TextColumnLimit> Connection::textColumnLimits(const QString &tabl
 void Connection::beginTransaction() {
   if (inTransaction_)
     throw EDataSetError(QStringLiteral("Bu bağlantıda zaten açık bir işlem var."));
-  exec(QStringLiteral("START TRANSACTION"));
+  // The transaction runs with autocommit off and a savepoint at its start. A server may end a
+  // transaction without the session ever being told (a cluster node that aborts it for a
+  // replicated write, in a moment when no answer is due): with autocommit on, the statements
+  // after that would each commit on their own. With it off they go into a transaction that is
+  // never committed, and the commit finds the savepoint gone and rolls back instead.
+  exec(QStringLiteral("SET autocommit = 0"));
+  try {
+    exec(QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kTransactionStart)));
+  } catch (...) {
+    endTransactionMode();
+    throw;
+  }
   inTransaction_ = true;
   transactionLost_ = false;
   transactionConflict_.clear();
 }
 
+void Connection::endTransactionMode() noexcept {
+  if (!connected())
+    return;
+  QSqlQuery q(database());
+  if (!q.exec(QStringLiteral("SET autocommit = 1")))
+    disconnect(); // a new session starts with autocommit on
+}
+
 void Connection::commitTransaction() {
+  // The savepoint set at the start is still there only where the transaction the statements ran
+  // in is the one begun here. Where the server rolled that back, what ran since is a
+  // transaction of its own, and it is rolled back, not committed.
+  try {
+    exec(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kTransactionStart)));
+  } catch (const ESqlError &e) {
+    rollbackTransaction();
+    if (e.serverError() == kSavepointDoesNotExist)
+      throw EWriteConflict(writeConflictText(), kLockDeadlock);
+    throw;
+  } catch (...) {
+    rollbackTransaction();
+    throw;
+  }
   // A session the server ended before the commit is sent has committed nothing.
   dropIfClosedByServer();
   const bool lostBefore = transactionLost_ || !connected();
@@ -416,6 +457,7 @@ void Connection::commitTransaction() {
   inTransaction_ = false;
   transactionLost_ = false;
   transactionConflict_.clear();
+  endTransactionMode();
 }
 
 void Connection::rollbackTransaction() noexcept {
@@ -432,6 +474,8 @@ void Connection::rollbackTransaction() noexcept {
   QSqlQuery q(database());
   if (!q.exec(QStringLiteral("ROLLBACK")))
     disconnect(); // a session that did not roll back is ended, which rolls it back
+  else
+    endTransactionMode();
 }
 
 Transaction::Transaction(Connection &c) : connection_(c) { connection_.beginTransaction(); }

@@ -91,6 +91,9 @@ private:
   void beginTransaction();
   void commitTransaction();
   void rollbackTransaction() noexcept;
+  // Turns autocommit on again after a transaction; a session that cannot is closed, since a new
+  // one starts with it on.
+  void endTransactionMode() noexcept;
 
   // "host:port" of the server, the client library's default port where none is set.
   QString serverAddress() const;

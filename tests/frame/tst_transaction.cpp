@@ -18,6 +18,13 @@ namespace {
 
 const QString kInsert = QStringLiteral("INSERT INTO tarvtarife (tarifeadi) VALUES (?)");
 
+// Points `c` at the test server through `proxy`.
+void connectThrough(Connection &c, const testsupport::CommitAnswerLoss &proxy) {
+  ApplyConnectionSettings(c);
+  c.disconnect();
+  c.setServerAddress(proxy.params().address());
+}
+
 } // namespace
 
 class TestTransaction : public QObject, private testsupport::SuiteFixture {
@@ -184,9 +191,7 @@ private Q_SLOTS:
     QString error;
     QVERIFY2(proxy.start(&error), qPrintable(error));
     Connection c(nullptr);
-    ApplyConnectionSettings(c);
-    c.disconnect();
-    c.setServerAddress(proxy.params().address());
+    connectThrough(c, proxy);
     {
       Transaction t(c);
       c.execute(kInsert, {QStringLiteral("Ev")});
@@ -212,6 +217,50 @@ private Q_SLOTS:
     }
     QVERIFY_THROWS_EXCEPTION(ESqlError, c.scalar("SELECT 1"));
     QCOMPARE(tariffs(), 3);
+  }
+
+  // The server rolls the transaction back without the session being told, between two of its
+  // statements (a cluster node does so for a replicated write): the statements after it are
+  // not committed on their own, the commit is refused as a write conflict, and the connection
+  // goes on under autocommit.
+  void aTransactionTheServerEndedUntold_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("before a write") << QByteArray("INSERT");
+    QTest::newRow("before a read") << QByteArray("SELECT");
+  }
+  void aTransactionTheServerEndedUntold() {
+    QFETCH(QByteArray, before);
+    testsupport::CommitAnswerLoss proxy;
+    QString error;
+    QVERIFY2(proxy.start(&error), qPrintable(error));
+    Connection c(nullptr);
+    connectThrough(c, proxy);
+    QString message;
+    try {
+      Transaction t(c);
+      c.execute(kInsert, {QStringLiteral("Ev")});
+      proxy.rollBackBefore(before);
+      if (before == "SELECT")
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM tarvtarife"));
+      else
+        c.execute(kInsert, {QStringLiteral("İş")});
+      t.commit();
+    } catch (const EWriteConflict &e) {
+      message = e.message();
+    }
+    QCOMPARE(proxy.silentRollbacks(), 1);
+    QCOMPARE(message, testsupport::writeConflictMessage());
+    QVERIFY(!c.inTransaction());
+    QCOMPARE(tariffs(), 0);
+    c.execute(kInsert, {QStringLiteral("Kış")});
+    QCOMPARE(tariffs(), 1);
+    // The next transaction is whole again.
+    {
+      Transaction t(c);
+      c.execute(kInsert, {QStringLiteral("Yaz")});
+      t.commit();
+    }
+    QCOMPARE(tariffs(), 2);
   }
 };
 

@@ -66,6 +66,27 @@ void showWithOneLine(InvoiceEntryForm &w, const QDate &date = QDate()) {
   }
 }
 
+// Shows the window with Ayşe's invoice 4 filled in, two lines (24,60 with its taxes): ready to be
+// saved.
+void fillInvoiceFour(InvoiceEntryForm &w) {
+  w.show();
+  w.customerSearch->customerGrid->clickRow(1);
+  w.numberBox->setText("4");
+  addLines(w, {"Internet|1|10", "Hosting|2|5"});
+}
+
+// Points the program's connections at `proxy`, started here; false (the test fails) where it
+// cannot listen.
+bool connectThrough(testsupport::CommitAnswerLoss &proxy) {
+  QString error;
+  if (!proxy.start(&error)) {
+    QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+    return false;
+  }
+  tarvglobals::dbhost = proxy.params().address();
+  return true;
+}
+
 QStringList boxTexts(const InvoiceEntryForm &w) {
   return {w.kdvBox->text(), w.oivBox->text(), w.linesTotalBox->text(), w.invoiceTotalBox->text()};
 }
@@ -939,10 +960,7 @@ private Q_SLOTS:
     QFETCH(int, reached);
     db->exec(conflictTrigger("conflict", "BEFORE INSERT ON " + table, condition, conflicts));
     Tfaturakesmehizmet w;
-    w.show();
-    w.customerSearch->customerGrid->clickRow(1);
-    w.numberBox->setText("4");
-    addLines(w, {"Internet|1|10", "Hosting|2|5"});
+    fillInvoiceFour(w);
     const qint64 session = w.connection->scalar("SELECT CONNECTION_ID()").toLongLong();
     QList<int> openWhileShown;
     boxes->whileShown = [&](const Box &) { openWhileShown << db->openTransactions(session); };
@@ -962,6 +980,32 @@ private Q_SLOTS:
       QCOMPARE(movements(), 0);
       QCOMPARE(numbersHeld(), QStringList{});
     }
+  }
+
+  // The server ends the save's transaction without telling the session (a cluster node does so
+  // for another node's write of the same number, in a moment when no answer is due): the
+  // statements after it are not committed on their own, and the save runs once more, as after
+  // any write conflict, and writes the invoice once, whole.
+  void aSaveTheServerEndsUntoldRunsOnceMore_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("before the number is read") << QByteArray("select id from tarvfaturanolari");
+    QTest::newRow("before the posting") << QByteArray("insert into tarvcarihareket");
+  }
+  void aSaveTheServerEndsUntoldRunsOnceMore() {
+    QFETCH(QByteArray, before);
+    testsupport::CommitAnswerLoss proxy;
+    if (!connectThrough(proxy))
+      return;
+    Tfaturakesmehizmet w;
+    fillInvoiceFour(w);
+    proxy.rollBackBefore(before);
+    w.saveButton->click();
+    QCOMPARE(proxy.silentRollbacks(), 1);
+    QCOMPARE(boxes->texts(), QStringList{kSaved});
+    QCOMPARE(invoiceKinds(), (QStringList{"hizmet", "hizmet", "kdv", "oiv", "fatura"}));
+    QCOMPARE(rowTexts(db->rows("SELECT carihesapid, faturano, tutar FROM tarvcarihareket")),
+             QStringList{of(ayse, "4|24.6000")});
+    QCOMPARE(numbersHeld(), QStringList{"4"});
   }
 
   // The answer to the save's commit is lost: the COMMIT reached the server (the invoice stands)
@@ -994,14 +1038,10 @@ private Q_SLOTS:
     QFETCH(QStringList, shown);
     QFETCH(QString, again);
     testsupport::CommitAnswerLoss proxy;
-    QString error;
-    QVERIFY2(proxy.start(&error), qPrintable(error));
-    tarvglobals::dbhost = proxy.params().address();
+    if (!connectThrough(proxy))
+      return;
     Tfaturakesmehizmet w;
-    w.show();
-    w.customerSearch->customerGrid->clickRow(1);
-    w.numberBox->setText("4");
-    addLines(w, {"Internet|1|10", "Hosting|2|5"});
+    fillInvoiceFour(w);
     if (committed)
       proxy.loseNextCommitAnswer(!reachable);
     else

@@ -15,6 +15,7 @@ namespace testsupport {
 namespace {
 
 constexpr unsigned char kComQuery = 0x03;
+constexpr unsigned char kComStmtPrepare = 0x16;
 
 void closeFd(int &fd) {
   if (fd >= 0)
@@ -38,6 +39,15 @@ bool sendAll(int fd, const char *data, qsizetype size) {
 bool isCommit(const QByteArray &payload) {
   return payload.size() > 1 && static_cast<unsigned char>(payload.at(0)) == kComQuery &&
          payload.mid(1).trimmed().toLower() == "commit";
+}
+
+// A statement the client sends, as a query or to be prepared, that starts with `start`.
+bool isStatementStartingWith(const QByteArray &payload, const QByteArray &start) {
+  if (payload.size() < 2)
+    return false;
+  const auto command = static_cast<unsigned char>(payload.at(0));
+  return (command == kComQuery || command == kComStmtPrepare) &&
+         payload.mid(1).trimmed().toLower().startsWith(start.toLower());
 }
 
 } // namespace
@@ -104,6 +114,11 @@ void CommitAnswerLoss::loseNextCommitAnswer(bool thenRefuse) {
 void CommitAnswerLoss::loseNextCommit(bool thenRefuse) {
   refuseAfter_ = thenRefuse;
   dropArmed_ = true;
+}
+
+void CommitAnswerLoss::rollBackBefore(const QByteArray &statementStart) {
+  rollbackBefore_ = statementStart;
+  rollbackArmed_ = true;
 }
 
 void CommitAnswerLoss::run() {
@@ -177,6 +192,11 @@ bool CommitAnswerLoss::forwardFromClient(Session &s) {
         refusing_ = true;
       return false;
     }
+    if (rollbackArmed_ && isStatementStartingWith(packet.mid(4), rollbackBefore_)) {
+      rollbackArmed_ = false;
+      if (!rollBackSilently(s))
+        return false;
+    }
     if (!sendAll(s.server, packet.constData(), packet.size()))
       return false;
     if (armed_ && isCommit(packet.mid(4))) {
@@ -199,6 +219,39 @@ void CommitAnswerLoss::swallowAnswer(Session &s) {
   if (refuseAfter_)
     refusing_ = true;
   ++lost_;
+}
+
+bool CommitAnswerLoss::rollBackSilently(Session &s) {
+  // The client has read every answer before it sends a command: nothing of the server's is
+  // pending, and the one packet that comes now is the answer to this ROLLBACK.
+  const QByteArray query = QByteArray(1, char(kComQuery)) + "ROLLBACK";
+  QByteArray packet(4, '\0');
+  packet[0] = char(query.size() & 0xff);
+  packet[1] = char((query.size() >> 8) & 0xff);
+  packet[2] = char((query.size() >> 16) & 0xff);
+  packet[3] = 0; // the first packet of a command
+  packet += query;
+  if (!sendAll(s.server, packet.constData(), packet.size()))
+    return false;
+  QByteArray answer;
+  while (answer.size() < 4 ||
+         answer.size() < 4 + qsizetype(quint32(static_cast<unsigned char>(answer.at(0))) |
+                                       quint32(static_cast<unsigned char>(answer.at(1))) << 8 |
+                                       quint32(static_cast<unsigned char>(answer.at(2))) << 16)) {
+    pollfd p{s.server, POLLIN, 0};
+    char buffer[4096];
+    if (::poll(&p, 1, 30000) <= 0)
+      return false;
+    const ssize_t n = ::recv(s.server, buffer, sizeof buffer, 0);
+    if (n <= 0)
+      return false;
+    answer.append(buffer, n);
+  }
+  // An OK packet's payload starts with 0.
+  if (answer.at(4) != 0)
+    return false;
+  ++silentRollbacks_;
+  return true;
 }
 
 } // namespace testsupport
