@@ -122,7 +122,10 @@ private:
 // rolled back when it goes out of scope (an exception, an early return), so an operation of
 // several statements leaves all of its rows or none. While it is open, a lost session is not
 // reopened under it: the statements after the loss fail, and the transaction ends rolled back
-// (the server discards what a lost session had not committed). Transactions do not nest.
+// (the server discards what a lost session had not committed). Nor is a transaction that the
+// server ended without telling the session committed in part: its statements run with
+// autocommit off, and the commit finds the savepoint set at its start gone and refuses it as a
+// write conflict. Transactions do not nest.
 class Transaction {
 public:
   explicit Transaction(Connection &c);
