@@ -33,11 +33,6 @@ RadiusServerSettings readRadiusServer(frame::Query &q, qint64 radiusserverid) {
   return s;
 }
 
-QString serverAddressText(const frame::Connection &c) {
-  const QString host = c.hostName().contains(QLatin1Char(':')) ? "[" + c.hostName() + "]" : c.hostName();
-  return QStringLiteral("%1:%2").arg(host).arg(c.port());
-}
-
 RadiusColumns connectRadiusServer(frame::Connection &c, const RadiusServerSettings &s) {
   c.disconnect();
   c.setServerAddress(s.mysqlserver, kDefaultRadiusPort);
@@ -52,7 +47,7 @@ RadiusColumns connectRadiusServer(frame::Connection &c, const RadiusServerSettin
                                           "kullanıcı \"%3\"). Sunucunun çalıştığını ve bu adresten ulaşılabildiğini, "
                                           "\"Ayarlar\" menüsünde \"Radius Sunucuları\" altındaki adresi, portu, kullanıcı "
                                           "adını ve şifreyi denetleyiniz. (%4)")
-                               .arg(serverAddressText(c), s.mysqldbname, s.mysqlusername, e.message()));
+                               .arg(c.serverAddress(), s.mysqldbname, s.mysqlusername, e.message()));
   }
   return readRadiusColumns(c);
 }
@@ -243,16 +238,17 @@ RadiusNameLock::~RadiusNameLock() {
   }
 }
 
-bool RadiusNameLock::ensureHeld(int seconds) {
-  if (radius_.scalar(QStringLiteral("select coalesce(is_used_lock(%1) = connection_id(), 0)").arg(QLatin1String(kRadiusNameLock)))
-          .toInt() == 1)
-    return true;
-  return acquire(seconds);
+bool RadiusNameLock::sessionHoldsLock() {
+  return radius_
+             .scalar(QStringLiteral("select coalesce(is_used_lock(%1) = connection_id(), 0)")
+                         .arg(QLatin1String(kRadiusNameLock)))
+             .toInt() == 1;
 }
 
+bool RadiusNameLock::ensureHeld(int seconds) { return sessionHoldsLock() || acquire(seconds); }
+
 void RadiusNameLock::verify() {
-  if (radius_.scalar(QStringLiteral("select coalesce(is_used_lock(%1) = connection_id(), 0)").arg(QLatin1String(kRadiusNameLock)))
-          .toInt() != 1)
+  if (!sessionHoldsLock())
     throw frame::ESqlError(QStringLiteral("Radius sunucusuyla bağlantı işlemin ortasında kesildi; işlem, sunucunun "
                                           "kullanıcı adı kilidi olmadan sürdürülmedi."));
 }
@@ -372,9 +368,8 @@ std::optional<RadiusClaim> findRadiusClaim(frame::Connection &business, qint64 r
 
 bool isRadiusClaimRefusal(const std::exception &e) {
   constexpr int kDuplicateKey = 1062;  // ER_DUP_ENTRY
-  constexpr int kLockDeadlock = 1213;  // ER_LOCK_DEADLOCK, also a cluster's failed certification
   const auto *sql = dynamic_cast<const frame::ESqlError *>(&e);
-  return sql && (sql->serverError() == kDuplicateKey || sql->serverError() == kLockDeadlock);
+  return sql && (sql->serverError() == kDuplicateKey || dynamic_cast<const frame::EWriteConflict *>(&e));
 }
 
 std::optional<qint64> insertRadiusClaim(frame::Connection &business, RadiusClaim::Kind kind, qint64 radiusserverid,

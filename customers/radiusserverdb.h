@@ -106,6 +106,8 @@ public:
   static void setWaitSeconds(int seconds);
 
 private:
+  // Whether the connection's session holds the lock now.
+  bool sessionHoldsLock();
   frame::Connection &radius_;
   bool held_ = false;
 };
@@ -113,9 +115,6 @@ private:
 // The port of a RADIUS server's database whose `mysqlserver` names none: MySQL's standard port,
 // whatever port the program's own database uses.
 constexpr int kDefaultRadiusPort = 3306;
-
-// "host:port" of the server `c` is given (IPv6 addresses in brackets).
-QString serverAddressText(const frame::Connection &c);
 
 // Disconnects `c`, gives it the server's host (and port: `mysqlserver` is "host" or "host:port"),
 // user, password and database, in this order, connects, and reads the RADIUS tables' columns

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -400,11 +399,11 @@ void Terisimradiusayarlari::takeBackRadiusRows(RadiusNameLock &lock, const Radiu
 
 qint64 Terisimradiusayarlari::insertLocalRow(const AccountRows &a) {
   radiusStatement->setConnection(connection);
-  const QSqlQuery q = connection->exec(
-      "insert into tarvradiususers (musteriid, username, password, tarifeid, radiusserverid, tarih, "
-      "islemkullaniciadi, islemkullaniciid) values (?, ?, ?, ?, ?, now(), ?, 1)",
+  radiusStatement->setSql("insert into tarvradiususers (musteriid, username, password, tarifeid, radiusserverid, "
+                          "tarih, islemkullaniciadi, islemkullaniciid) values (?, ?, ?, ?, ?, now(), ?, 1)");
+  radiusStatement->setParams(
       {a.musteriid, a.username, QString(""), a.tarifeid, a.radiusserverid, tarvglobals::currentuser});
-  return q.lastInsertId().toLongLong();
+  return radiusStatement->execInsert();
 }
 
 RadiusRowIds Terisimradiusayarlari::insertRadiusRows(const AccountRows &a, const RadiusColumns &columns) {
@@ -435,9 +434,8 @@ RadiusRowIds Terisimradiusayarlari::insertRadiusRows(const AccountRows &a, const
         withNothingCreated(r.sentence),
         [&] {
           radiusStatement->setSql(sql);
-          const QSqlQuery q = radiusConnection->exec(
-              sql, {a.username, QString::fromLatin1(r.attribute), QStringLiteral(":="), r.value});
-          return q.lastInsertId().toLongLong();
+          radiusStatement->setParams({a.username, QString::fromLatin1(r.attribute), QStringLiteral(":="), r.value});
+          return radiusStatement->execInsert();
         },
         sql);
   }

@@ -49,6 +49,9 @@ public:
   // The server's TCP port; 0: the client library's default (MYSQL_TCP_PORT where it is set,
   // else 3306).
   int port() const { return port_; }
+  // "host:port" of the server (an IPv6 address in brackets), the client library's default
+  // port where none is set.
+  QString serverAddress() const;
   void setPort(int v) { port_ = v; }
   // Host and port from a server's address as a `mysqlserver` setting holds it ("host",
   // "host:port", "[v6address]:port"); an address without a port gives `defaultPort`. Throws
@@ -95,8 +98,6 @@ private:
   // one starts with it on.
   void endTransactionMode() noexcept;
 
-  // "host:port" of the server, the client library's default port where none is set.
-  QString serverAddress() const;
   // A connection that could not be opened, for the operator: a Turkish sentence naming the
   // server's address (host:port) and what to check, then the client library's text.
   QString connectErrorText(const QSqlError &e) const;

@@ -22,10 +22,7 @@ void Query::setUpdateTable(const QString &table, const QString &keyField) {
 }
 
 void Query::doOpen() {
-  QVariantList binds;
-  for (const QVariant &v : std::as_const(params_))
-    binds << toSqlValue(v);
-  QSqlQuery q = connection_->exec(sql_, binds);
+  QSqlQuery q = connection_->exec(sql_, boundValues());
   setFieldsFromRecord(q.record());
   if (!updateTable_.isEmpty())
     takeTextLimits(*connection_, updateTable_);
@@ -41,12 +38,16 @@ void Query::masterChanged() {
   DataSet::masterChanged();
 }
 
-int Query::execSql() {
+QVariantList Query::boundValues() const {
   QVariantList binds;
   for (const QVariant &v : std::as_const(params_))
     binds << toSqlValue(v);
-  return connection_->execute(sql_, binds);
+  return binds;
 }
+
+int Query::execSql() { return connection_->execute(sql_, boundValues()); }
+
+qint64 Query::execInsert() { return connection_->exec(sql_, boundValues()).lastInsertId().toLongLong(); }
 
 DataSet::Row Query::doInsert(const Row &buffer, const QSet<int> &modified, int &position) {
   RowWriter w{connection_, fields_, updateTable_, updateKey_};

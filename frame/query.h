@@ -18,6 +18,8 @@ public:
   const QVariantList &params() const { return params_; }
   // Runs a statement that returns no rows; gives the number of rows affected.
   int execSql();
+  // Runs an INSERT of one row; gives the id the server generated for it.
+  qint64 execInsert();
   // Moves the query to another connection; it is closed first.
   void setConnection(Connection *connection) {
     close();
@@ -29,6 +31,8 @@ public:
   void setUpdateTable(const QString &table, const QString &keyField = QStringLiteral("id"));
 
 protected:
+  // The statement's values as they are sent.
+  QVariantList boundValues() const;
   void doOpen() override;
   Row doInsert(const Row &buffer, const QSet<int> &modified, int &position) override;
   Row doUpdate(const Row &original, const Row &buffer, const QSet<int> &modified) override;
