@@ -412,11 +412,12 @@ void InvoiceEntryForm::writeInvoice(const QString &tarih, std::optional<qint64> 
   runStep(kLineRowsSentence, [&] { transaction.emplace(*connection); });
   writeLineRows(tarih);
   writeTaxRows(tarih);
-  numberHeld = writeHeaderRow(tarih);
-  if (numberHeld)
+  const std::optional<SavedRows> headerWritten = writeHeaderRow(tarih);
+  if (!headerWritten) {
+    numberHeld = invoicecommon::invoiceNumber(numberBox->text());
     return;
-  const SavedRows written =
-      runStep(QString(), [&] { return savedRows(invoicecommon::invoiceNumber(numberBox->text())); });
+  }
+  const SavedRows &written = *headerWritten;
   runStep("Fatura Cari Hesaba Geçirilemedi!", [&] { writeDebitPosting(tarih); });
   // Where the commit's answer is lost, a new session reads whether the header and the
   // number stand: the whole invoice stands with them, or none of it. Where the server
@@ -468,6 +469,12 @@ int InvoiceEntryForm::runSaveStatement(const QString &sql, const QVariantList &p
   return saveStatement->execSql();
 }
 
+qint64 InvoiceEntryForm::runSaveInsert(const QString &sql, const QVariantList &params) {
+  saveStatement->setSql(sql);
+  saveStatement->setParams(params);
+  return saveStatement->execInsert();
+}
+
 void InvoiceEntryForm::writeLineRows(const QString &tarih) {
   // Each line's unit price and quantity.
   const QString lineSql = QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, %1, adet, tutar, "
@@ -498,22 +505,24 @@ void InvoiceEntryForm::writeTaxRows(const QString &tarih) {
     });
 }
 
-std::optional<qint64> InvoiceEntryForm::writeHeaderRow(const QString &tarih) {
+std::optional<InvoiceEntryForm::SavedRows> InvoiceEntryForm::writeHeaderRow(const QString &tarih) {
   // The number's row has a unique key: a number that another invoice holds adds no row (and
   // one that another operator's save is writing at this moment waits for that save's end), so
   // the invoice is refused.
-  return runStep(QString(), [&]() -> std::optional<qint64> {
-    const qint64 number = invoicecommon::invoiceNumber(numberBox->text());
-    if (runSaveStatement(QStringLiteral("insert ignore into tarvfaturanolari (faturano) values (?)"), {number}) == 0)
-      return number;
+  return runStep(QString(), [&]() -> std::optional<SavedRows> {
+    SavedRows rows;
+    rows.number = invoicecommon::invoiceNumber(numberBox->text());
+    rows.numberRow = runSaveInsert(QStringLiteral("insert ignore into tarvfaturanolari (faturano) values (?)"), {rows.number});
+    if (rows.numberRow == 0)
+      return std::nullopt;
     QString description = descriptionBox->text();
     if (description.isNull())
       description = QStringLiteral("");
-    runSaveStatement(QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, aciklama, turu) "
-                                    "values (?, ?, ?, ?, ?, ?)"),
-                     {tarih, customerSearch->currentCustomerId(), number, invoiceTotalBox->value().toString(4), description,
-                      QStringLiteral("fatura")});
-    return std::nullopt;
+    rows.header = runSaveInsert(QStringLiteral("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, aciklama, "
+                                               "turu) values (?, ?, ?, ?, ?, ?)"),
+                                {tarih, customerSearch->currentCustomerId(), rows.number,
+                                 invoiceTotalBox->value().toString(4), description, QStringLiteral("fatura")});
+    return rows;
   });
 }
 
@@ -525,17 +534,6 @@ void InvoiceEntryForm::writeDebitPosting(const QString &tarih) {
                                   "borcalacak, tutar) values (?, ?, ?, ?, ?, ?, ?)"),
                    {customerSearch->currentCustomerId(), number, number, tarih,
                     QStringLiteral("Fatura"), QStringLiteral("borc"), invoiceTotalBox->value().toString(4)});
-}
-
-InvoiceEntryForm::SavedRows InvoiceEntryForm::savedRows(qint64 number) {
-  // The header row is the last row the session inserted; the number's row is held by this
-  // transaction from its insert on.
-  SavedRows rows;
-  rows.number = number;
-  rows.header = connection->scalar(QStringLiteral("select last_insert_id()")).toLongLong();
-  rows.numberRow =
-      connection->scalar(QStringLiteral("select id from tarvfaturanolari where faturano = ?"), {number}).toLongLong();
-  return rows;
 }
 
 bool InvoiceEntryForm::savedRowsStand(const SavedRows &rows) {

@@ -101,14 +101,11 @@ private:
   void writeInvoice(const QString &tarih, std::optional<qint64> &numberHeld, bool &committed);
   // Runs one of the save's statements; gives the number of rows it wrote.
   int runSaveStatement(const QString &sql, const QVariantList &params);
+  // Runs one of the save's inserts; gives the id of the row it wrote (0: none was written).
+  qint64 runSaveInsert(const QString &sql, const QVariantList &params);
   // The rows of the lines, and of the ticked taxes; each row a step of its own.
   void writeLineRows(const QString &tarih);
   void writeTaxRows(const QString &tarih);
-  // The invoice number's row and the header row; gives the number where another invoice
-  // already holds it (and nothing is written).
-  std::optional<qint64> writeHeaderRow(const QString &tarih);
-  // The debit posting in the customer's current account.
-  void writeDebitPosting(const QString &tarih);
   // The rows that tell whether a save stands: the header row and the number's row it wrote,
   // by their ids.
   struct SavedRows {
@@ -116,8 +113,11 @@ private:
     qint64 header = 0;
     qint64 numberRow = 0;
   };
-  // Read in the save's transaction, right after the header row was written.
-  SavedRows savedRows(qint64 number);
+  // The invoice number's row and the header row; gives the rows written, or nothing where
+  // another invoice already holds the number (and nothing is written).
+  std::optional<SavedRows> writeHeaderRow(const QString &tarih);
+  // The debit posting in the customer's current account.
+  void writeDebitPosting(const QString &tarih);
   // Whether both stand, read so that a commit still under way on a lost session is waited for.
   bool savedRowsStand(const SavedRows &rows);
   // The save whose commit lost its answer while the server could not be reached to read

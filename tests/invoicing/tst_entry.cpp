@@ -988,7 +988,7 @@ private Q_SLOTS:
   // any write conflict, and writes the invoice once, whole.
   void aSaveTheServerEndsUntoldRunsOnceMore_data() {
     QTest::addColumn<QByteArray>("before");
-    QTest::newRow("before the number is read") << QByteArray("select id from tarvfaturanolari");
+    QTest::newRow("before the header") << QByteArray("insert into tarvfaturalar (tarih, carihesapid, faturano, tutar, aciklama");
     QTest::newRow("before the posting") << QByteArray("insert into tarvcarihareket");
   }
   void aSaveTheServerEndsUntoldRunsOnceMore() {
