@@ -245,7 +245,10 @@ bool RadiusNameLock::sessionHoldsLock() {
              .toInt() == 1;
 }
 
-bool RadiusNameLock::ensureHeld(int seconds) { return sessionHoldsLock() || acquire(seconds); }
+void RadiusNameLock::holdAgain() {
+  if (!sessionHoldsLock() && !acquire(waitSeconds()))
+    throw frame::ESqlError(QStringLiteral("Radius sunucusunun kullanıcı adı kilidi alınamadı."));
+}
 
 void RadiusNameLock::verify() {
   if (!sessionHoldsLock())

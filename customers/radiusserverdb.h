@@ -93,9 +93,10 @@ public:
   // Throws when the statement fails. Taken again on a new session after the one that held it
   // was lost.
   bool acquire(int seconds);
-  // Whether the connection's session holds the lock; where it does not (the session that held
-  // it was lost), waits at most `seconds` for it on the session the connection has now.
-  bool ensureHeld(int seconds);
+  // Where the connection's session no longer holds the lock (the session that held it was
+  // lost), takes it again on the session the connection has now, waiting waitSeconds();
+  // throws (ESqlError) where it is not granted or a statement fails.
+  void holdAgain();
   // Throws (ESqlError) unless the connection's session holds the lock: run first in each
   // transaction that writes under it, so that a session lost and opened again meanwhile
   // (without the lock) writes nothing.

@@ -376,9 +376,7 @@ bool Terisimradiusayarlari::radiusRowsStandAfterLostAnswer(RadiusNameLock &lock,
                                                            const AccountRows &a, const RadiusRowIds &rows) {
   // The session that held the lock is gone, and the lock with it: it is taken again on a new
   // one before the rows are read.
-  if (!lock.ensureHeld(RadiusNameLock::waitSeconds()))
-    throw ESqlError(QStringLiteral("Radius sunucusunun kullanıcı adı kilidi alınamadı."));
-  lock.verify();
+  lock.holdAgain();
   const RadiusRowIds standing = standingRadiusRows(*radiusConnection, columns, a.username, rows);
   if (standing.size() == rows.size())
     return true;
@@ -389,8 +387,7 @@ bool Terisimradiusayarlari::radiusRowsStandAfterLostAnswer(RadiusNameLock &lock,
 
 void Terisimradiusayarlari::takeBackRadiusRows(RadiusNameLock &lock, const RadiusColumns &columns,
                                                const AccountRows &a, const RadiusRowIds &rows) {
-  if (!lock.ensureHeld(RadiusNameLock::waitSeconds()))
-    throw ESqlError(QStringLiteral("Radius sunucusunun kullanıcı adı kilidi alınamadı."));
+  lock.holdAgain();
   Transaction undo(*radiusConnection);
   lock.verify();
   deleteRadiusRowsById(*radiusConnection, columns, a.username, rows);

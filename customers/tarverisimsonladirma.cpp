@@ -242,9 +242,7 @@ bool Terisimsonladirma::deleteRadiusRows(const ShownAccount &account, const Radi
     RadiusRowIds standing;
     try {
       // A new session, under the lock taken again (the one that held it is gone).
-      if (!lock.ensureHeld(RadiusNameLock::waitSeconds()))
-        throw ESqlError(QStringLiteral("Radius sunucusunun kullanıcı adı kilidi alınamadı."));
-      lock.verify();
+      lock.holdAgain();
       standing = standingRadiusRows(*radiusConnection, columns, account.username, rows);
     } catch (...) {
       claim.keep();
