@@ -17,6 +17,10 @@ namespace testsupport {
 namespace {
 
 const QString kUser = QStringLiteral("tarvolo_faults");
+// A server here answers within a second of its start; one that has not in this time is taken
+// for hung. Three such tries stay within a test function's time limit (QTEST_FUNCTION_TIMEOUT).
+constexpr int kAnswerWaitMs = 30000;
+constexpr int kHungTries = 3;
 
 QString osUser() {
   const passwd *pw = getpwuid(geteuid());
@@ -88,7 +92,7 @@ bool PrivateServer::createRadiusDatabase(const QString &name, const QString &cha
   return admin(create, error) && client({name}, schema.readAll(), error);
 }
 
-bool PrivateServer::launch(QString *error) {
+bool PrivateServer::launch(QString *error, bool *hung) {
   const QString data = dir_.path() + QStringLiteral("/data");
   process_ = std::make_unique<QProcess>();
   process_->setProcessChannelMode(QProcess::MergedChannels);
@@ -106,22 +110,38 @@ bool PrivateServer::launch(QString *error) {
   }
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < 60000 && process_->state() == QProcess::Running) {
+  QString lastAnswer;
+  while (t.elapsed() < kAnswerWaitMs && process_->state() == QProcess::Running) {
     QProcess ping;
-    ping.setStandardOutputFile(QProcess::nullDevice());
-    ping.setStandardErrorFile(QProcess::nullDevice());
+    ping.setProcessChannelMode(QProcess::MergedChannels);
     ping.start(QStringLiteral("mariadb-admin"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socketPath(dir_),
-                                                 QStringLiteral("--user=") + osUser(), QStringLiteral("ping")});
-    if (ping.waitForFinished(10000) && ping.exitStatus() == QProcess::NormalExit && ping.exitCode() == 0)
+                                                 QStringLiteral("--user=") + osUser(), QStringLiteral("--connect-timeout=5"),
+                                                 QStringLiteral("ping")});
+    const bool finished = ping.waitForFinished(10000);
+    if (finished && ping.exitStatus() == QProcess::NormalExit && ping.exitCode() == 0)
       return true;
+    lastAnswer = finished ? QString::fromLocal8Bit(ping.readAll()).trimmed()
+                          : QStringLiteral("no end in 10 s (%1)").arg(ping.errorString());
     QThread::msleep(100);
+  }
+  const bool running = process_->state() == QProcess::Running;
+  if (hung)
+    *hung = running;
+  // A server that never answers is killed, so that the caller may start another.
+  if (running) {
+    process_->kill();
+    process_->waitForFinished(30000);
   }
   // The server's own last words tell why.
   QFile log(dir_.path() + QStringLiteral("/mysqld.err"));
-  const QString tail = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).right(1500) : QString();
-  *error = QStringLiteral("mariadbd did not answer on port %1 (%2):\n%3")
+  QStringList lastLines;
+  if (log.open(QIODevice::ReadOnly))
+    lastLines = QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  *error = QStringLiteral("mariadbd did not answer on port %1 in %2 ms (%3); the last ping said: %4; its log ends:\n%5")
                .arg(port_)
-               .arg(process_->state() == QProcess::Running ? QStringLiteral("still running") : QStringLiteral("ended"), tail);
+               .arg(t.elapsed())
+               .arg(running ? QStringLiteral("still running, killed") : QStringLiteral("ended"), lastAnswer,
+                    lastLines.mid(qMax(0, int(lastLines.size()) - 6)).join(QLatin1Char('\n')));
   return false;
 }
 
@@ -144,13 +164,18 @@ bool PrivateServer::start(QString *error) {
     *error = QStringLiteral("mariadb-install-db failed: %1").arg(QString::fromLocal8Bit(install.readAll()));
     return false;
   }
-  // A port another program holds makes the server end at once: then another one is tried.
+  // A port another program holds makes the server end at once, and a server that does not
+  // answer is killed: then another port is tried. Each failure is told.
   bool started = false;
-  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+  int hung = 0;
+  for (int attempt = 0; attempt < 5 && hung < kHungTries && !started; ++attempt) {
     port_ = 20000 + int(QRandomGenerator::global()->bounded(40000));
-    started = launch(error);
-    if (!started && process_->state() != QProcess::NotRunning)
-      return false;
+    bool neverAnswered = false;
+    started = launch(error, &neverAnswered);
+    if (!started) {
+      hung += neverAnswered ? 1 : 0;
+      qWarning("private server, try %d: %s", attempt + 1, qPrintable(*error));
+    }
   }
   if (!started)
     return false;
@@ -188,7 +213,13 @@ void PrivateServer::kill() {
   frozen_ = false;
 }
 
-bool PrivateServer::restart(QString *error) { return launch(error); }
+bool PrivateServer::restart(QString *error) {
+  // On its own port: the tests' connections name it. A server that did not answer is tried once more.
+  if (launch(error))
+    return true;
+  qWarning("private server, restart: %s", qPrintable(*error));
+  return launch(error);
+}
 
 void PrivateServer::freeze() {
   if (process_ && process_->state() == QProcess::Running) {

@@ -46,7 +46,9 @@ public:
   bool createRadiusDatabase(const QString &name, const QString &charset, QString *error) const;
 
 private:
-  bool launch(QString *error);
+  // Starts the server on port_ and waits for its answer; a server that is running but does not
+  // answer is killed, and `hung` (where given) says so.
+  bool launch(QString *error, bool *hung = nullptr);
   bool client(const QStringList &args, const QByteArray &input, QString *error) const;
   Role role_;
   QString password_;
