@@ -128,10 +128,8 @@ bool PrivateServer::launch(QString *error, bool *hung) {
   if (hung)
     *hung = running;
   // A server that never answers is killed, so that the caller may start another.
-  if (running) {
-    process_->kill();
-    process_->waitForFinished(30000);
-  }
+  if (running)
+    kill();
   // The server's own last words tell why.
   QFile log(dir_.path() + QStringLiteral("/mysqld.err"));
   QStringList lastLines;
@@ -167,13 +165,13 @@ bool PrivateServer::start(QString *error) {
   // A port another program holds makes the server end at once, and a server that does not
   // answer is killed: then another port is tried. Each failure is told.
   bool started = false;
-  int hung = 0;
-  for (int attempt = 0; attempt < 5 && hung < kHungTries && !started; ++attempt) {
+  int hungTries = 0;
+  for (int attempt = 0; attempt < 5 && hungTries < kHungTries && !started; ++attempt) {
     port_ = 20000 + int(QRandomGenerator::global()->bounded(40000));
-    bool neverAnswered = false;
-    started = launch(error, &neverAnswered);
+    bool hung = false;
+    started = launch(error, &hung);
     if (!started) {
-      hung += neverAnswered ? 1 : 0;
+      hungTries += hung ? 1 : 0;
       qWarning("private server, try %d: %s", attempt + 1, qPrintable(*error));
     }
   }
@@ -214,7 +212,7 @@ void PrivateServer::kill() {
 }
 
 bool PrivateServer::restart(QString *error) {
-  // On its own port: the tests' connections name it. A server that did not answer is tried once more.
+  // On its own port: the tests' connections name it. A start that failed is tried once more.
   if (launch(error))
     return true;
   qWarning("private server, restart: %s", qPrintable(*error));
